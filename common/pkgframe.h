@@ -1,0 +1,154 @@
+/*
+ * pkgframe.h - the REXX package framework.
+ *
+ * One package context per process, the common frame of every external
+ * function (entry trace, argument-count check, error reports), argument
+ * converters, result setters, variable-pool access and stems, and the
+ * constants table.  Sits on the REXX SAA API only; no toolkit here.
+ */
+#ifndef VANTEL_PKGFRAME_H
+#define VANTEL_PKGFRAME_H
+
+#define INCL_REXXSAA
+#include <rexxsaa.h>
+
+#include <cstdint>
+#include <cstdio>
+
+struct EventState;  /* events/: pending queue, widget registry, last event time */
+
+struct DoVidoageContext;
+typedef int (*PackageInitialiser)(DoVidoageContext *);
+typedef int (*PackageTerminator)(DoVidoageContext *);
+
+struct DoVidoageContext {
+    EventState *package_data;
+    void **allocation_list;          /* head of the tracked-block list */
+    uint32_t run_flags;              /* 1 variable debug, 2 call trace, 4 internal trace */
+    char current_function[100];
+    char previous_prefix[50];
+    char constant_prefix[50];
+    FILE *trace;                     /* stdout, stderr, an open file or none */
+    char trace_file[256];
+    int terminated;
+    void *(*allocate)(DoVidoageContext *, size_t);
+    void (*release)(DoVidoageContext *, void *);
+};
+
+enum : uint32_t {
+    RXRUN_VARDEBUG = 1,
+    RXRUN_CALLTRACE = 2,
+    RXRUN_INTERNAL = 4,
+};
+
+/* One row of the function table (ends with an all-empty row). */
+struct RxFunctionTableEntry {
+    const char *upper_name;
+    RexxFunctionHandler *handler;
+    const char *mixed_name;
+};
+
+/* One row of the constants table (ends with a row without a name). */
+struct RxConstantEntry {
+    const char *name;
+    int type;          /* 0 number, 1 text, 2 double, 3 character */
+    int32_t number;
+    const char *text;
+    double dbl;
+    char chr;
+};
+
+#define PACKAGE_NAME "vantel"
+#define PACKAGE_VERSION "2.1"
+#define PACKAGE_DATE "27 May 2015"
+#define PACKAGE_STEM "!VANTEL.!"
+
+/* ---- context and lifecycle (2.1) ---- */
+DoVidoageContext *GetDoVidoageContext(void);
+DoVidoageContext *InitDoVidoage(DoVidoageContext *ctx, PackageInitialiser init,
+                                const char *prefix, int *init_result);
+int TermDoVidoage(DoVidoageContext *ctx, PackageTerminator term,
+                  const RxFunctionTableEntry *table, const char *package_name, int deregister);
+int RxSetTraceFile(DoVidoageContext *ctx, const char *name);
+const char *RxGetTraceFile(DoVidoageContext *ctx);
+void RxSetRunFlags(DoVidoageContext *ctx, uint32_t flags);
+uint32_t RxGetRunFlags(DoVidoageContext *ctx);
+int RxSetConstantPrefix(DoVidoageContext *ctx, const char *prefix);
+const char *RxGetConstantPrefix(DoVidoageContext *ctx);
+int RegisterRxFunctions(DoVidoageContext *ctx, const RxFunctionTableEntry *table);
+int DeregisterRxFunctions(DoVidoageContext *ctx, const RxFunctionTableEntry *table, int report);
+int QueryRxFunction(DoVidoageContext *ctx, const char *name);
+int RegisterRxInit(DoVidoageContext *ctx, RexxExitHandler *handler, const char *name);
+int RegisterRxSubcom(DoVidoageContext *ctx, RexxSubcomHandler *handler);
+APIRET APIENTRY RxSubcomHandler(PRXSTRING command, PUSHORT flags, PRXSTRING result);
+LONG APIENTRY RxInitExit(LONG exitno, LONG subfunc, PEXIT parm);
+
+/* ---- frame, tracing, errors (2.2) ---- */
+DoVidoageContext *RxEnterFunction(DoVidoageContext *ctx, PackageInitialiser init,
+                                  const char *stem, const char *name, ULONG argc, PRXSTRING argv);
+int RxCheckArgCount(DoVidoageContext *ctx, const char *name, ULONG argc, int min, int max);
+void RxReportError(DoVidoageContext *ctx, const char *name, const char *fmt, ...)
+    __attribute__((format(printf, 3, 4)));
+void RxTrace(DoVidoageContext *ctx, const char *name, const char *fmt, ...)
+    __attribute__((format(printf, 3, 4)));
+long RxExitFunction(DoVidoageContext *ctx, const char *name, long value);
+long RxThreadNumber(void);  /* always 0 */
+
+/* ---- converters (2.3): 0 ok, -1 refused (message written) ---- */
+int RxStrToULong(DoVidoageContext *ctx, PRXSTRING arg, unsigned long *out);
+int RxStrToUInt(DoVidoageContext *ctx, PRXSTRING arg, unsigned int *out);
+int RxStrToLong(DoVidoageContext *ctx, PRXSTRING arg, long *out);
+int RxStrToInt(DoVidoageContext *ctx, PRXSTRING arg, int *out);
+int RxStrToDouble(DoVidoageContext *ctx, PRXSTRING arg, double *out);
+int RxStrToFloat(DoVidoageContext *ctx, PRXSTRING arg, float *out);
+int RxStrToUINT64(DoVidoageContext *ctx, PRXSTRING arg, uint64_t *out);
+int RxStrToINT64(DoVidoageContext *ctx, PRXSTRING arg, int64_t *out);
+int RxStrToUINT32(DoVidoageContext *ctx, PRXSTRING arg, uint32_t *out);
+int RxStrToINT32(DoVidoageContext *ctx, PRXSTRING arg, int32_t *out);
+int RxStrToUINT16(DoVidoageContext *ctx, PRXSTRING arg, uint16_t *out);
+int RxStrToINT16(DoVidoageContext *ctx, PRXSTRING arg, int16_t *out);
+int RxStrToUINT8(DoVidoageContext *ctx, PRXSTRING arg, uint8_t *out);
+int RxStrToINT8(DoVidoageContext *ctx, PRXSTRING arg, int8_t *out);
+int RxStrToLongLong(DoVidoageContext *ctx, PRXSTRING arg, long *out);
+int RxStrToBool(DoVidoageContext *ctx, PRXSTRING arg, int *out);
+
+/* ---- results (2.4): 0 set, 1 could not allocate ---- */
+int RxReturnNumber(DoVidoageContext *ctx, PRXSTRING result, long value);
+int RxReturnUnsignedNumber(DoVidoageContext *ctx, PRXSTRING result, unsigned long value);
+int RxReturnPointer(DoVidoageContext *ctx, PRXSTRING result, const void *ptr);
+int RxReturnDouble(DoVidoageContext *ctx, PRXSTRING result, double value);
+int RxReturnFloat(DoVidoageContext *ctx, PRXSTRING result, float value);
+int RxReturnINT64(DoVidoageContext *ctx, PRXSTRING result, int64_t value);
+int RxReturnUINT64(DoVidoageContext *ctx, PRXSTRING result, uint64_t value);
+int RxReturnINT32(DoVidoageContext *ctx, PRXSTRING result, int32_t value);
+int RxReturnUINT32(DoVidoageContext *ctx, PRXSTRING result, uint32_t value);
+int RxReturnINT16(DoVidoageContext *ctx, PRXSTRING result, int value);
+int RxReturnUINT16(DoVidoageContext *ctx, PRXSTRING result, int value);
+int RxReturnINT8(DoVidoageContext *ctx, PRXSTRING result, int value);
+int RxReturnUINT8(DoVidoageContext *ctx, PRXSTRING result, int value);
+int RxReturnLongLong(DoVidoageContext *ctx, PRXSTRING result, long value);
+int RxReturnString(DoVidoageContext *ctx, PRXSTRING result, const char *text);
+int RxReturnStringAndFree(DoVidoageContext *ctx, PRXSTRING result, char *text, int release);
+int RxReturnDataAndFree(DoVidoageContext *ctx, PRXSTRING result, const void *data,
+                        size_t length, int release);
+int RxReturn(DoVidoageContext *ctx, PRXSTRING result);
+int RxReturnHex(DoVidoageContext *ctx, PRXSTRING result);
+
+/* ---- variables and stems (2.5) ---- */
+PRXSTRING GetRexxVariable(DoVidoageContext *ctx, const char *name, PRXSTRING value, int index);
+int *GetRexxVariableNumber(DoVidoageContext *ctx, const char *name, int *value, int index);
+int SetRexxVariable(DoVidoageContext *ctx, char *name, size_t namelen,
+                    const char *value, size_t valuelen);
+int DropRexxVariable(DoVidoageContext *ctx, char *name, size_t namelen);
+int RxStemToCharArray(DoVidoageContext *ctx, PRXSTRING stem, char ***out);
+int RxStemToIntArray(DoVidoageContext *ctx, PRXSTRING stem, int32_t **out);
+int RxStemToShortArray(DoVidoageContext *ctx, PRXSTRING stem, int16_t **out);
+void RxFreeArray(DoVidoageContext *ctx, void *array, int count);
+
+/* ---- constants (2.6) ---- */
+extern RxConstantEntry RxPackageConstants[];    /* 266 rows + terminator */
+int SetPackageConstants(DoVidoageContext *ctx, const RxConstantEntry *table, int drop);
+void RxSetConstantNumber(const char *name, int32_t value);
+int32_t RxConstantNumber(const char *name);     /* the current number of a table row */
+
+#endif

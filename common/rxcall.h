@@ -1,0 +1,113 @@
+/*
+ * rxcall.h - the common frame of a package function, carried by its table row.
+ *
+ * A family file writes only the body:
+ *
+ *     static int window_show(Call &c) {
+ *         HWND w;
+ *         if (!c.handle(1, &w)) return 1;
+ *         return c.number(dw_window_show(w));
+ *     }
+ *
+ * and lists it in its row array:
+ *
+ *     const FamilyRow window_rows[] = {
+ *         ROW(DW_window_show, window_show, 1, 1),
+ *         ...
+ *         {nullptr, nullptr}
+ *     };
+ *
+ * frame<> runs the entry step and the argument-count check from the row's
+ * minimum and maximum before the body runs.  Argument positions are 1-based,
+ * as in the REXX call.
+ */
+#ifndef VANTEL_RXCALL_H
+#define VANTEL_RXCALL_H
+
+#include "pkgframe.h"
+
+#include <cstring>
+#include <string>
+
+struct Call {
+    DoVidoageContext *ctx;
+    const char *name;     /* the function name as the interpreter passed it */
+    ULONG argc;
+    PRXSTRING argv;
+    PRXSTRING result;
+
+    /* argument i given with a value (not omitted) */
+    bool given(ULONG i) const { return i >= 1 && i <= argc && argv[i - 1].strptr != nullptr; }
+    /* argument i given and not empty */
+    bool nonempty(ULONG i) const { return given(i) && argv[i - 1].strlength > 0; }
+    PRXSTRING arg(ULONG i) const { return i >= 1 && i <= argc ? &argv[i - 1] : &omitted_; }
+    size_t length(ULONG i) const { return given(i) ? argv[i - 1].strlength : 0; }
+    const char *bytes(ULONG i) const { return given(i) ? argv[i - 1].strptr : ""; }
+
+    /* NUL-terminated copy of argument i ("" when omitted); valid for the call */
+    const char *text(ULONG i);
+
+    /* converters: report "*ERROR* Invalid number for argument %d." on refusal */
+    bool ulong_(ULONG i, unsigned long *v);
+    bool handle(ULONG i, uint32_t *v);          /* RxStrToULong, 32-bit */
+    bool uint_(ULONG i, unsigned int *v);
+    bool long_(ULONG i, long *v);
+    bool int_(ULONG i, int *v);
+    bool double_(ULONG i, double *v);
+
+    void error(const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+
+    /* results */
+    int number(long v) { return RxReturnNumber(ctx, result, v); }
+    int unumber(unsigned long v) { return RxReturnUnsignedNumber(ctx, result, v); }
+    int string(const char *s) { return RxReturnString(ctx, result, s); }
+    int empty() { return RxReturnString(ctx, result, ""); }
+    int dbl(double v) { return RxReturnDouble(ctx, result, v); }
+    int pointer_number(long v);                 /* "%ld", "" for 0 */
+    int data(const void *p, size_t n) { return RxReturnDataAndFree(ctx, result, p, n, 0); }
+
+private:
+    static RXSTRING omitted_;
+    std::string copies_[4];
+    int ncopies_ = 0;
+    std::string spill_;
+};
+
+typedef int (*CallBody)(Call &);
+
+DoVidoageContext *PackageContext();   /* the package context, created on first use */
+int HostInitialiser(DoVidoageContext *);
+int HostTerminator(DoVidoageContext *);
+
+template <CallBody Body, int Min, int Max>
+APIRET APIENTRY frame(PCSZ name, ULONG argc, PRXSTRING argv, PCSZ, PRXSTRING result)
+{
+    DoVidoageContext *ctx = RxEnterFunction(nullptr, HostInitialiser, PACKAGE_STEM, name, argc, argv);
+    if (RxCheckArgCount(ctx, name, argc, Min, Max)) return 1;
+    Call c{ctx, name, argc, argv, result};
+    return (APIRET)Body(c);
+}
+
+/* One row of a family's function list. */
+struct FamilyRow {
+    const char *mixed_name;
+    RexxFunctionHandler *handler;
+};
+
+#define ROW(mixed, body, min, max) { #mixed, frame<body, min, max> }
+
+/* Family lists, composed in table order by src/functable.cpp. */
+extern const FamilyRow control_rows[];     /* DW_Variable, DW_LoadFuncs, ... */
+extern const FamilyRow event_rows[];       /* signals, dispatch, timers, main loop, dialogs */
+extern const FamilyRow window_rows[];
+extern const FamilyRow box_rows[];
+extern const FamilyRow control_widget_rows[];  /* buttons, entries, value controls */
+extern const FamilyRow listbox_rows[];
+extern const FamilyRow selector_rows[];
+extern const FamilyRow tree_rows[];
+extern const FamilyRow mle_rows[];
+extern const FamilyRow notebook_rows[];
+extern const FamilyRow menu_rows[];
+extern const FamilyRow misc_rows[];        /* DW_or, DW_rgb and other plain utilities */
+
+#endif

@@ -1,0 +1,67 @@
+/*
+ * events.h - connection records, the pending-event queue and the widget
+ * registry of composite widgets.
+ */
+#ifndef VANTEL_EVENTS_H
+#define VANTEL_EVENTS_H
+
+#include "../common/rxcall.h"
+#include "../toolkit/dw.h"
+
+/* One connection, timer or thread: the REXX procedure and the extra
+   arguments handed to it on every delivery.  Kept for the rest of the run. */
+struct CallbackRecord {
+    char *procedure;
+    int extra_count;
+    RXSTRING *extra;                 /* own NUL-terminated copies; null when none */
+    DoVidoageContext *context;       /* null stands for the package context */
+};
+
+/* One queued event (delivery without RexxCallBack). */
+struct PendingCallback {
+    PendingCallback *next;
+    int type;                        /* 0..15 signal number, 16 timer, 17 thread start */
+    unsigned long window;
+    CallbackRecord *record;
+    int32_t value[4];
+    char *text;                      /* own copies of the texts of events 8, 9 and 11 */
+    char *itemdata;
+};
+
+struct WidgetRecord;
+
+struct EventState {
+    PendingCallback *pending_head;
+    PendingCallback *pending_tail;
+    WidgetRecord *widget_head;
+    WidgetRecord *widget_tail;
+    unsigned long last_event_time;
+};
+
+enum { WIDGET_LISTBOX_SELECTOR = 1 };
+
+struct WidgetRecord {
+    WidgetRecord *next;
+    int type;
+    HWND handle;
+    void *type_data;                 /* type 1: the selector's own record (selector.h) */
+};
+
+EventState *GetEventState(DoVidoageContext *ctx);
+
+/* Builds the record for a call whose procedure name is argument p; reports
+   and returns null on failure ("*ERROR* No Function Name (arg p) supplied."). */
+CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context);
+
+/* Widget registry */
+WidgetRecord *addWidget(DoVidoageContext *ctx, int type);
+WidgetRecord *findWidget(DoVidoageContext *ctx, int type, HWND handle);
+void deleteWidget(DoVidoageContext *ctx, WidgetRecord *record);
+
+/* Releases the type data of a listbox selector record (selector.cpp). */
+void ReleaseSelectorData(WidgetRecord *record);
+
+/* Delivery mode: true while HAVE_REXXCALLBACK is 1. */
+bool DirectDelivery(void);
+
+#endif

@@ -1,0 +1,22 @@
+#!/bin/sh
+# Installs what is missing (Debian packages) and builds Vantel into build/.
+set -e
+cd "$(dirname "$0")/.."
+
+PACKAGES="cmake g++ make pkg-config python3 regina-rexx libregina3-dev libgtk-3-dev \
+libx11-dev libgtest-dev xvfb xdotool x11-apps imagemagick fonts-dejavu-core tk8.6 time"
+
+missing=""
+for p in $PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    SUDO=""
+    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)"

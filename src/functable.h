@@ -1,0 +1,18 @@
+/*
+ * functable.h - the package's function table, in registration order.
+ */
+#ifndef VANTEL_FUNCTABLE_H
+#define VANTEL_FUNCTABLE_H
+
+#include "../common/pkgframe.h"
+
+/* The table (terminated by an all-empty row), composed on first use from
+   the family lists in the order of function_order.def. */
+const RxFunctionTableEntry *FunctionTable(void);
+int FunctionTableSize(void);
+
+/* Names of family rows that are missing from the order list (a build fault);
+   nullptr when there are none.  Used by the tests. */
+const char *FunctionTableStrayRow(void);
+
+#endif

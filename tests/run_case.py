@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Runs one script case: a REXX program whose expected results sit in a
+closing comment block:
+
+    /*== expect
+    runner: vantel              vantel (default), regina, or both
+    options: -v                 words before the program name (vantel only)
+    args: a b c                 words after the program name
+    env: NAME=value ...         extra environment
+    status: 0                   expected exit status (default 0)
+    stdout:                     expected lines follow, up to the next key
+    ...
+    stderr:                     "stderr: any" skips the check
+    ...
+    ==*/
+
+Absent stdout/stderr sections must be empty.  An expected line that starts
+with "~" is a regular expression for the whole line; {PROG} stands for the
+program path as given on the command line.  The program sees the
+environment variables VANTEL (the host), XSEND (the window-manager helper)
+and CASE_DIR (the directory of the case).
+"""
+import argparse, os, re, shlex, subprocess, sys
+
+KEYS = ("runner", "options", "args", "env", "status", "stdout", "stderr", "stdin")
+
+
+def parse(path):
+    text = open(path, encoding="utf-8", errors="surrogateescape").read()
+    m = re.search(r"/\*== expect\n(.*?)==\*/", text, re.S)
+    if not m:
+        sys.exit(f"{path}: no expect block")
+    spec = {"runner": "vantel", "options": "", "args": "", "env": "", "status": "0"}
+    current = None
+    for line in m.group(1).split("\n"):
+        key, sep, rest = line.partition(":")
+        if sep and key in KEYS and (key not in ("stdout", "stderr", "stdin") or rest.strip() in ("", "any")):
+            current = key if key in ("stdout", "stderr", "stdin") else None
+            if current:
+                spec[key] = [] if rest.strip() == "" else "any"
+            else:
+                spec[key] = rest.strip()
+            continue
+        if current and isinstance(spec[current], list):
+            spec[current].append(line)
+    for k in ("stdout", "stderr", "stdin"):
+        if isinstance(spec.get(k), list) and spec[k] and spec[k][-1] == "":
+            spec[k].pop()
+    return spec
+
+
+def compare(what, expected, actual, prog):
+    if expected == "any":
+        return []
+    exp = [] if expected is None else [e.replace("{PROG}", prog) for e in expected]
+    act = actual.split("\n")
+    if act and act[-1] == "":
+        act.pop()
+    errors = []
+    for i in range(max(len(exp), len(act))):
+        e = exp[i] if i < len(exp) else None
+        a = act[i] if i < len(act) else None
+        ok = e is not None and a is not None and (
+            re.fullmatch(e[1:], a) is not None if e.startswith("~") else e == a)
+        if not ok:
+            errors.append(f"{what} line {i + 1}: expected {e!r}, got {a!r}")
+    return errors
+
+
+def run(spec, runner, opts, case):
+    prog = "./" + os.path.relpath(case) if not os.path.relpath(case).startswith("..") else case
+    env = dict(os.environ)
+    env.pop("VANTEL_DEBUG", None)
+    env["VANTEL"] = opts.vantel
+    env["XSEND"] = opts.xsend or ""
+    env["CASE_DIR"] = os.path.dirname(os.path.abspath(case))
+    env["LD_LIBRARY_PATH"] = opts.libdir + (":" + env["LD_LIBRARY_PATH"] if env.get("LD_LIBRARY_PATH") else "")
+    for item in shlex.split(spec["env"]):
+        k, _, v = item.partition("=")
+        env[k] = v
+    if runner == "vantel":
+        cmd = [opts.vantel] + shlex.split(spec["options"]) + [prog] + shlex.split(spec["args"])
+    else:
+        cmd = ["regina", prog] + shlex.split(spec["args"])
+    stdin = "\n".join(spec["stdin"]) + "\n" if isinstance(spec.get("stdin"), list) else ""
+    p = subprocess.run(cmd, input=stdin.encode(), capture_output=True, env=env, timeout=50)
+    out = p.stdout.decode("utf-8", "replace")
+    err = p.stderr.decode("utf-8", "replace")
+    errors = []
+    if str(p.returncode) != spec["status"]:
+        errors.append(f"status: expected {spec['status']}, got {p.returncode}")
+    errors += compare("stdout", spec.get("stdout"), out, prog)
+    errors += compare("stderr", spec.get("stderr"), err, prog)
+    if errors:
+        print(f"--- {runner}: {' '.join(cmd)}")
+        print("\n".join(errors))
+        print("--- stdout:\n" + out + "--- stderr:\n" + err)
+    return not errors
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--vantel", required=True)
+    ap.add_argument("--libdir", required=True)
+    ap.add_argument("--xsend", default="")
+    ap.add_argument("case")
+    opts = ap.parse_args()
+    spec = parse(opts.case)
+    runners = ["vantel", "regina"] if spec["runner"] == "both" else [spec["runner"]]
+    ok = all([run(spec, r, opts, opts.case) for r in runners])
+    sys.exit(0 if ok else 1)
+
+
+if __name__ == "__main__":
+    main()

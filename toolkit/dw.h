@@ -1,0 +1,283 @@
+/*
+ * dw.h - Vantel's window toolkit, the one public header.
+ *
+ * A small cross-platform style GUI layer on GTK 3.  Every object that a
+ * program holds is a 32-bit handle from the toolkit's handle tables: never a
+ * pointer, never reused within a run, and tagged with its kind.  A handle that
+ * is unknown, destroyed or of the wrong kind makes every call fail safely: no
+ * effect, and the call's failure value (0 for handles, DW_ERROR_GENERAL for
+ * status codes, nullptr for texts, -1 for indexes, 0 for numbers).
+ * Before dw_init (or when dw_init found no display) every call fails the same
+ * way.
+ *
+ * Texts are UTF-8.  Texts returned as char * are the caller's, released with
+ * dw_free.
+ *
+ * Callbacks receive the window the event happened on, the event's values and
+ * the user data given to dw_signal_connect; their return value goes back to
+ * the event (for example nonzero from a delete_event callback keeps the
+ * window).
+ */
+#ifndef VANTEL_DW_H
+#define VANTEL_DW_H
+
+#include <cstddef>
+#include <cstdint>
+
+typedef uint32_t HWND;        /* any window or control, menus and menu items included */
+typedef uint32_t HMENUI;      /* a menu (popup or pulldown) or a menu bar */
+typedef uint32_t HTREEITEM;   /* an item of a tree */
+typedef uint32_t HICN;        /* an icon (image) */
+typedef uint32_t DWDialog;    /* a dialog waiting point */
+
+#define DW_DESKTOP_HANDLE ((HWND)1)
+
+enum {
+    DW_ERROR_NONE = 0,
+    DW_ERROR_GENERAL = 1,
+    DW_ERROR_TIMEOUT = 2,
+    DW_ERROR_NON_INIT = 3,
+    DW_ERROR_NO_MEM = 4,
+};
+
+/* ------------------------------------------------------------------ */
+/* Start-up, main loop, dialogs                                        */
+/* ------------------------------------------------------------------ */
+
+/* Opens the display.  0 on success, DW_ERROR_NON_INIT when no display. */
+int dw_init(int newthread, int argc, char *argv[]);
+int dw_initialized(void);
+void dw_main(void);                     /* runs until dw_main_quit */
+void dw_main_iteration(void);           /* handles pending events; waits at most 10 ms for one */
+void dw_main_quit(void);
+void dw_main_sleep(int milliseconds);   /* keeps handling events while it sleeps */
+void dw_exit(int exitcode);
+void dw_shutdown(void);
+void dw_free(void *ptr);
+
+DWDialog dw_dialog_new(void *data);
+int dw_dialog_dismiss(DWDialog dialog, void *result);
+void *dw_dialog_wait(DWDialog dialog);  /* nested loop until dismissed; the handle dies then */
+
+/* ------------------------------------------------------------------ */
+/* Signals and timers                                                  */
+/* ------------------------------------------------------------------ */
+
+/* Callback shapes, by signal name:
+ *   "configure_event"       int f(HWND, int width, int height, void *data)
+ *   "key_press_event"       int f(HWND, char ch, int vk, int state, void *data)
+ *   "button_press_event"    int f(HWND, int x, int y, int button, void *data)
+ *   "button_release_event"  int f(HWND, int x, int y, int button, void *data)
+ *   "motion_notify_event"   int f(HWND, int x, int y, int buttonmask, void *data)
+ *   "delete_event"          int f(HWND, void *data)
+ *   "expose_event"          int f(HWND, DWExpose *, void *data)
+ *   "clicked"               int f(HWND, void *data)
+ *   "container-select"      int f(HWND, char *text, void *data)
+ *   "container-context"     int f(HWND, char *text, int x, int y, void *itemdata, void *data)
+ *   "item-select"           int f(HWND, int index, void *data)
+ *   "tree-select"           int f(HWND, HTREEITEM item, char *text, void *itemdata, void *data)
+ *   "set-focus"             int f(HWND, void *data)
+ *   "value_changed"         int f(HWND, int value, void *data)
+ *   "switch-page"           int f(HWND, unsigned long pageid, void *data)
+ *   "click-column"          int f(HWND, int column, void *data)
+ * Buttons are 1 left, 2 right, 3 middle; motion masks 1, 2, 4 likewise.
+ * Coordinates are relative to the window.  Key state is a sum of
+ * DW_KC_SHIFT, DW_KC_CTRL and DW_KC_ALT.
+ */
+typedef struct {
+    int x, y, width, height;
+} DWExpose;
+
+enum { DW_KC_SHIFT_ = 8, DW_KC_CTRL_ = 16, DW_KC_ALT_ = 32 };
+
+typedef int (*DWSignalFunc)();
+typedef int (*DWTimerFunc)(void *data);
+
+/* 0 on success, DW_ERROR_GENERAL for a bad window or unknown signal name. */
+int dw_signal_connect(HWND window, const char *signame, void *sigfunc, void *data);
+void dw_signal_disconnect_by_name(HWND window, const char *signame);
+void dw_signal_disconnect_by_window(HWND window);
+
+/* A timer calls func every interval ms while it returns nonzero; returns its
+   id (> 0), or 0 on failure. */
+int dw_timer_connect(int interval, void *sigfunc, void *data);
+void dw_timer_disconnect(int id);
+
+/* ------------------------------------------------------------------ */
+/* Windows (any window or control)                                     */
+/* ------------------------------------------------------------------ */
+
+HWND dw_window_new(HWND owner, const char *title, unsigned long flags);
+HWND dw_mdi_new(unsigned long id);
+int dw_window_show(HWND handle);
+int dw_window_hide(HWND handle);
+int dw_window_raise(HWND handle);
+int dw_window_lower(HWND handle);
+int dw_window_minimize(HWND handle);
+int dw_window_destroy(HWND handle);
+void dw_window_redraw(HWND handle);
+void dw_window_set_focus(HWND handle);
+void dw_window_enable(HWND handle);
+void dw_window_disable(HWND handle);
+void dw_window_capture(HWND handle);
+void dw_window_release(void);
+void dw_window_reparent(HWND handle, HWND newparent);
+HWND dw_window_from_id(HWND handle, int id);
+void dw_window_default(HWND window, HWND defaultitem);
+void dw_window_click_default(HWND window, HWND next);
+void dw_window_set_pos(HWND handle, long x, long y);
+void dw_window_set_size(HWND handle, unsigned long width, unsigned long height);
+void dw_window_set_pos_size(HWND handle, long x, long y, unsigned long width, unsigned long height);
+void dw_window_get_pos_size(HWND handle, long *x, long *y, unsigned long *width, unsigned long *height);
+void dw_window_get_preferred_size(HWND handle, int *width, int *height);
+void dw_window_set_gravity(HWND handle, int horz, int vert);
+void dw_window_set_style(HWND handle, unsigned long style, unsigned long mask);
+int dw_window_set_color(HWND handle, unsigned long fore, unsigned long back);
+int dw_window_set_border(HWND handle, int border);
+void dw_window_set_pointer(HWND handle, int pointertype);
+void dw_window_set_icon(HWND handle, HICN icon);
+void dw_window_set_text(HWND handle, const char *text);
+char *dw_window_get_text(HWND handle);
+int dw_window_set_font(HWND handle, const char *fontname);   /* "12.Sans" or a Pango name */
+char *dw_window_get_font(HWND handle);
+void dw_window_set_tooltip(HWND handle, const char *text);   /* nullptr removes it */
+void dw_window_set_data(HWND handle, const char *dataname, void *data);
+void *dw_window_get_data(HWND handle, const char *dataname);
+/* Text values, kept apart from the untyped values above: reading a name that
+   holds a non-text value gives nullptr. */
+void dw_window_set_data_text(HWND handle, const char *dataname, const char *text);
+const char *dw_window_get_data_text(HWND handle, const char *dataname);
+
+/* ------------------------------------------------------------------ */
+/* Boxes and packing                                                   */
+/* ------------------------------------------------------------------ */
+
+#define DW_SIZE_AUTO_ (-1)
+HWND dw_box_new(int type, int pad);                 /* type 0 horizontal, 1 vertical */
+HWND dw_groupbox_new(int type, int pad, const char *title);
+HWND dw_scrollbox_new(int type, int pad);
+void dw_box_pack_start(HWND box, HWND item, int width, int height, int hsize, int vsize, int pad);
+void dw_box_pack_end(HWND box, HWND item, int width, int height, int hsize, int vsize, int pad);
+void dw_box_pack_at_index(HWND box, HWND item, int index, int width, int height, int hsize, int vsize, int pad);
+int dw_box_unpack(HWND item);                       /* DW_ERROR_NONE or DW_ERROR_GENERAL */
+HWND dw_box_unpack_at_index(HWND box, int index);   /* the item taken out, or 0 */
+HWND dw_splitbar_new(int type, HWND topleft, HWND bottomright, unsigned long id);
+float dw_splitbar_get(HWND handle);                 /* percent of the first pane */
+void dw_splitbar_set(HWND handle, float percent);
+
+/* ------------------------------------------------------------------ */
+/* Buttons, entry fields and value controls                            */
+/* ------------------------------------------------------------------ */
+
+HWND dw_button_new(const char *text, unsigned long id);
+HWND dw_bitmapbutton_new_from_file(const char *text, unsigned long id, const char *filename);
+HWND dw_bitmapbutton_new_from_data(const char *text, unsigned long id, const char *data, int len);
+HWND dw_checkbox_new(const char *text, unsigned long id);
+int dw_checkbox_get(HWND handle);
+void dw_checkbox_set(HWND handle, int value);
+HWND dw_radiobutton_new(const char *text, unsigned long id);
+HWND dw_entryfield_new(const char *text, unsigned long id);
+HWND dw_entryfield_password_new(const char *text, unsigned long id);
+void dw_entryfield_set_limit(HWND handle, unsigned long limit);
+HWND dw_combobox_new(const char *text, unsigned long id);
+HWND dw_text_new(const char *text, unsigned long id);
+HWND dw_status_text_new(const char *text, unsigned long id);
+HWND dw_spinbutton_new(const char *text, unsigned long id);
+long dw_spinbutton_get_pos(HWND handle);
+void dw_spinbutton_set_pos(HWND handle, long position);
+void dw_spinbutton_set_limits(HWND handle, long upper, long lower);
+HWND dw_slider_new(int vertical, int increments, unsigned long id);
+unsigned int dw_slider_get_pos(HWND handle);
+void dw_slider_set_pos(HWND handle, unsigned int position);
+HWND dw_scrollbar_new(int vertical, unsigned long id);
+unsigned int dw_scrollbar_get_pos(HWND handle);
+void dw_scrollbar_set_pos(HWND handle, unsigned int position);
+void dw_scrollbar_set_range(HWND handle, unsigned int range, unsigned int visible);
+HWND dw_percent_new(unsigned long id);
+void dw_percent_set_pos(HWND handle, int position);     /* -1: indeterminate */
+HWND dw_calendar_new(unsigned long id);
+void dw_calendar_set_date(HWND handle, unsigned int year, unsigned int month, unsigned int day);
+void dw_calendar_get_date(HWND handle, unsigned int *year, unsigned int *month, unsigned int *day);
+
+/* ------------------------------------------------------------------ */
+/* List boxes (also combo boxes)                                       */
+/* ------------------------------------------------------------------ */
+
+HWND dw_listbox_new(unsigned long id, int multi);
+void dw_listbox_append(HWND handle, const char *text);
+void dw_listbox_list_append(HWND handle, char **text, int count);
+void dw_listbox_insert(HWND handle, const char *text, int pos);
+void dw_listbox_delete(HWND handle, int index);
+void dw_listbox_clear(HWND handle);
+int dw_listbox_count(HWND handle);
+void dw_listbox_get_text(HWND handle, unsigned int index, char *buffer, unsigned int length);
+void dw_listbox_set_text(HWND handle, unsigned int index, const char *buffer);
+void dw_listbox_select(HWND handle, int index, int state);
+int dw_listbox_selected(HWND handle);                   /* -1: none */
+int dw_listbox_selected_multi(HWND handle, int where);  /* next selected after where, -1: none */
+void dw_listbox_set_top(HWND handle, int top);
+
+/* ------------------------------------------------------------------ */
+/* Trees                                                               */
+/* ------------------------------------------------------------------ */
+
+HWND dw_tree_new(unsigned long id);
+HTREEITEM dw_tree_insert(HWND handle, const char *title, HICN icon, HTREEITEM parent, void *itemdata);
+HTREEITEM dw_tree_insert_after(HWND handle, HTREEITEM item, const char *title, HICN icon,
+                               HTREEITEM parent, void *itemdata);
+void dw_tree_clear(HWND handle);
+void dw_tree_item_delete(HWND handle, HTREEITEM item);
+void dw_tree_item_change(HWND handle, HTREEITEM item, const char *title, HICN icon);
+void dw_tree_item_expand(HWND handle, HTREEITEM item);
+void dw_tree_item_collapse(HWND handle, HTREEITEM item);
+void dw_tree_item_select(HWND handle, HTREEITEM item);
+void dw_tree_item_set_data(HWND handle, HTREEITEM item, void *itemdata);
+void *dw_tree_item_get_data(HWND handle, HTREEITEM item);
+HTREEITEM dw_tree_get_parent(HWND handle, HTREEITEM item);
+
+/* ------------------------------------------------------------------ */
+/* Multi-line edits                                                    */
+/* Positions count characters (not bytes).                             */
+/* ------------------------------------------------------------------ */
+
+HWND dw_mle_new(unsigned long id);
+int dw_mle_import(HWND handle, const char *buffer, int startpoint);  /* position after the text */
+void dw_mle_export(HWND handle, char *buffer, int startpoint, int length);
+void dw_mle_get_size(HWND handle, unsigned long *bytes, unsigned long *lines);
+void dw_mle_delete(HWND handle, int startpoint, int length);
+void dw_mle_clear(HWND handle);
+void dw_mle_freeze(HWND handle);
+void dw_mle_thaw(HWND handle);
+int dw_mle_search(HWND handle, const char *text, int point, unsigned long flags);
+void dw_mle_set_cursor(HWND handle, int point);
+void dw_mle_set_visible(HWND handle, int line);
+void dw_mle_set_editable(HWND handle, int state);
+void dw_mle_set_word_wrap(HWND handle, int state);
+
+/* ------------------------------------------------------------------ */
+/* Notebooks                                                           */
+/* ------------------------------------------------------------------ */
+
+HWND dw_notebook_new(unsigned long id, int top);
+unsigned long dw_notebook_page_new(HWND handle, unsigned long flags, int front);  /* page id, 0 on failure */
+void dw_notebook_pack(HWND handle, unsigned long pageid, HWND page);
+void dw_notebook_page_destroy(HWND handle, unsigned int pageid);
+unsigned long dw_notebook_page_get(HWND handle);
+void dw_notebook_page_set(HWND handle, unsigned int pageid);
+void dw_notebook_page_set_text(HWND handle, unsigned long pageid, const char *text);
+void dw_notebook_page_set_status_text(HWND handle, unsigned long pageid, const char *text);
+
+/* ------------------------------------------------------------------ */
+/* Menus                                                               */
+/* ------------------------------------------------------------------ */
+
+HMENUI dw_menu_new(unsigned long id);
+HMENUI dw_menubar_new(HWND location);
+HWND dw_menu_append_item(HMENUI menu, const char *title, unsigned long id, unsigned long flags,
+                         int end, int check, HMENUI submenu);
+int dw_menu_delete_item(HMENUI menu, unsigned long id);
+void dw_menu_item_set_state(HMENUI menu, unsigned long id, unsigned long state);
+void dw_menu_popup(HMENUI *menu, HWND parent, int x, int y);   /* the menu handle is cleared */
+void dw_menu_destroy(HMENUI *menu);                            /* the menu handle is cleared */
+
+#endif
