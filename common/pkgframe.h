@@ -13,6 +13,7 @@
 #include <rexxsaa.h>
 
 #include <cstdint>
+#include <cstdarg>
 #include <cstdio>
 
 struct EventState;  /* events/: pending queue, widget registry, last event time */
@@ -91,6 +92,8 @@ void RxReportError(DoVidoageContext *ctx, const char *name, const char *fmt, ...
     __attribute__((format(printf, 3, 4)));
 void RxTrace(DoVidoageContext *ctx, const char *name, const char *fmt, ...)
     __attribute__((format(printf, 3, 4)));
+void RxReportErrorV(DoVidoageContext *ctx, const char *name, const char *fmt, va_list ap)
+    __attribute__((format(printf, 3, 0)));
 long RxExitFunction(DoVidoageContext *ctx, const char *name, long value);
 long RxThreadNumber(void);  /* always 0 */
 
@@ -150,5 +153,6 @@ extern RxConstantEntry RxPackageConstants[];    /* 266 rows + terminator */
 int SetPackageConstants(DoVidoageContext *ctx, const RxConstantEntry *table, int drop);
 void RxSetConstantNumber(const char *name, int32_t value);
 int32_t RxConstantNumber(const char *name);     /* the current number of a table row */
+int32_t *RxConstantSlot(const char *name);      /* the number of a row itself; null if no such row */
 
 #endif

@@ -13,7 +13,6 @@ XVFB_PID=$!
 trap 'kill $XVFB_PID 2>/dev/null || true' EXIT INT TERM
 export DISPLAY=":$DISPLAY_NUM"
 for i in $(seq 1 50); do
-    xdpyinfo >/dev/null 2>&1 && break || true
     [ -e "/tmp/.X11-unix/X$DISPLAY_NUM" ] && break
     sleep 0.1
 done

@@ -19,6 +19,10 @@ with "~" is a regular expression for the whole line; {PROG} stands for the
 program path as given on the command line.  The program sees the
 environment variables VANTEL (the host), XSEND (the window-manager helper)
 and CASE_DIR (the directory of the case).
+
+Cases under a directory named "gui" get an X server of their own (Xvfb,
+display number chosen by the server), so they can run in parallel without
+sharing the pointer or the keyboard focus.
 """
 import argparse, os, re, shlex, subprocess, sys
 
@@ -98,6 +102,35 @@ def run(spec, runner, opts, case):
     return not errors
 
 
+class OwnDisplay:
+    """A private Xvfb for one case; DISPLAY points at it while it lives."""
+
+    def __enter__(self):
+        r, w = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(w)
+        num = b""
+        while not num.endswith(b"\n"):
+            chunk = os.read(r, 16)
+            if not chunk:
+                break
+            num += chunk
+        os.close(r)
+        self.saved = os.environ.get("DISPLAY")
+        os.environ["DISPLAY"] = ":" + num.decode().strip()
+        return self
+
+    def __exit__(self, *exc):
+        self.proc.terminate()
+        self.proc.wait()
+        if self.saved is None:
+            os.environ.pop("DISPLAY", None)
+        else:
+            os.environ["DISPLAY"] = self.saved
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--vantel", required=True)
@@ -107,7 +140,12 @@ def main():
     opts = ap.parse_args()
     spec = parse(opts.case)
     runners = ["vantel", "regina"] if spec["runner"] == "both" else [spec["runner"]]
-    ok = all([run(spec, r, opts, opts.case) for r in runners])
+    gui = os.path.basename(os.path.dirname(os.path.abspath(opts.case))) == "gui"
+    if gui:
+        with OwnDisplay():
+            ok = all([run(spec, r, opts, opts.case) for r in runners])
+    else:
+        ok = all([run(spec, r, opts, opts.case) for r in runners])
     sys.exit(0 if ok else 1)
 
 

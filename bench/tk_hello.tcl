@@ -1,0 +1,4 @@
+# Tk's hello window.
+wm title . Hello
+button .b -text Hello
+pack .b
