@@ -27,9 +27,13 @@
 #include "pkgframe.h"
 
 #include <cstring>
+#include <deque>
 #include <string>
 
 struct Call {
+    Call(DoVidoageContext *ctx_, const char *name_, ULONG argc_, PRXSTRING argv_, PRXSTRING result_)
+        : ctx(ctx_), name(name_), argc(argc_), argv(argv_), result(result_) {}
+
     DoVidoageContext *ctx;
     const char *name;     /* the function name as the interpreter passed it */
     ULONG argc;
@@ -68,9 +72,7 @@ struct Call {
 
 private:
     static RXSTRING omitted_;
-    std::string copies_[4];
-    int ncopies_ = 0;
-    std::string spill_;
+    std::deque<std::string> copies_;   /* a deque never moves what it holds */
 };
 
 typedef int (*CallBody)(Call &);

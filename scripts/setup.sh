@@ -4,7 +4,7 @@ set -e
 cd "$(dirname "$0")/.."
 
 PACKAGES="cmake g++ make pkg-config python3 regina-rexx libregina3-dev libgtk-3-dev \
-libx11-dev libgtest-dev xvfb xdotool x11-apps imagemagick fonts-dejavu-core tk8.6 time"
+libx11-dev libxtst-dev libgtest-dev xvfb xdotool x11-apps imagemagick fonts-dejavu-core tk time"
 
 missing=""
 for p in $PACKAGES; do
