@@ -6,6 +6,8 @@
 #include "pkgframe.h"
 #include "../events/events.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -76,6 +78,8 @@ void WriteReport(DoVidoageContext *ctx, const char *lead, const char *name, cons
 
 }  // namespace
 
+static int ApplyConstantPrefix(DoVidoageContext *ctx, const char *prefix);
+
 long RxThreadNumber(void) { return 0; }
 
 /* ---- context and lifecycle ---- */
@@ -104,13 +108,14 @@ DoVidoageContext *GetDoVidoageContext(void)
 DoVidoageContext *InitDoVidoage(DoVidoageContext *ctx, PackageInitialiser init,
                                 const char *prefix, int *init_result)
 {
+    if (!ctx) return nullptr;
     RxTrace(ctx, "RxSetTraceFile", "%s", "stderr");
     CloseTrace(ctx);
     ctx->trace = stderr;
     SetName(ctx->trace_file, sizeof ctx->trace_file, "stderr");
 
     RxTrace(ctx, "RxSetConstantPrefix", "%s", prefix ? prefix : "");
-    RxSetConstantPrefix(ctx, prefix);
+    ApplyConstantPrefix(ctx, prefix);
 
     ctx->terminated = 0;
 
@@ -193,6 +198,11 @@ uint32_t RxGetRunFlags(DoVidoageContext *ctx)
 int RxSetConstantPrefix(DoVidoageContext *ctx, const char *prefix)
 {
     RxTrace(ctx, "RxSetConstantPrefix", "%s", prefix ? prefix : "");
+    return ApplyConstantPrefix(ctx, prefix);
+}
+
+static int ApplyConstantPrefix(DoVidoageContext *ctx, const char *prefix)
+{
     if (!prefix) prefix = "";
     if (strlen(prefix) + 1 > sizeof ctx->constant_prefix) {
         fprintf(stderr, "ERROR: Constant prefix is too long. It must be <= %d\n", (int)sizeof ctx->constant_prefix);
@@ -381,4 +391,631 @@ long RxExitFunction(DoVidoageContext *ctx, const char *name, long value)
         fflush(ctx->trace);
     }
     return value;
+}
+
+/* ---- converters ---- */
+
+namespace {
+
+/* Reports a refused argument: the type word, the text from the refused byte
+   to the end, and the function being called. */
+void RefuseArgument(DoVidoageContext *ctx, const char *type, const std::string &offending)
+{
+    const char *function = ctx ? ctx->current_function : "";
+    RxReportError(ctx, function, "*ERROR* Invalid \"%s\" value of \"%s\" in call to \"%s\".\n",
+                  type, offending.c_str(), function);
+}
+
+size_t ArgLength(PRXSTRING arg) { return arg && arg->strptr ? arg->strlength : 0; }
+
+std::string ArgText(PRXSTRING arg, size_t from = 0)
+{
+    size_t n = ArgLength(arg);
+    return from < n ? std::string(arg->strptr + from, n - from) : std::string();
+}
+
+/* Digits only, 32-bit wrapping arithmetic. */
+int ParseUnsigned(DoVidoageContext *ctx, PRXSTRING arg, const char *type, uint32_t *out)
+{
+    uint32_t value = 0;
+    size_t n = ArgLength(arg);
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char ch = (unsigned char)arg->strptr[i];
+        if (!isdigit(ch)) {
+            RefuseArgument(ctx, type, ArgText(arg, i));
+            return -1;
+        }
+        value = value * 10 + (uint32_t)(ch - '0');
+    }
+    *out = value;
+    return 0;
+}
+
+/* One leading sign, then digits, accumulated modulo 2^64; narrower targets
+   keep the low bits.  On a refusal the magnitude read so far is left in
+   *value, without the sign. */
+int ParseSigned(DoVidoageContext *ctx, PRXSTRING arg, const char *type, uint64_t *value)
+{
+    uint64_t magnitude = 0;
+    bool negative = false;
+    size_t n = ArgLength(arg);
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char ch = (unsigned char)arg->strptr[i];
+        if (isdigit(ch)) {
+            magnitude = magnitude * 10 + (uint64_t)(ch - '0');
+        } else if (i == 0 && (ch == '-' || ch == '+')) {
+            negative = ch == '-';
+        } else {
+            RefuseArgument(ctx, type, ArgText(arg, i));
+            *value = magnitude;
+            return -1;
+        }
+    }
+    *value = negative ? 0 - magnitude : magnitude;
+    return 0;
+}
+
+int ParseDouble(DoVidoageContext *ctx, PRXSTRING arg, const char *type, double *out, bool as_float)
+{
+    std::string text = ArgText(arg);
+    const char *start = text.c_str();
+    char *end = nullptr;
+    errno = 0;
+    double value = strtod(start, &end);
+    if (as_float) value = (float)value;
+    if (value == 0 && (errno != 0 || end == start)) {
+        RefuseArgument(ctx, type, text);
+        return -1;
+    }
+    *out = value;
+    return 0;
+}
+
+}  // namespace
+
+int RxStrToULong(DoVidoageContext *ctx, PRXSTRING arg, unsigned long *out)
+{
+    uint32_t v;
+    if (ParseUnsigned(ctx, arg, "unsigned long", &v)) return -1;
+    *out = v;
+    return 0;
+}
+
+int RxStrToUInt(DoVidoageContext *ctx, PRXSTRING arg, unsigned int *out)
+{
+    uint32_t v;
+    if (ParseUnsigned(ctx, arg, "unsigned int", &v)) return -1;
+    *out = v;
+    return 0;
+}
+
+/* The signed family: parse, then store the low bits in the target type
+   (also after a refusal, as the value read so far). */
+#define SIGNED_CONVERTER(fn, T, store, word)                                   \
+    int fn(DoVidoageContext *ctx, PRXSTRING arg, T *out)                       \
+    {                                                                          \
+        uint64_t v = 0;                                                        \
+        int rc = ParseSigned(ctx, arg, word, &v);                              \
+        *out = (T)(store)v;                                                    \
+        return rc;                                                             \
+    }
+
+SIGNED_CONVERTER(RxStrToLong, long, int32_t, "long")
+SIGNED_CONVERTER(RxStrToInt, int, int32_t, "int")
+SIGNED_CONVERTER(RxStrToUINT64, uint64_t, uint64_t, "uint64")
+SIGNED_CONVERTER(RxStrToINT64, int64_t, int64_t, "int64")
+SIGNED_CONVERTER(RxStrToUINT32, uint32_t, uint32_t, "uint32")
+SIGNED_CONVERTER(RxStrToINT32, int32_t, int32_t, "int32")
+SIGNED_CONVERTER(RxStrToUINT16, uint16_t, uint16_t, "uint16")
+SIGNED_CONVERTER(RxStrToINT16, int16_t, int16_t, "int16")
+SIGNED_CONVERTER(RxStrToUINT8, uint8_t, uint8_t, "uint8")
+SIGNED_CONVERTER(RxStrToINT8, int8_t, int8_t, "int8")
+SIGNED_CONVERTER(RxStrToLongLong, long, int64_t, "long long")
+
+#undef SIGNED_CONVERTER
+
+int RxStrToDouble(DoVidoageContext *ctx, PRXSTRING arg, double *out)
+{
+    return ParseDouble(ctx, arg, "double", out, false);
+}
+
+int RxStrToFloat(DoVidoageContext *ctx, PRXSTRING arg, float *out)
+{
+    double v;
+    if (ParseDouble(ctx, arg, "float", &v, true)) return -1;
+    *out = (float)v;
+    return 0;
+}
+
+int RxStrToBool(DoVidoageContext *ctx, PRXSTRING arg, int *out)
+{
+    static const struct { const char *word; int value; } words[] = {
+        {"YES", 1}, {"yes", 1}, {"Y", 1}, {"y", 1}, {"ON", 1}, {"on", 1}, {"1", 1},
+        {"NO", 0},  {"no", 0},  {"N", 0}, {"n", 0}, {"OFF", 0}, {"off", 0}, {"0", 0},
+    };
+    std::string text = ArgText(arg);
+    for (const auto &w : words) {
+        if (text == w.word) {
+            *out = w.value;
+            return 0;
+        }
+    }
+    RefuseArgument(ctx, "bool", text);
+    return -1;
+}
+
+/* ---- results ---- */
+
+namespace {
+
+unsigned ResultLocation(PRXSTRING result) { return (unsigned)(uintptr_t)result; }
+
+void ExitTrace(DoVidoageContext *ctx, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+
+void ExitTrace(DoVidoageContext *ctx, const char *fmt, ...)
+{
+    if (!ctx || !(ctx->run_flags & RXRUN_CALLTRACE) || !ctx->trace) return;
+    va_list ap;
+    va_start(ap, fmt);
+    vfprintf(ctx->trace, fmt, ap);
+    va_end(ap);
+    fflush(ctx->trace);
+}
+
+/* Puts length bytes into the result: the interpreter's own buffer up to
+   RXAUTOBUFLEN bytes, interpreter memory beyond.  1 if that memory could not
+   be had (the result is then unchanged). */
+int StoreResult(DoVidoageContext *ctx, PRXSTRING result, const void *data, size_t length)
+{
+    if (length > (size_t)RXAUTOBUFLEN || !result->strptr) {
+        char *memory = (char *)RexxAllocateMemory((ULONG)length + 1);
+        if (!memory) {
+            if (ctx && ctx->trace) {
+                fprintf(ctx->trace, "Unable to allocate %ld bytes for return data\n", (long)length);
+                fflush(ctx->trace);
+            }
+            return 1;
+        }
+        result->strptr = memory;
+    }
+    if (length) memcpy(result->strptr, data, length);
+    result->strlength = (ULONG)length;
+    return 0;
+}
+
+/* Numeric results: the text always fits the supplied buffer. */
+int StoreNumber(PRXSTRING result, const char *text)
+{
+    return StoreResult(nullptr, result, text, strlen(text));
+}
+
+const char *CurrentFunction(DoVidoageContext *ctx) { return ctx ? ctx->current_function : ""; }
+
+}  // namespace
+
+int RxReturnNumber(DoVidoageContext *ctx, PRXSTRING result, long value)
+{
+    RxTrace(ctx, "RxReturnNumber", "%x,%ld", ResultLocation(result), value);
+    char text[32];
+    snprintf(text, sizeof text, "%ld", value);
+    int rc = StoreNumber(result, text);
+    ExitTrace(ctx, "++ Exit %s with value \"%ld\" Length: %ld\n", CurrentFunction(ctx), value, (long)result->strlength);
+    return rc;
+}
+
+int RxReturnUnsignedNumber(DoVidoageContext *ctx, PRXSTRING result, unsigned long value)
+{
+    RxTrace(ctx, "RxReturnUnsignedNumber", "%x,%lu", ResultLocation(result), value);
+    char text[32];
+    snprintf(text, sizeof text, "%lu", value);
+    int rc = StoreNumber(result, text);
+    ExitTrace(ctx, "++ Exit %s with value \"%lu\" Length: %ld\n", CurrentFunction(ctx), value, (long)result->strlength);
+    return rc;
+}
+
+int RxReturnPointer(DoVidoageContext *ctx, PRXSTRING result, const void *ptr)
+{
+    RxTrace(ctx, "RxReturnPointer", "%x,%x", ResultLocation(result), (unsigned)(uintptr_t)ptr);
+    char text[32] = "";
+    if (ptr) snprintf(text, sizeof text, "%ld", (long)(intptr_t)ptr);
+    int rc = StoreNumber(result, text);
+    ExitTrace(ctx, "++ Exit %s with value \"%s\" Length: %ld\n", CurrentFunction(ctx), text, (long)result->strlength);
+    return rc;
+}
+
+int RxReturnDouble(DoVidoageContext *ctx, PRXSTRING result, double value)
+{
+    RxTrace(ctx, "RxReturnDouble", "%x,%f", ResultLocation(result), value);
+    char text[RXAUTOBUFLEN];
+    snprintf(text, sizeof text, "%f", value);
+    int rc = StoreNumber(result, text);
+    ExitTrace(ctx, "++ Exit %s with value \"%f\" Length: %ld\n", CurrentFunction(ctx), value, (long)result->strlength);
+    return rc;
+}
+
+int RxReturnFloat(DoVidoageContext *ctx, PRXSTRING result, float value)
+{
+    double v = value;
+    RxTrace(ctx, "RxReturnFloat", "%x,%f", ResultLocation(result), v);
+    char text[RXAUTOBUFLEN];
+    snprintf(text, sizeof text, "%f", v);
+    int rc = StoreNumber(result, text);
+    ExitTrace(ctx, "++ Exit %s with value \"%f\" Length: %ld\n", CurrentFunction(ctx), v, (long)result->strlength);
+    return rc;
+}
+
+int RxReturnINT64(DoVidoageContext *ctx, PRXSTRING result, int64_t value)
+{
+    long long v = value;
+    RxTrace(ctx, "RxReturnINT64", "%x,%lld", ResultLocation(result), v);
+    char text[32];
+    snprintf(text, sizeof text, "%lld", v);
+    int rc = StoreNumber(result, text);
+    ExitTrace(ctx, "++ Exit %s with value \"%lld\" Length: %ld\n", CurrentFunction(ctx), v, (long)result->strlength);
+    return rc;
+}
+
+int RxReturnUINT64(DoVidoageContext *ctx, PRXSTRING result, uint64_t value)
+{
+    unsigned long long v = value;
+    RxTrace(ctx, "RxReturnINT64", "%x,%llu", ResultLocation(result), v);
+    char text[32];
+    snprintf(text, sizeof text, "%llu", v);
+    int rc = StoreNumber(result, text);
+    ExitTrace(ctx, "++ Exit %s with value \"%llu\" Length: %ld\n", CurrentFunction(ctx), v, (long)result->strlength);
+    return rc;
+}
+
+namespace {
+
+/* The 32-, 16- and 8-bit forms share one body; trace_name is the name their
+   internal trace line carries. */
+int ReturnSigned(DoVidoageContext *ctx, PRXSTRING result, const char *trace_name, int value)
+{
+    RxTrace(ctx, trace_name, "%x,%d", ResultLocation(result), value);
+    char text[32];
+    snprintf(text, sizeof text, "%d", value);
+    int rc = StoreNumber(result, text);
+    ExitTrace(ctx, "++ Exit %s with value \"%d\" Length: %ld\n", CurrentFunction(ctx), value, (long)result->strlength);
+    return rc;
+}
+
+int ReturnUnsigned(DoVidoageContext *ctx, PRXSTRING result, const char *trace_name, unsigned value)
+{
+    RxTrace(ctx, trace_name, "%x,%u", ResultLocation(result), value);
+    char text[32];
+    snprintf(text, sizeof text, "%u", value);
+    int rc = StoreNumber(result, text);
+    ExitTrace(ctx, "++ Exit %s with value \"%u\" Length: %ld\n", CurrentFunction(ctx), value, (long)result->strlength);
+    return rc;
+}
+
+}  // namespace
+
+int RxReturnINT32(DoVidoageContext *ctx, PRXSTRING result, int32_t value)
+{
+    return ReturnSigned(ctx, result, "RxReturnINT32", value);
+}
+
+int RxReturnUINT32(DoVidoageContext *ctx, PRXSTRING result, uint32_t value)
+{
+    return ReturnUnsigned(ctx, result, "RxReturnINT32", value);
+}
+
+int RxReturnINT16(DoVidoageContext *ctx, PRXSTRING result, int value)
+{
+    return ReturnSigned(ctx, result, "RxReturnINT16", (int16_t)value);
+}
+
+int RxReturnUINT16(DoVidoageContext *ctx, PRXSTRING result, int value)
+{
+    return ReturnUnsigned(ctx, result, "RxReturnINT16", (uint16_t)value);
+}
+
+int RxReturnINT8(DoVidoageContext *ctx, PRXSTRING result, int value)
+{
+    return ReturnSigned(ctx, result, "RxReturnINT8", (int8_t)value);
+}
+
+int RxReturnUINT8(DoVidoageContext *ctx, PRXSTRING result, int value)
+{
+    return ReturnUnsigned(ctx, result, "RxReturnINT8", (uint8_t)value);
+}
+
+int RxReturnLongLong(DoVidoageContext *ctx, PRXSTRING result, long value)
+{
+    RxTrace(ctx, "RxReturnLongLong", "%x,%ld", ResultLocation(result), value);
+    char text[32];
+    snprintf(text, sizeof text, "%ld", value);
+    int rc = StoreNumber(result, text);
+    ExitTrace(ctx, "++ Exit %s with value \"%ld\" Length: %ld\n", CurrentFunction(ctx), value, (long)result->strlength);
+    return rc;
+}
+
+int RxReturnString(DoVidoageContext *ctx, PRXSTRING result, const char *text)
+{
+    return RxReturnStringAndFree(ctx, result, const_cast<char *>(text), 0);
+}
+
+int RxReturnStringAndFree(DoVidoageContext *ctx, PRXSTRING result, char *text, int release)
+{
+    size_t length = text ? strlen(text) : 0;
+    RxTrace(ctx, "RxReturnStringAndFree", "%x,\"%s\" Length: %d Free: %d", ResultLocation(result),
+            text ? text : "", (int)length, release);
+    return RxReturnDataAndFree(ctx, result, text, length, release);
+}
+
+int RxReturnDataAndFree(DoVidoageContext *ctx, PRXSTRING result, const void *data,
+                        size_t length, int release)
+{
+    RxTrace(ctx, "RxReturnDataAndFree", "%x,\"%.*s\" Length: %d Free: %d", ResultLocation(result),
+            data ? (int)length : 0, data ? (const char *)data : "", (int)length, release);
+    if (!data) length = 0;
+    if (StoreResult(ctx, result, data, length)) return 1;
+    ExitTrace(ctx, "++ Exit %s with length: %ld: Data: \n", CurrentFunction(ctx), (long)length);
+    if (release && data) RexxFreeMemory(const_cast<void *>(data));
+    return 0;
+}
+
+int RxReturn(DoVidoageContext *ctx, PRXSTRING result)
+{
+    int n = result->strptr ? (int)result->strlength : 0;
+    const char *text = result->strptr ? result->strptr : "";
+    RxTrace(ctx, "RxReturn", "%x,%.*s", ResultLocation(result), n, text);
+    ExitTrace(ctx, "++ Exit %s with value \"%.*s\" Length: %ld\n", CurrentFunction(ctx), n, text, (long)n);
+    return 0;
+}
+
+int RxReturnHex(DoVidoageContext *ctx, PRXSTRING result)
+{
+    char picture[250];
+    memset(picture, 0, sizeof picture);
+    size_t length = result->strptr ? result->strlength : 0;
+    if (ctx && (ctx->run_flags & (RXRUN_CALLTRACE | RXRUN_INTERNAL))) {
+        size_t shown = length < 100 ? length : 100;
+        for (size_t i = 0; i < shown; ++i)
+            snprintf(picture + 2 * i, 3, "%2.2X", (unsigned char)result->strptr[i]);
+        if (length > 100) memcpy(picture + 200, "...", 3);
+    }
+    RxTrace(ctx, "RxReturnHex", "%x,%s", ResultLocation(result), picture);
+    ExitTrace(ctx, "++ Exit %s with value \"%s\" Length: %ld\n", CurrentFunction(ctx), picture, (long)length);
+    return 0;
+}
+
+/* ---- variables and stems ---- */
+
+namespace {
+
+void UpperCase(char *text)
+{
+    for (; *text; ++text)
+        if (*text >= 'a' && *text <= 'z') *text = (char)(*text - 'a' + 'A');
+}
+
+std::string VariableName(const char *name, int index)
+{
+    std::string full = name ? name : "";
+    if (index != -1) full += std::to_string(index);
+    UpperCase(&full[0]);
+    return full;
+}
+
+const char *PoolResultText(int rc)
+{
+    switch (rc) {
+    case RXSHV_TRUNC: return "Name of Value truncated";
+    case RXSHV_BADN: return "Invalid variable name";
+    case RXSHV_MEMFL: return "Memory problem; probably none";
+    case RXSHV_BADF: return "Invalid function code";
+    case RXSHV_NOAVL: return "Interface not available";
+    default: return "Unknown error with RexxVariablePool()";
+    }
+}
+
+void DebugLine(DoVidoageContext *ctx, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+
+void DebugLine(DoVidoageContext *ctx, const char *fmt, ...)
+{
+    if (!ctx || !(ctx->run_flags & RXRUN_VARDEBUG) || !ctx->trace) return;
+    va_list ap;
+    va_start(ap, fmt);
+    vfprintf(ctx->trace, fmt, ap);
+    va_end(ap);
+    fflush(ctx->trace);
+}
+
+/* Direct fetch; the interpreter supplies the value memory.  0 on success. */
+int FetchVariable(const std::string &name, RXSTRING *value)
+{
+    SHVBLOCK block;
+    memset(&block, 0, sizeof block);
+    block.shvcode = RXSHV_FETCH;
+    block.shvname.strptr = const_cast<char *>(name.c_str());
+    block.shvname.strlength = (ULONG)name.size();
+    block.shvnamelen = (ULONG)name.size();
+    block.shvvalue.strptr = nullptr;
+    block.shvvalue.strlength = 0;
+    int rc = (int)RexxVariablePool(&block);
+    if (rc != RXSHV_OK || block.shvret != RXSHV_OK) {
+        if (block.shvvalue.strptr) RexxFreeMemory(block.shvvalue.strptr);
+        return 1;
+    }
+    *value = block.shvvalue;
+    return 0;
+}
+
+}  // namespace
+
+PRXSTRING GetRexxVariable(DoVidoageContext *ctx, const char *name, PRXSTRING value, int index)
+{
+    RxTrace(ctx, "GetRexxVariable", "%s,%x,%d", name ? name : "", (unsigned)(uintptr_t)value, index);
+    std::string full = VariableName(name, index);
+    RXSTRING fetched;
+    PRXSTRING outcome = nullptr;
+    if (FetchVariable(full, &fetched) == 0) {
+        size_t n = fetched.strptr ? fetched.strlength : 0;
+        char *copy = (char *)ctx->allocate(ctx, n + 1);
+        if (copy) {
+            if (n) memcpy(copy, fetched.strptr, n);
+            copy[n] = '\0';
+            value->strptr = copy;
+            value->strlength = (ULONG)n;
+            outcome = value;
+        }
+        if (fetched.strptr) RexxFreeMemory(fetched.strptr);
+    }
+    if (outcome)
+        ExitTrace(ctx, ">>>> Exit GetRexxVariable with value \"%s\" Length: %ld\n", value->strptr,
+                  (long)value->strlength);
+    else
+        ExitTrace(ctx, ">>>> Exit GetRexxVariable  with value (null)\n");
+    return outcome;
+}
+
+int *GetRexxVariableNumber(DoVidoageContext *ctx, const char *name, int *value, int index)
+{
+    RxTrace(ctx, "GetRexxVariableNumber", "%s,%x,%d", name ? name : "", (unsigned)(uintptr_t)value, index);
+    std::string full = VariableName(name, index);
+    RXSTRING fetched;
+    int *outcome = nullptr;
+    if (FetchVariable(full, &fetched) == 0) {
+        int number = 0;
+        if (RxStrToInt(ctx, &fetched, &number) == 0) outcome = value;
+        *value = number;
+        if (fetched.strptr) RexxFreeMemory(fetched.strptr);
+    }
+    if (outcome)
+        ExitTrace(ctx, ">>>> Exit GetRexxVariableInteger with value \"%d\"\n", *value);
+    else
+        ExitTrace(ctx, ">>>> Exit GetRexxVariableInteger  with value (null)\n");
+    return outcome;
+}
+
+int SetRexxVariable(DoVidoageContext *ctx, char *name, size_t namelen,
+                    const char *value, size_t valuelen)
+{
+    UpperCase(name);
+    if (!value) {
+        value = "";
+        valuelen = 0;
+    }
+    RxTrace(ctx, "SetRexxVariable", "\"%s\",%d,\"%.*s\",%d", name, (int)namelen, (int)valuelen, value, (int)valuelen);
+    int shown = valuelen < 149 ? (int)valuelen : 149;
+    DebugLine(ctx, "*DEBUG* Setting variable \"%.149s\" to \"%.*s\".\n", name, shown, value);
+    SHVBLOCK block;
+    memset(&block, 0, sizeof block);
+    block.shvcode = RXSHV_SET;
+    block.shvname.strptr = name;
+    block.shvname.strlength = (ULONG)namelen;
+    block.shvnamelen = (ULONG)namelen;
+    block.shvvalue.strptr = const_cast<char *>(value);
+    block.shvvalue.strlength = (ULONG)valuelen;
+    block.shvvaluelen = (ULONG)valuelen;
+    int rc = (int)RexxVariablePool(&block);
+    if (rc == RXSHV_OK || rc == RXSHV_NEWV) {
+        DebugLine(ctx, "*DEBUG* NOError Setting variable \"%.149s\" to \"%.*s\". %s.\n", name, shown, value, "OK");
+        return 0;
+    }
+    DebugLine(ctx, "*DEBUG* Error Setting variable \"%.149s\" to \"%.*s\". %s.\n", name, shown, value,
+              PoolResultText(rc));
+    return 1;
+}
+
+int DropRexxVariable(DoVidoageContext *ctx, char *name, size_t namelen)
+{
+    UpperCase(name);
+    RxTrace(ctx, "DropRexxVariable", "\"%s\",%d", name, (int)namelen);
+    DebugLine(ctx, "*DEBUG* Dropping variable \"%.49s\".\n", name);
+    SHVBLOCK block;
+    memset(&block, 0, sizeof block);
+    block.shvcode = RXSHV_DROPV;
+    block.shvname.strptr = name;
+    block.shvname.strlength = (ULONG)namelen;
+    block.shvnamelen = (ULONG)namelen;
+    int rc = (int)RexxVariablePool(&block);
+    if (rc == RXSHV_OK) return 0;
+    DebugLine(ctx, "*DEBUG* Error Dropping variable \"%.49s\". %s.\n", name, PoolResultText(rc));
+    return 1;
+}
+
+namespace {
+
+bool IsStemName(const std::string &stem) { return !stem.empty() && stem.back() == '.'; }
+
+/* The element count of a stem (its element 0); -1 when missing, not a
+   number or negative. */
+int StemCount(DoVidoageContext *ctx, const std::string &stem)
+{
+    int count = 0;
+    if (!GetRexxVariableNumber(ctx, stem.c_str(), &count, 0)) return -1;
+    return count < 0 ? -1 : count;
+}
+
+template <typename T>
+int StemToNumbers(DoVidoageContext *ctx, PRXSTRING stem, T **out)
+{
+    std::string name = ArgText(stem);
+    if (!IsStemName(name)) return -1;
+    int count = StemCount(ctx, name);
+    if (count <= 0) {
+        if (count == 0) *out = nullptr;
+        return count;
+    }
+    T *array = (T *)ctx->allocate(ctx, sizeof(T) * (size_t)count);
+    if (!array) return -1;
+    for (int i = 1; i <= count; ++i) {
+        int value = 0;
+        if (!GetRexxVariableNumber(ctx, name.c_str(), &value, i)) {
+            ctx->release(ctx, array);
+            return -1;
+        }
+        array[i - 1] = (T)value;
+    }
+    *out = array;
+    return count;
+}
+
+}  // namespace
+
+int RxStemToCharArray(DoVidoageContext *ctx, PRXSTRING stem, char ***out)
+{
+    std::string name = ArgText(stem);
+    if (!IsStemName(name)) {
+        RxReportError(ctx, ctx->current_function, "*ERROR* Invalid stem value of \"%s\" in call to \"%s\".\n",
+                      name.c_str(), ctx->current_function);
+        return -1;
+    }
+    int count = StemCount(ctx, name);
+    if (count <= 0) {
+        if (count == 0) *out = nullptr;
+        return count;
+    }
+    char **array = (char **)ctx->allocate(ctx, sizeof(char *) * (size_t)count);
+    if (!array) return -1;
+    for (int i = 1; i <= count; ++i) {
+        RXSTRING element;
+        if (!GetRexxVariable(ctx, name.c_str(), &element, i)) {
+            for (int j = 0; j < i - 1; ++j) ctx->release(ctx, array[j]);
+            ctx->release(ctx, array);
+            return -1;
+        }
+        array[i - 1] = element.strptr;
+    }
+    *out = array;
+    return count;
+}
+
+int RxStemToIntArray(DoVidoageContext *ctx, PRXSTRING stem, int32_t **out)
+{
+    return StemToNumbers(ctx, stem, out);
+}
+
+int RxStemToShortArray(DoVidoageContext *ctx, PRXSTRING stem, int16_t **out)
+{
+    return StemToNumbers(ctx, stem, out);
+}
+
+void RxFreeArray(DoVidoageContext *ctx, void *array, int)
+{
+    if (array && ctx) ctx->release(ctx, array);
 }

@@ -1,9 +1,204 @@
 /*
- * events.cpp - signal connection, event dispatch, timers, main loop and dialogs.
+ * events.cpp - signal connection, timers, the main loop, dialogs and the
+ * program-level calls.  Dispatch lives in dispatch.cpp, the records and the
+ * widget registry in registry.cpp.
  */
-#include "../common/rxcall.h"
-#include "../toolkit/dw.h"
+#include "events.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+/* An event number from REXX, 0 to 15. */
+bool SignalNumber(Call &c, ULONG i, unsigned int *n)
+{
+    if (!c.uint_(i, n)) return false;
+    if (*n > SIGNAL_LAST) {
+        c.error("*ERROR* Signal number invalid. Must be <= %d.", (int)SIGNAL_LAST);
+        return false;
+    }
+    return true;
+}
+
+char *CopyArg(Call &c, ULONG i)
+{
+    size_t n = c.length(i);
+    char *copy = (char *)malloc(n + 1);
+    if (!copy) return nullptr;
+    if (n) memcpy(copy, c.bytes(i), n);
+    copy[n] = '\0';
+    return copy;
+}
+
+/* ---- signals ---- */
+
+int signal_connect(Call &c)
+{
+    HWND w;
+    unsigned int ev;
+    if (!c.handle(1, &w) || !SignalNumber(c, 2, &ev)) return 1;
+    CallbackRecord *r = BuildCallbackRecord(c, 3, true);
+    if (!r) return 1;
+    if (dw_signal_connect(w, SignalTable[ev].signame, SignalTable[ev].dispatcher, r) != DW_ERROR_NONE)
+        ReleaseCallbackRecord(r);   /* nothing was connected: no event can bring it back */
+    return c.empty();
+}
+
+int signal_disconnect(Call &c)
+{
+    HWND w;
+    unsigned int ev;
+    if (!c.handle(1, &w) || !SignalNumber(c, 2, &ev)) return 1;
+    dw_signal_disconnect_by_name(w, SignalTable[ev].signame);
+    return c.empty();
+}
+
+int signal_disconnect_by_window(Call &c)
+{
+    HWND w;
+    if (!c.handle(1, &w)) return 1;
+    dw_signal_disconnect_by_window(w);
+    return c.empty();
+}
+
+int callback_get_timestamp(Call &c)
+{
+    EventState *es = GetEventState(c.ctx);
+    return c.unumber(es ? es->last_event_time : 0);
+}
+
+/* ---- timers ---- */
+
+int timer_connect(Call &c)
+{
+    int interval;
+    if (!c.int_(1, &interval)) return 1;
+    CallbackRecord *r = BuildCallbackRecord(c, 2, false);
+    if (!r) return 1;
+    int id = dw_timer_connect(interval, reinterpret_cast<void *>(TimerDispatcher), r);
+    if (id == 0) ReleaseCallbackRecord(r);   /* no timer: no tick can bring it back */
+    return c.number(id);
+}
+
+int timer_disconnect(Call &c)
+{
+    int id;
+    if (!c.int_(1, &id)) return 1;
+    dw_timer_disconnect(id);
+    return c.empty();
+}
+
+/* ---- main loop and program-level calls ---- */
+
+int init(Call &c)
+{
+    char **argv = (char **)malloc((c.argc + 2) * sizeof(char *));
+    if (!argv) {
+        c.error("*ERROR* Out of memory.");
+        return 1;
+    }
+    static char program[] = "vantel";
+    static char empty[] = "";
+    argv[0] = program;
+    for (ULONG i = 1; i <= c.argc; ++i) {
+        char *copy = CopyArg(c, i);   /* kept for the toolkit */
+        argv[i] = copy ? copy : empty;
+    }
+    argv[c.argc + 1] = nullptr;
+    int rc = dw_init(1, (int)c.argc + 1, argv);
+    free(argv);
+    return c.number(rc);
+}
+
+int main_loop(Call &c)
+{
+    dw_main();
+    return c.empty();
+}
+
+int main_iteration(Call &c)
+{
+    dw_main_iteration();
+    c.result->strlength = 0;
+    if (!DirectDelivery()) TakePendingEvent(c.ctx, c.result);
+    return RxReturn(c.ctx, c.result);
+}
+
+int main_quit(Call &c)
+{
+    dw_main_quit();
+    return c.empty();
+}
+
+int main_sleep(Call &c)
+{
+    int ms;
+    if (!c.int_(1, &ms)) return 1;
+    dw_main_sleep(ms);
+    return c.empty();
+}
+
+int exit_(Call &c)
+{
+    int code;
+    if (!c.int_(1, &code)) return 1;
+    dw_exit(code);
+    return c.empty();
+}
+
+int shutdown(Call &c)
+{
+    dw_shutdown();
+    return c.empty();
+}
+
+/* ---- dialogs ---- */
+
+int dialog_new(Call &c)
+{
+    return c.pointer_number((long)dw_dialog_new(nullptr));
+}
+
+int dialog_dismiss(Call &c)
+{
+    DWDialog d;
+    if (!c.handle(1, &d)) return 1;
+    char *text = CopyArg(c, 2);   /* the dialog's result; the waiting side reads it */
+    if (!text) {
+        c.error("*ERROR* Out of memory.");
+        return 1;
+    }
+    return c.number(dw_dialog_dismiss(d, text));
+}
+
+int dialog_wait(Call &c)
+{
+    DWDialog d;
+    if (!c.handle(1, &d)) return 1;
+    /* Results are only ever set by DW_dialog_dismiss: always its text copy. */
+    const char *text = (const char *)dw_dialog_wait(d);
+    return c.string(text ? text : "");
+}
+
+}  // namespace
 
 const FamilyRow event_rows[] = {
+    ROW(DW_init,                        init,                        0, 10),
+    ROW(DW_main,                        main_loop,                   0, 0),
+    ROW(DW_main_iteration,              main_iteration,              0, 0),
+    ROW(DW_main_quit,                   main_quit,                   0, 0),
+    ROW(DW_main_sleep,                  main_sleep,                  1, 1),
+    ROW(DW_exit,                        exit_,                       1, 1),
+    ROW(DW_shutdown,                    shutdown,                    0, 0),
+    ROW(DW_signal_connect,              signal_connect,              3, 0),
+    ROW(DW_signal_disconnect,           signal_disconnect,           2, 2),
+    ROW(DW_signal_disconnect_by_window, signal_disconnect_by_window, 1, 1),
+    ROW(DW_callback_get_timestamp,      callback_get_timestamp,      0, 0),
+    ROW(DW_timer_connect,               timer_connect,               2, 0),
+    ROW(DW_timer_disconnect,            timer_disconnect,            1, 1),
+    ROW(DW_dialog_new,                  dialog_new,                  0, 0),
+    ROW(DW_dialog_dismiss,              dialog_dismiss,              2, 2),
+    ROW(DW_dialog_wait,                 dialog_wait,                 1, 1),
     {nullptr, nullptr},
 };

@@ -52,6 +52,8 @@ EventState *GetEventState(DoVidoageContext *ctx);
 /* Builds the record for a call whose procedure name is argument p; reports
    and returns null on failure ("*ERROR* No Function Name (arg p) supplied."). */
 CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context);
+/* Releases a record that the toolkit never took (its connect call failed). */
+void ReleaseCallbackRecord(CallbackRecord *record);
 
 /* Widget registry */
 WidgetRecord *addWidget(DoVidoageContext *ctx, int type);
@@ -63,5 +65,22 @@ void ReleaseSelectorData(WidgetRecord *record);
 
 /* Delivery mode: true while HAVE_REXXCALLBACK is 1. */
 bool DirectDelivery(void);
+
+/* Signal table: event number (the DW_*_EVENT value) -> toolkit signal name
+   and the dispatcher that turns the event into a REXX call. */
+struct SignalTableEntry {
+    void *dispatcher;
+    const char *signame;
+};
+enum { SIGNAL_LAST = 15, EVENT_TIMER = 16, EVENT_THREAD = 17 };
+extern const SignalTableEntry SignalTable[SIGNAL_LAST + 1];
+
+/* The timer dispatcher (dw_timer_connect's function; data is the record). */
+int TimerDispatcher(void *record);
+
+/* Takes the oldest pending event off the queue and makes its text the
+   result (memory from RexxAllocateMemory).  Returns false, leaving the
+   result alone, when the queue is empty or memory is short. */
+bool TakePendingEvent(DoVidoageContext *ctx, PRXSTRING result);
 
 #endif

@@ -221,6 +221,15 @@ void dw_listbox_set_top(HWND handle, int top);
 /* Trees                                                               */
 /* ------------------------------------------------------------------ */
 
+/* Items are handles of their own (never reused); deleting an item, clearing
+   or destroying the tree kills the handles of the items removed, children
+   included.  Parent 0 is the top level.  Item data is stored and handed back
+   as it is, never looked behind.  dw_tree_insert appends under the parent;
+   dw_tree_insert_after puts the new item right after item (item 0: first
+   under the parent), and then the parent must be 0 or item's parent.  A bad
+   tree, parent or item makes an insert fail (0); an unknown icon shows none.
+   The program's own changes (select included) raise no "tree-select";
+   "container-context" gives screen coordinates. */
 HWND dw_tree_new(unsigned long id);
 HTREEITEM dw_tree_insert(HWND handle, const char *title, HICN icon, HTREEITEM parent, void *itemdata);
 HTREEITEM dw_tree_insert_after(HWND handle, HTREEITEM item, const char *title, HICN icon,
@@ -240,17 +249,27 @@ HTREEITEM dw_tree_get_parent(HWND handle, HTREEITEM item);
 /* Positions count characters (not bytes).                             */
 /* ------------------------------------------------------------------ */
 
+/* Positions and lengths count characters, never bytes.  A position below 0
+   counts as 0 and one beyond the end as the end; a length below 0 as 0.
+   Text that is not valid UTF-8 goes in with U+FFFD for the bad bytes. */
 HWND dw_mle_new(unsigned long id);
 int dw_mle_import(HWND handle, const char *buffer, int startpoint);  /* position after the text */
-void dw_mle_export(HWND handle, char *buffer, int startpoint, int length);
+/* Copies the characters [startpoint, startpoint + length) into buffer, at most
+   size - 1 bytes, never cut inside a character, always terminated. */
+void dw_mle_export(HWND handle, char *buffer, size_t size, int startpoint, int length);
+/* bytes: UTF-8 size of the text; lines: 0 for an empty text, else the number
+   of lines (a final newline starts one more). */
 void dw_mle_get_size(HWND handle, unsigned long *bytes, unsigned long *lines);
 void dw_mle_delete(HWND handle, int startpoint, int length);
 void dw_mle_clear(HWND handle);
-void dw_mle_freeze(HWND handle);
+void dw_mle_freeze(HWND handle);   /* nests; the display waits for the last thaw */
 void dw_mle_thaw(HWND handle);
+/* Looks for text from point on (flags: DW_MLE_CASESENSITIVE 1, else case is
+   ignored); selects what it found and returns the position after it, or 0
+   when not found. */
 int dw_mle_search(HWND handle, const char *text, int point, unsigned long flags);
 void dw_mle_set_cursor(HWND handle, int point);
-void dw_mle_set_visible(HWND handle, int line);
+void dw_mle_set_visible(HWND handle, int line);   /* line (from 0) scrolled to the top */
 void dw_mle_set_editable(HWND handle, int state);
 void dw_mle_set_word_wrap(HWND handle, int state);
 
@@ -271,8 +290,19 @@ void dw_notebook_page_set_status_text(HWND handle, unsigned long pageid, const c
 /* Menus                                                               */
 /* ------------------------------------------------------------------ */
 
+/* Item states (flags of dw_menu_append_item, state of dw_menu_item_set_state). */
+enum { DW_MIS_ENABLED = 1, DW_MIS_DISABLED = 2, DW_MIS_CHECKED = 4, DW_MIS_UNCHECKED = 8 };
+/* Item ids: 0 lets the toolkit choose one; ~0 marks an item that opens a submenu. */
+#define DW_MENU_AUTO_ 0UL
+#define DW_MENU_POPUP_ (~0UL)
+
+/* Titles: "" makes a separator; "~" marks the mnemonic letter ("~File").
+   Item ids are looked up in the menu given and in its submenus.  Pop-up
+   positions are screen coordinates; a popped-up menu is destroyed once it
+   closes.  "clicked" on an item is raised when the user activates it (not
+   when dw_menu_item_set_state changes it). */
 HMENUI dw_menu_new(unsigned long id);
-HMENUI dw_menubar_new(HWND location);
+HMENUI dw_menubar_new(HWND location);   /* the window's menu bar; a second call returns the same */
 HWND dw_menu_append_item(HMENUI menu, const char *title, unsigned long id, unsigned long flags,
                          int end, int check, HMENUI submenu);
 int dw_menu_delete_item(HMENUI menu, unsigned long id);

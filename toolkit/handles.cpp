@@ -21,10 +21,12 @@ void on_destroy(GtkWidget *w, gpointer handle)
     if (o->free_ext) o->free_ext(o->ext);
     o->ext = nullptr;
     o->free_ext = nullptr;
+    release_core(o);
     o->kind = K_DEAD;
     o->widget = o->inner = nullptr;
     o->conns.clear();
     o->data.clear();
+    g_object_unref(w);          /* the table's own reference (see add) */
 }
 
 }  // namespace
@@ -44,6 +46,7 @@ HWND add(Kind kind, GtkWidget *widget, GtkWidget *inner, void *ext, void (*free_
     o->free_ext = free_ext;
     table.push_back(o);
     if (widget) {
+        g_object_ref_sink(widget);
         g_object_set_data(G_OBJECT(widget), OBJ_KEY, GUINT_TO_POINTER(o->handle));
         if (o->inner != widget) g_object_set_data(G_OBJECT(o->inner), OBJ_KEY, GUINT_TO_POINTER(o->handle));
         g_signal_connect(widget, "destroy", G_CALLBACK(on_destroy), GUINT_TO_POINTER(o->handle));
@@ -58,6 +61,7 @@ void kill(HWND handle)
     if (o->free_ext) o->free_ext(o->ext);
     o->ext = nullptr;
     o->free_ext = nullptr;
+    release_core(o);
     o->kind = K_DEAD;
     o->conns.clear();
     o->data.clear();

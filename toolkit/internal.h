@@ -71,7 +71,12 @@ struct Obj {
     std::vector<DataItem> data;
     uint32_t hooked;             /* bit per Signal: generic GTK handler already connected */
     bool busy;                   /* inside one of its own callbacks */
+    struct Core *core;           /* the core's own extras (styling, geometry requests); made on demand */
 };
+
+/* Core extras of an object; released with the object (handles.cpp calls
+   release_core).  Defined in window.cpp. */
+void release_core(Obj *o);
 
 constexpr HWND FIRST_HANDLE = 0x100;
 
@@ -79,7 +84,13 @@ constexpr HWND FIRST_HANDLE = 0x100;
 bool ready();
 
 /* Add an object; the widget (if any) is tracked: its "destroy" kills the
-   handle.  inner defaults to widget.  Returns the new handle (0 when not ready). */
+   handle.  inner defaults to widget.  Returns the new handle (0 when not ready).
+   The table holds its own reference on the widget (sunk when floating) until
+   the widget is destroyed, so an unpacked widget stays alive.
+   Top-level windows, boxes, group boxes, scroll boxes and MDI windows have a
+   GtkBox as inner: the box their items are packed into.  Showing a top-level
+   shows all its descendants except those hidden with dw_window_hide (they are
+   marked no-show-all). */
 HWND add(Kind kind, GtkWidget *widget, GtkWidget *inner = nullptr, void *ext = nullptr,
          void (*free_ext)(void *) = nullptr);
 /* Kill a non-widget object (tree item, icon, dialog): frees ext. */
@@ -119,7 +130,25 @@ int vk_of(guint keyval);                        /* GDK keyval -> DW_VK_ value, 0
 int key_state(guint gdk_state);                 /* -> DW_KC_ sum */
 int button_of(guint gdk_button);                /* 1 left, 2 right, 3 middle */
 GdkPixbuf *pixbuf_of(HICN icon);                /* icon's image or null */
-HICN icon_add(GdkPixbuf *pixbuf);               /* takes a reference */
+HICN icon_add(GdkPixbuf *pixbuf);               /* adds its own reference; the caller keeps its one */
+
+/* ---- controls (toolkit/controls.cpp) ----
+   Combo box items, for the list box calls on a K_COMBOBOX handle.  Each
+   does nothing (or returns 0 / -1 / nullptr) when o is not a live combo box
+   or the index is out of range; programmatic changes raise no item-select. */
+void combo_append(Obj *o, const char *text);
+void combo_list_append(Obj *o, char **text, int count);
+void combo_insert(Obj *o, const char *text, int pos);   /* pos < 0 or past the end: appends */
+void combo_delete(Obj *o, int index);
+void combo_clear(Obj *o);
+int combo_count(Obj *o);
+char *combo_get_text(Obj *o, int index);                /* g_strdup'ed, or nullptr */
+void combo_set_text(Obj *o, int index, const char *text);
+void combo_select(Obj *o, int index, int state);        /* state 0 deselects */
+int combo_selected(Obj *o);                             /* -1: none */
+/* DW_DT_ text style bits on a K_TEXT or K_STATUSTEXT (for dw_window_set_style);
+   false when o is no text. */
+bool text_set_style(Obj *o, unsigned long style, unsigned long mask);
 
 }  // namespace dwi
 

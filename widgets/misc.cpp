@@ -4,6 +4,46 @@
 #include "../common/rxcall.h"
 #include "../toolkit/dw.h"
 
+namespace {
+
+/* DW_or / DW_and: every argument an unsigned 32-bit number; the result
+   leaves signed, so a value with the top bit set reads negative. */
+template <bool Or>
+int combine_bits(Call &c)
+{
+    uint32_t all = Or ? 0u : ~0u;
+    for (ULONG i = 1; i <= c.argc; ++i) {
+        uint32_t v;
+        if (!c.handle(i, &v)) return 1;
+        all = Or ? all | v : all & v;
+    }
+    return c.number((int32_t)all);
+}
+
+int rgb(Call &c)
+{
+    uint32_t red, green, blue;
+    if (!c.handle(1, &red) || !c.handle(2, &green) || !c.handle(3, &blue)) return 1;
+    return c.unumber(0xF0000000u | red | (green << 8) | (blue << 16));
+}
+
+/* The byte of a colour at the given shift. */
+template <int Shift>
+int colour_byte(Call &c)
+{
+    uint32_t colour;
+    if (!c.handle(1, &colour)) return 1;
+    return c.unumber((colour >> Shift) & 0xFF);
+}
+
+}  // namespace
+
 const FamilyRow misc_rows[] = {
+    ROW(DW_or,          combine_bits<true>,  2, 0),
+    ROW(DW_and,         combine_bits<false>, 2, 0),
+    ROW(DW_red_value,   colour_byte<0>,      1, 1),
+    ROW(DW_green_value, colour_byte<8>,      1, 1),
+    ROW(DW_blue_value,  colour_byte<16>,     1, 1),
+    ROW(DW_rgb,         rgb,                 3, 3),
     {nullptr, nullptr},
 };

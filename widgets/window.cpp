@@ -1,9 +1,144 @@
 /*
- * window.cpp - window functions.
+ * window.cpp - window functions: creation, showing, stacking, geometry,
+ * style, colours, text and font, tooltip, focus, named data, capture,
+ * re-parenting, look-up by id and destruction.
+ *
+ * Most rows are plain wrap<> calls (widgets/wrap.h): the toolkit function's
+ * parameter types say how each REXX argument converts.  The bodies below are
+ * the functions that do something of their own.
  */
 #include "../common/rxcall.h"
+#include "../events/events.h"
 #include "../toolkit/dw.h"
+#include "wrap.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+/* Text that the toolkit hands out: copied into the result, then released. */
+template <char *(*Get)(HWND)>
+int owned_text(Call &c)
+{
+    HWND w;
+    if (!c.handle(1, &w)) return 1;
+    char *text = Get(w);
+    if (!text) return c.empty();
+    int rc = c.string(text);
+    dw_free(text);
+    return rc;
+}
+
+int window_get_pos_size(Call &c)
+{
+    HWND w;
+    if (!c.handle(1, &w)) return 1;
+    long x = 0, y = 0;
+    unsigned long width = 0, height = 0;
+    dw_window_get_pos_size(w, &x, &y, &width, &height);
+    char buf[96];
+    snprintf(buf, sizeof buf, "%ld %ld %ld %ld", x, y, (long)width, (long)height);
+    return c.string(buf);
+}
+
+int window_get_preferred_size(Call &c)
+{
+    HWND w;
+    if (!c.handle(1, &w)) return 1;
+    int width = 0, height = 0;
+    dw_window_get_preferred_size(w, &width, &height);
+    char buf[48];
+    snprintf(buf, sizeof buf, "%d %d", width, height);
+    return c.string(buf);
+}
+
+/* Bit 10 marks the gravity values as given by the caller. */
+int window_set_gravity(Call &c)
+{
+    HWND w;
+    unsigned long horz, vert;
+    if (!c.handle(1, &w) || !c.ulong_(2, &horz) || !c.ulong_(3, &vert)) return 1;
+    dw_window_set_gravity(w, (int)(horz | 1024), (int)(vert | 1024));
+    return c.empty();
+}
+
+/* Only a second argument that is there and not empty sets a tooltip;
+   anything else removes it. */
+int window_set_tooltip(Call &c)
+{
+    HWND w;
+    if (!c.handle(1, &w)) return 1;
+    dw_window_set_tooltip(w, c.argc == 2 && c.nonempty(2) ? c.text(2) : nullptr);
+    return c.empty();
+}
+
+/* The value goes to the toolkit as a copy of its own, kept for the rest of
+   the run (setting the name again leaves the earlier copy in place). */
+int window_set_data(Call &c)
+{
+    HWND w;
+    if (!c.handle(1, &w)) return 1;
+    const char *name = c.text(2);
+    dw_window_set_data_text(w, name, strdup(c.text(3)));
+    return c.empty();
+}
+
+/* Only text values are read back; a name that holds anything else (or
+   nothing) gives "". */
+int window_get_data(Call &c)
+{
+    HWND w;
+    if (!c.handle(1, &w)) return 1;
+    return c.string(dw_window_get_data_text(w, c.text(2)));
+}
+
+/* A listbox selector's record leaves the registry with its window. */
+int window_destroy(Call &c)
+{
+    HWND w;
+    if (!c.handle(1, &w)) return 1;
+    int status = dw_window_destroy(w);
+    if (WidgetRecord *r = findWidget(c.ctx, WIDGET_LISTBOX_SELECTOR, w)) deleteWidget(c.ctx, r);
+    return c.number(status);
+}
+
+}  // namespace
 
 const FamilyRow window_rows[] = {
+    ROW(DW_mdi_new,                    wrap<dw_mdi_new>,                        1, 1),
+    ROW(DW_window_capture,             wrap<dw_window_capture>,                 1, 1),
+    ROW(DW_window_click_default,       wrap<dw_window_click_default>,           2, 2),
+    ROW(DW_window_default,             wrap<dw_window_default>,                 2, 2),
+    ROW(DW_window_destroy,             window_destroy,                          1, 1),
+    ROW(DW_window_from_id,             wrap<dw_window_from_id>,                 2, 2),
+    ROW(DW_window_get_data,            window_get_data,                         2, 2),
+    ROW(DW_window_get_pos_size,        window_get_pos_size,                     1, 1),
+    ROW(DW_window_get_preferred_size,  window_get_preferred_size,               1, 1),
+    ROW(DW_window_get_text,            owned_text<dw_window_get_text>,          1, 1),
+    ROW(DW_window_get_font,            owned_text<dw_window_get_font>,          1, 1),
+    ROW(DW_window_hide,                wrap<dw_window_hide>,                    1, 1),
+    ROW(DW_window_lower,               wrap<dw_window_lower>,                   1, 1),
+    ROW(DW_window_minimize,            wrap<dw_window_minimize>,                1, 1),
+    ROW(DW_window_new,                 wrap<dw_window_new>,                     3, 3),
+    ROW(DW_window_set_pointer,         wrap<dw_window_set_pointer>,             2, 2),
+    ROW(DW_window_raise,               wrap<dw_window_raise>,                   1, 1),
+    ROW(DW_window_redraw,              wrap<dw_window_redraw>,                  1, 1),
+    ROW(DW_window_release,             wrap<dw_window_release>,                 0, 0),
+    ROW(DW_window_reparent,            wrap<dw_window_reparent>,                2, 2),
+    ROW(DW_window_set_border,          wrap<dw_window_set_border>,              2, 2),
+    ROW(DW_window_set_color,           wrap<dw_window_set_color>,               3, 3),
+    ROW(DW_window_set_data,            window_set_data,                         3, 3),
+    ROW(DW_window_set_focus,           wrap<dw_window_set_focus>,               1, 1),
+    ROW(DW_window_set_font,            wrap<dw_window_set_font>,                2, 2),
+    ROW(DW_window_set_gravity,         window_set_gravity,                      3, 3),
+    ROW(DW_window_set_icon,            wrap<dw_window_set_icon>,                2, 2),
+    ROW(DW_window_set_pos,             wrap<dw_window_set_pos>,                 3, 3),
+    ROW(DW_window_set_pos_size,        wrap<dw_window_set_pos_size>,            5, 5),
+    ROW(DW_window_set_style,           wrap<dw_window_set_style>,               3, 3),
+    ROW(DW_window_set_tooltip,         window_set_tooltip,                      1, 2),
+    ROW(DW_window_set_text,            wrap<dw_window_set_text>,                2, 2),
+    ROW(DW_window_set_size,            wrap<dw_window_set_size>,                3, 3),
+    ROW(DW_window_show,                wrap<dw_window_show>,                    1, 1),
     {nullptr, nullptr},
 };

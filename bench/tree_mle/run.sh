@@ -1,0 +1,21 @@
+#!/bin/sh
+# Trees and multi-line edits (figures, not a test): 10,000 tree items, flat
+# and nested; a 10 MB text into an MLE and back out; against plain C GTK 3.
+set -e
+cd "$(dirname "$0")/../.."
+B=${B:-build}
+[ -d "$B" ] || cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$B" -j4 --target vantel bench_gtk_tree_mle >/dev/null
+
+if [ -z "$DISPLAY" ]; then
+    Xvfb :78 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB=$!
+    trap 'kill $XVFB 2>/dev/null || true' EXIT
+    export DISPLAY=:78
+    sleep 1
+fi
+
+echo "  (milliseconds)"
+$B/bench/tree_mle/bench_gtk_tree_mle | sed 's/^/  /'
+$B/vantel bench/tree_mle/tree.rex | sed 's/^/  /'
+$B/vantel bench/tree_mle/mle.rex | sed 's/^/  /'

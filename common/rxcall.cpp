@@ -1,0 +1,80 @@
+/*
+ * rxcall.cpp - argument access, converters and results of a package call.
+ */
+#include "rxcall.h"
+
+#include <cstdarg>
+#include <cstdint>
+
+RXSTRING Call::omitted_ = {0, nullptr};
+
+const char *Call::text(ULONG i)
+{
+    if (!given(i)) return "";
+    copies_.emplace_back(argv[i - 1].strptr, argv[i - 1].strlength);
+    return copies_.back().c_str();
+}
+
+namespace {
+
+/* The frame's own report after a converter refused argument i. */
+bool refused(Call &c, ULONG i)
+{
+    RxReportError(c.ctx, c.name, "*ERROR* Invalid number for argument %d.", (int)i);
+    return false;
+}
+
+}  // namespace
+
+bool Call::ulong_(ULONG i, unsigned long *v)
+{
+    return RxStrToULong(ctx, arg(i), v) == 0 || refused(*this, i);
+}
+
+bool Call::handle(ULONG i, uint32_t *v)
+{
+    unsigned long value;
+    if (RxStrToULong(ctx, arg(i), &value) != 0) return refused(*this, i);
+    *v = (uint32_t)value;
+    return true;
+}
+
+bool Call::uint_(ULONG i, unsigned int *v)
+{
+    return RxStrToUInt(ctx, arg(i), v) == 0 || refused(*this, i);
+}
+
+bool Call::long_(ULONG i, long *v)
+{
+    return RxStrToLong(ctx, arg(i), v) == 0 || refused(*this, i);
+}
+
+bool Call::int_(ULONG i, int *v)
+{
+    return RxStrToInt(ctx, arg(i), v) == 0 || refused(*this, i);
+}
+
+bool Call::double_(ULONG i, double *v)
+{
+    return RxStrToDouble(ctx, arg(i), v) == 0 || refused(*this, i);
+}
+
+void Call::error(const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    RxReportErrorV(ctx, name, fmt, ap);
+    va_end(ap);
+}
+
+int Call::pointer_number(long v)
+{
+    /* The number is only formatted, never used as an address. */
+    return RxReturnPointer(ctx, result, v ? (const void *)(intptr_t)v : nullptr);
+}
+
+DoVidoageContext *PackageContext() { return GetDoVidoageContext(); }
+
+int HostInitialiser(DoVidoageContext *) { return 0; }
+
+int HostTerminator(DoVidoageContext *) { return 0; }

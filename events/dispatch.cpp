@@ -1,0 +1,417 @@
+/*
+ * dispatch.cpp - event dispatch to REXX procedures.
+ *
+ * One dispatcher per signal-table row.  Each stamps the event time and then
+ * either calls the connection's procedure at once through RexxCallBack
+ * (direct mode, HAVE_REXXCALLBACK = 1) with the event's values as text
+ * arguments followed by the connection's extra arguments, or queues the
+ * event for DW_main_iteration, which hands it back as one line of text.
+ * Timer ticks use the same two roads without a window argument.
+ */
+#include "events.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+/* Per event type: the label prefix (the label is prefix + procedure + "()")
+   and the allowance of the pending-event text for numbers and separators. */
+struct EventRow {
+    const char *label;
+    size_t allowance;
+};
+
+const EventRow events[EVENT_TIMER + 1] = {
+    {"DW_CONFIGURE_EVENT callback: ", 48},
+    {"DW_KEY_PRESS_EVENT callback: ", 64},
+    {"DW_BUTTON_PRESS_EVENT callback: ", 64},
+    {"DW_BUTTON_RELEASE_EVENT callback: ", 64},
+    {"DW_MOTION_NOTIFY_EVENT callback: ", 64},
+    {"DW_DELETE_EVENT callback: ", 16},
+    {"DW_EXPOSE_EVENT callback: ", 80},
+    {"DW_CLICKED_EVENT callback: ", 16},
+    {"DW_ITEM_ENTER_EVENT callback: ", 18},
+    {"DW_ITEM_CONTEXT_EVENT callback: ", 48},
+    {"DW_LIST_SELECT_EVENT callback: ", 32},
+    {"DW_ITEM_SELECT_EVENT callback: ", 34},
+    {"DW_SET_FOCUS_EVENT callback: ", 16},
+    {"DW_VALUE_CHANGED_EVENT callback: ", 32},
+    {"DW_SWITCH_PAGE_EVENT callback: ", 32},
+    {"DW_COLUMN_CLICK_EVENT callback: ", 32},
+    {"Timer EVENT callback: ", 0},
+};
+
+constexpr size_t LABEL_SIZE = 100;
+
+/* prefix + name + "()", cut to fit the label buffer (and thereby the
+   context's current function name). */
+void MakeLabel(char *label, const char *prefix, const char *name)
+{
+    const char *parts[] = {prefix, name, "()"};
+    size_t used = 0;
+    for (const char *s : parts)
+        while (*s && used < LABEL_SIZE - 1) label[used++] = *s++;
+    label[used] = '\0';
+}
+
+/* The procedure call itself: entry step under the label, RexxCallBack, the
+   16-bit return code widened with its sign. */
+int Invoke(const CallbackRecord *r, const char *label, RXSTRING *args, int count)
+{
+    RxEnterFunction(r->context, HostInitialiser, PACKAGE_STEM, label, (ULONG)count, args);
+    SHORT rc = 0;
+    RXSTRING result = {0, nullptr};
+    RexxCallBack(r->procedure, count, args, &rc, &result);
+    if (result.strptr) RexxFreeMemory(result.strptr);
+    return (int)rc;
+}
+
+void StampEvent(const CallbackRecord *r)
+{
+    if (EventState *es = GetEventState(r->context)) es->last_event_time = (unsigned long)time(nullptr);
+}
+
+/* The arguments of one direct delivery: the window and the row's values,
+   formatted into buffers of their own; texts are heap copies. */
+struct EventArgs {
+    enum { MAX = 6, NUM = 24 };
+    RXSTRING v[MAX];
+    char num[MAX][NUM];
+    char *copies[2] = {nullptr, nullptr};
+    int n = 0;
+    int ncopies = 0;
+
+    void raw(const char *s, size_t len)
+    {
+        v[n].strptr = (char *)s;
+        v[n].strlength = len;
+        ++n;
+    }
+    template <typename... T>
+    void fmt(const char *f, T... x)
+    {
+        int k = snprintf(num[n], NUM, f, x...);
+        raw(num[n], k < 0 ? 0 : (size_t)k);
+    }
+    void window(HWND w) { fmt("%lu", (unsigned long)w); }
+    void integer(int x) { fmt("%d", x); }
+    /* a copy of the toolkit's text; the empty string for none or no memory */
+    void copy(const char *s)
+    {
+        char *c = s ? strdup(s) : nullptr;
+        if (!c) return raw("", 0);
+        copies[ncopies++] = c;
+        raw(c, strlen(c));
+    }
+    /* item data is the package's own text; referred to, not copied */
+    void data(const void *p)
+    {
+        const char *s = (const char *)p;
+        raw(s ? s : "", s ? strlen(s) : 0);
+    }
+    ~EventArgs()
+    {
+        for (int i = 0; i < ncopies; ++i) free(copies[i]);
+    }
+};
+
+/* Direct delivery of one signal event. */
+int Deliver(const CallbackRecord *r, int type, EventArgs &a)
+{
+    int total = a.n + r->extra_count;
+    RXSTRING local[16];
+    RXSTRING *args = total <= 16 ? local : (RXSTRING *)malloc((size_t)total * sizeof(RXSTRING));
+    if (!args) return -1;
+    memcpy(args, a.v, (size_t)a.n * sizeof(RXSTRING));
+    if (r->extra_count) memcpy(args + a.n, r->extra, (size_t)r->extra_count * sizeof(RXSTRING));
+    char label[LABEL_SIZE];
+    MakeLabel(label, events[type].label, r->procedure);
+    int rc = Invoke(r, label, args, total);
+    if (args != local) free(args);
+    return rc;
+}
+
+char *CopyOrEmpty(const char *s)
+{
+    return strdup(s ? s : "");
+}
+
+/* Queued delivery: appends a pending record; texts are copied so that they
+   are still there when DW_main_iteration formats the record. */
+int addCallback(CallbackRecord *r, int type, HWND window, int32_t v0 = 0, int32_t v1 = 0,
+                int32_t v2 = 0, int32_t v3 = 0, bool texts = false, const char *text = nullptr,
+                const void *itemdata = nullptr)
+{
+    DoVidoageContext *ctx = r->context ? r->context : GetDoVidoageContext();
+    RxTrace(ctx, "addCallback", "%s", "Starting...");
+    EventState *es = GetEventState(ctx);
+    if (!es) return -1;
+    PendingCallback *p = (PendingCallback *)calloc(1, sizeof *p);
+    if (!p) return -1;
+    p->type = type;
+    p->window = window;
+    p->record = r;
+    p->value[0] = v0;
+    p->value[1] = v1;
+    p->value[2] = v2;
+    p->value[3] = v3;
+    if (texts) {
+        p->text = CopyOrEmpty(text);
+        p->itemdata = CopyOrEmpty((const char *)itemdata);
+    }
+    if (!es->pending_head) es->pending_head = p;
+    else es->pending_tail->next = p;
+    es->pending_tail = p;
+    return 0;
+}
+
+CallbackRecord *RecordOf(void *data) { return (CallbackRecord *)data; }
+
+/* ---- dispatchers, one per signal-table row ---- */
+
+int OnConfigure(HWND w, int width, int height, void *data)
+{
+    CallbackRecord *r = RecordOf(data);
+    StampEvent(r);
+    if (!DirectDelivery()) return addCallback(r, 0, w, width, height);
+    EventArgs a;
+    a.window(w);
+    a.fmt("%ld", (long)width);
+    a.fmt("%ld", (long)height);
+    return Deliver(r, 0, a);
+}
+
+int OnKeyPress(HWND w, char ch, int vk, int state, void *data)
+{
+    CallbackRecord *r = RecordOf(data);
+    StampEvent(r);
+    if (!DirectDelivery()) return addCallback(r, 1, w, (unsigned char)ch, vk, state);
+    EventArgs a;
+    a.window(w);
+    if (ch == 0) a.raw("", 0);
+    else a.fmt("\"%X\"", (unsigned)(int)(signed char)ch);
+    a.fmt("%lu", (unsigned long)(uint32_t)vk);
+    a.fmt("%lu", (unsigned long)(uint32_t)state);
+    return Deliver(r, 1, a);
+}
+
+template <int Type>
+int OnMouse(HWND w, int x, int y, int button, void *data)
+{
+    CallbackRecord *r = RecordOf(data);
+    StampEvent(r);
+    if (!DirectDelivery()) return addCallback(r, Type, w, x, y, button);
+    EventArgs a;
+    a.window(w);
+    a.integer(x);
+    a.integer(y);
+    a.integer(button);
+    return Deliver(r, Type, a);
+}
+
+template <int Type>
+int OnPlain(HWND w, void *data)
+{
+    CallbackRecord *r = RecordOf(data);
+    StampEvent(r);
+    if (!DirectDelivery()) return addCallback(r, Type, w);
+    EventArgs a;
+    a.window(w);
+    return Deliver(r, Type, a);
+}
+
+int OnExpose(HWND w, DWExpose *e, void *data)
+{
+    CallbackRecord *r = RecordOf(data);
+    StampEvent(r);
+    DWExpose none = {0, 0, 0, 0};
+    if (!e) e = &none;
+    if (!DirectDelivery()) return addCallback(r, 6, w, e->x, e->y, e->width, e->height);
+    EventArgs a;
+    a.window(w);
+    a.integer(e->x);
+    a.integer(e->y);
+    a.integer(e->width);
+    a.integer(e->height);
+    return Deliver(r, 6, a);
+}
+
+int OnContainerSelect(HWND w, char *text, void *data)
+{
+    CallbackRecord *r = RecordOf(data);
+    StampEvent(r);
+    if (!DirectDelivery()) return addCallback(r, 8, w, 0, 0, 0, 0, true, text);
+    EventArgs a;
+    a.window(w);
+    a.copy(text);
+    return Deliver(r, 8, a);
+}
+
+int OnContainerContext(HWND w, char *text, int x, int y, void *itemdata, void *data)
+{
+    CallbackRecord *r = RecordOf(data);
+    StampEvent(r);
+    if (!DirectDelivery()) return addCallback(r, 9, w, 0, x, y, 0, true, text, itemdata);
+    EventArgs a;
+    a.window(w);
+    a.copy(text);
+    a.integer(x);
+    a.integer(y);
+    a.data(itemdata);
+    return Deliver(r, 9, a);
+}
+
+int OnTreeSelect(HWND w, HTREEITEM item, char *text, void *itemdata, void *data)
+{
+    CallbackRecord *r = RecordOf(data);
+    StampEvent(r);
+    if (!DirectDelivery()) return addCallback(r, 11, w, (int32_t)item, 0, 0, 0, true, text, itemdata);
+    EventArgs a;
+    a.window(w);
+    a.fmt("%lu", (unsigned long)item);
+    a.copy(text);
+    a.data(itemdata);
+    return Deliver(r, 11, a);
+}
+
+template <int Type>
+int OnInt(HWND w, int value, void *data)
+{
+    CallbackRecord *r = RecordOf(data);
+    StampEvent(r);
+    if (!DirectDelivery()) return addCallback(r, Type, w, value);
+    EventArgs a;
+    a.window(w);
+    a.integer(value);
+    return Deliver(r, Type, a);
+}
+
+int OnSwitchPage(HWND w, unsigned long page, void *data)
+{
+    CallbackRecord *r = RecordOf(data);
+    StampEvent(r);
+    if (!DirectDelivery()) return addCallback(r, 14, w, (int32_t)page);
+    EventArgs a;
+    a.window(w);
+    a.fmt("%lu", (unsigned long)(uint32_t)page);
+    return Deliver(r, 14, a);
+}
+
+template <typename F>
+void *Fn(F f)
+{
+    return reinterpret_cast<void *>(f);
+}
+
+/* ---- the pending-event text ---- */
+
+const char *Text(const char *s) { return s ? s : ""; }
+
+/* Writes the row's part of the text; returns its length. */
+int FormatRow(char *out, size_t size, const PendingCallback *p)
+{
+    const char *name = p->record->procedure;
+    unsigned long w = p->window;
+    const int32_t *v = p->value;
+    switch (p->type) {
+    case 0:
+        return snprintf(out, size, "%s %lu,%d,%d", name, w, v[0], v[1]);
+    case 1:
+        return snprintf(out, size, "%s %lu,\"%X\",%d,%d", name, w, (unsigned)(int)(signed char)v[0], v[1], v[2]);
+    case 2: case 3: case 4:
+        return snprintf(out, size, "%s %lu,%d,%d,%d", name, w, v[0], v[1], v[2]);
+    case 6:
+        return snprintf(out, size, "%s %lu,%d,%d,%d,%d", name, w, v[0], v[1], v[2], v[3]);
+    case 8:
+        return snprintf(out, size, "%s %lu,\"%s\"", name, w, Text(p->text));
+    case 9:
+        return snprintf(out, size, "%s %lu,\"%s\",%d,%d,\"%s\"", name, w, Text(p->text), v[1], v[2],
+                        Text(p->itemdata));
+    case 10: case 13: case 14: case 15:
+        return snprintf(out, size, "%s %lu,%d", name, w, v[0]);
+    case 11:
+        return snprintf(out, size, "%s %lu,%lu,\"%s\",\"%s\"", name, w, (unsigned long)(uint32_t)v[0],
+                        Text(p->text), Text(p->itemdata));
+    case EVENT_TIMER: case EVENT_THREAD:
+        return snprintf(out, size, "%s", name);
+    default: /* 5, 7, 12 */
+        return snprintf(out, size, "%s %lu", name, w);
+    }
+}
+
+size_t TextSize(const PendingCallback *p)
+{
+    const CallbackRecord *r = p->record;
+    size_t size = strlen(r->procedure) + 1;
+    for (int i = 0; i < r->extra_count; ++i) size += r->extra[i].strlength + 3;
+    size_t allowance = p->type <= EVENT_TIMER ? events[p->type].allowance : 0;
+    if (p->type == 8 || p->type == 9 || p->type == 11) {
+        size += strlen(Text(p->text));
+        if (p->type != 8) size += strlen(Text(p->itemdata));
+    }
+    return size + allowance;
+}
+
+}  // namespace
+
+const SignalTableEntry SignalTable[SIGNAL_LAST + 1] = {
+    {Fn(OnConfigure), "configure_event"},
+    {Fn(OnKeyPress), "key_press_event"},
+    {Fn(OnMouse<2>), "button_press_event"},
+    {Fn(OnMouse<3>), "button_release_event"},
+    {Fn(OnMouse<4>), "motion_notify_event"},
+    {Fn(OnPlain<5>), "delete_event"},
+    {Fn(OnExpose), "expose_event"},
+    {Fn(OnPlain<7>), "clicked"},
+    {Fn(OnContainerSelect), "container-select"},
+    {Fn(OnContainerContext), "container-context"},
+    {Fn(OnInt<10>), "item-select"},
+    {Fn(OnTreeSelect), "tree-select"},
+    {Fn(OnPlain<12>), "set-focus"},
+    {Fn(OnInt<13>), "value_changed"},
+    {Fn(OnSwitchPage), "switch-page"},
+    {Fn(OnInt<15>), "click-column"},
+};
+
+int TimerDispatcher(void *data)
+{
+    CallbackRecord *r = RecordOf(data);
+    /* Queued ticks keep the timer running: it lives until DW_timer_disconnect. */
+    if (!DirectDelivery()) return addCallback(r, EVENT_TIMER, 0) == 0 ? 1 : -1;
+    char label[LABEL_SIZE];
+    MakeLabel(label, events[EVENT_TIMER].label, r->procedure);
+    return Invoke(r, label, r->extra, r->extra_count);
+}
+
+bool TakePendingEvent(DoVidoageContext *ctx, PRXSTRING result)
+{
+    EventState *es = GetEventState(ctx);
+    if (!es || !es->pending_head) return false;
+    PendingCallback *p = es->pending_head;
+    const CallbackRecord *r = p->record;
+    size_t size = TextSize(p);
+    char *text = (char *)RexxAllocateMemory((ULONG)size);
+    if (!text) return false;
+    int k = FormatRow(text, size, p);
+    size_t used = k < 0 ? 0 : ((size_t)k < size ? (size_t)k : size - 1);
+    for (int i = 0; i < r->extra_count; ++i) {
+        const RXSTRING &x = r->extra[i];
+        char quote = memchr(x.strptr, '\'', x.strlength) ? '"' : '\'';
+        if (used + x.strlength + 3 >= size) break;   /* cannot happen: the size counts them */
+        text[used++] = ',';
+        text[used++] = quote;
+        memcpy(text + used, x.strptr, x.strlength);
+        used += x.strlength;
+        text[used++] = quote;
+    }
+    text[used] = '\0';
+    result->strptr = text;
+    result->strlength = (ULONG)used;
+    es->pending_head = p->next;
+    free(p->text);
+    free(p->itemdata);
+    free(p);
+    return true;
+}

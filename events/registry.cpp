@@ -1,0 +1,136 @@
+/*
+ * registry.cpp - what the package keeps for events: the EventState block,
+ * connection records, the delivery mode and the widget registry of
+ * composite widgets.
+ */
+#include "events.h"
+
+#include <cstdlib>
+#include <cstring>
+
+/* The selector family releases its own data; absent from builds without it. */
+extern void ReleaseSelectorData(WidgetRecord *record) __attribute__((weak));
+
+EventState *GetEventState(DoVidoageContext *ctx)
+{
+    if (!ctx) ctx = GetDoVidoageContext();
+    return ctx ? ctx->package_data : nullptr;
+}
+
+bool DirectDelivery(void)
+{
+    static int32_t *slot = nullptr;
+    if (!slot) slot = RxConstantSlot("HAVE_REXXCALLBACK");
+    return slot && *slot == 1;
+}
+
+namespace {
+
+/* A NUL-terminated heap copy of n bytes. */
+char *CopyBytes(const char *bytes, size_t n)
+{
+    char *copy = (char *)malloc(n + 1);
+    if (!copy) return nullptr;
+    if (n) memcpy(copy, bytes, n);
+    copy[n] = '\0';
+    return copy;
+}
+
+}  // namespace
+
+void ReleaseCallbackRecord(CallbackRecord *r)
+{
+    if (!r) return;
+    if (r->extra)
+        for (int i = 0; i < r->extra_count; ++i) free(r->extra[i].strptr);
+    free(r->extra);
+    free(r->procedure);
+    free(r);
+}
+
+CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context)
+{
+    CallbackRecord *r = (CallbackRecord *)calloc(1, sizeof *r);
+    if (!r) {
+        c.error("*ERROR* Out of memory.");
+        return nullptr;
+    }
+    if (keep_context) r->context = c.ctx;
+    if (!c.nonempty(p)) {
+        free(r);
+        c.error("*ERROR* No Function Name (arg %lu) supplied.", (unsigned long)p);
+        return nullptr;
+    }
+    r->procedure = CopyBytes(c.bytes(p), c.length(p));
+    if (!r->procedure) {
+        free(r);
+        c.error("*ERROR* Out of memory.");
+        return nullptr;
+    }
+    if (c.argc > p) {
+        int n = (int)(c.argc - p);
+        r->extra = (RXSTRING *)calloc((size_t)n, sizeof(RXSTRING));
+        if (!r->extra) {
+            ReleaseCallbackRecord(r);
+            c.error("*ERROR* Out of memory.");
+            return nullptr;
+        }
+        r->extra_count = n;
+        for (int i = 0; i < n; ++i) {
+            ULONG pos = p + 1 + (ULONG)i;
+            r->extra[i].strptr = CopyBytes(c.bytes(pos), c.length(pos));
+            if (!r->extra[i].strptr) {
+                ReleaseCallbackRecord(r);
+                c.error("*ERROR* Out of memory.");
+                return nullptr;
+            }
+            r->extra[i].strlength = c.length(pos);
+        }
+    }
+    return r;
+}
+
+/* ---- widget registry ---- */
+
+WidgetRecord *addWidget(DoVidoageContext *ctx, int type)
+{
+    RxTrace(ctx, "addWidget", "%s", "Starting...");
+    EventState *es = GetEventState(ctx);
+    if (!es) return nullptr;
+    WidgetRecord *r = (WidgetRecord *)calloc(1, sizeof *r);
+    if (!r) return nullptr;
+    r->type = type;
+    if (!es->widget_head) es->widget_head = r;
+    else es->widget_tail->next = r;
+    es->widget_tail = r;
+    return r;
+}
+
+WidgetRecord *findWidget(DoVidoageContext *ctx, int type, HWND handle)
+{
+    RxTrace(ctx, "findWidget", "%s", "Starting...");
+    EventState *es = GetEventState(ctx);
+    if (!es) return nullptr;
+    for (WidgetRecord *r = es->widget_head; r; r = r->next)
+        if (r->type == type && r->handle == handle) return r;
+    return nullptr;
+}
+
+void deleteWidget(DoVidoageContext *ctx, WidgetRecord *record)
+{
+    RxTrace(ctx, "deleteWidget", "%s", "Starting...");
+    EventState *es = GetEventState(ctx);
+    if (!es || !record) return;
+    WidgetRecord *prev = nullptr;
+    WidgetRecord *r = es->widget_head;
+    while (r && r != record) {
+        prev = r;
+        r = r->next;
+    }
+    if (!r) return;   /* not registered: leave it alone */
+    if (record->type == WIDGET_LISTBOX_SELECTOR && ReleaseSelectorData) ReleaseSelectorData(record);
+    if (prev) prev->next = record->next;
+    else es->widget_head = record->next;
+    if (es->widget_tail == record) es->widget_tail = prev;
+    free(record);
+}

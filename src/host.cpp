@@ -1,0 +1,172 @@
+/*
+ * host.cpp - the vantel executable: parses the command line, runs one REXX
+ * program (a file, or standard input with -i) with the package registered,
+ * and exits with the program's return code.
+ */
+#include "../common/getopt.h"
+#include "../common/rxcall.h"
+#include "functable.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+const char *const OPTIONS = "Dudivh?f:";
+
+void Usage(void)
+{
+    fprintf(stderr, "\nVersion: %s %s %s\n\nUsage:   %s [-h]\n         %s [-idvf<trace file>] [Rexx program name]\n\n",
+            PACKAGE_NAME, PACKAGE_VERSION, PACKAGE_DATE, PACKAGE_NAME, PACKAGE_NAME);
+}
+
+/* The program copied from standard input; removed however the process ends. */
+std::string stdin_copy;
+
+void RemoveStdinCopy(void)
+{
+    if (!stdin_copy.empty()) {
+        unlink(stdin_copy.c_str());
+        stdin_copy.clear();
+    }
+}
+
+/* Copies standard input into a new temporary file; its name, or "" when the
+   file could not be made. */
+std::string CopyStdin(void)
+{
+    const char *dir = getenv("TMPDIR");
+    std::string pattern = std::string(dir && *dir ? dir : "/tmp") + "/vantelXXXXXX";
+    int fd = mkstemp(&pattern[0]);
+    if (fd < 0) return "";
+    FILE *out = fdopen(fd, "w");
+    if (!out) {
+        close(fd);
+        unlink(pattern.c_str());
+        return "";
+    }
+    stdin_copy = pattern;
+    atexit(RemoveStdinCopy);
+    int ch;
+    while ((ch = getchar()) != EOF) putc(ch, out);
+    fclose(out);
+    return pattern;
+}
+
+/* The words after the program name, joined by single blanks. */
+std::string JoinWords(int argc, char *argv[], int first)
+{
+    std::string joined;
+    for (int i = first; i < argc; ++i) {
+        if (i > first) joined += ' ';
+        joined += argv[i];
+    }
+    return joined;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    DoVidoageContext *ctx = GetDoVidoageContext();
+    if (!ctx) {
+        fprintf(stderr, "%s: out of memory\n", argv[0]);
+        return 1;
+    }
+    ctx->trace = stderr;
+    snprintf(ctx->trace_file, sizeof ctx->trace_file, "%s", "stderr");
+    snprintf(ctx->constant_prefix, sizeof ctx->constant_prefix, "%s", "!");
+
+    bool from_stdin = false;
+    const char *trace_file = nullptr;
+    const RxFunctionTableEntry *table = FunctionTable();
+    for (int opt; (opt = NextOption(argc, argv, OPTIONS)) != -1;) {
+        switch (opt) {
+        case 'D': ctx->run_flags |= RXRUN_INTERNAL; break;
+        case 'd': ctx->run_flags |= RXRUN_VARDEBUG; break;
+        case 'v': ctx->run_flags |= RXRUN_CALLTRACE; break;
+        case 'i': from_stdin = true; break;
+        case 'u':
+            DeregisterRxFunctions(ctx, table, 1);
+            return 0;
+        case 'f':
+            trace_file = opt_value;
+            snprintf(ctx->trace_file, sizeof ctx->trace_file, "%s", opt_value);
+            break;
+        default:
+            Usage();
+            return 1;
+        }
+    }
+
+    std::string program;
+    if (opt_index < argc) {
+        program = argv[opt_index++];
+        if (access(program.c_str(), R_OK) != 0) {
+            fprintf(stderr, "Could not read file: %s\n", program.c_str());
+            return 1;
+        }
+        /* The interpreter finds a bare file name only with a directory part. */
+        if (program.find('/') == std::string::npos) program = "./" + program;
+    } else if (!from_stdin) {
+        Usage();
+        return 1;
+    } else {
+        program = CopyStdin();
+        if (program.empty()) {
+            fprintf(stderr, "Could not create temporary file for stdin\n");
+            return 1;
+        }
+    }
+
+    std::string words = JoinWords(argc, argv, opt_index);
+    RXSTRING argument = {0, nullptr};
+    if (opt_index < argc) {
+        argument.strptr = (char *)malloc(words.size() + 2);
+        if (!argument.strptr) {
+            fprintf(stderr, "%s: out of memory\n", argv[0]);
+            return 1;
+        }
+        memcpy(argument.strptr, words.c_str(), words.size() + 1);
+        argument.strlength = (ULONG)words.size();
+    }
+
+    int rc = 0;
+    InitDoVidoage(ctx, HostInitialiser, PACKAGE_STEM, &rc);
+    if (rc) return rc;
+    if (trace_file) RxSetTraceFile(ctx, trace_file);
+    if ((rc = RegisterRxFunctions(ctx, table)) != 0) return rc;
+    if ((rc = RegisterRxSubcom(ctx, nullptr)) != 0) return rc;
+    char exit_name[32];
+    snprintf(exit_name, sizeof exit_name, "%s%s", PACKAGE_NAME, "INIT");
+    if ((rc = RegisterRxInit(ctx, RxInitExit, exit_name)) != 0) return rc;
+
+    RxEnterFunction(ctx, HostInitialiser, PACKAGE_STEM, PACKAGE_NAME, 0, nullptr);
+    RXSYSEXIT exits[2];
+    exits[0].sysexit_name = exit_name;
+    exits[0].sysexit_code = RXINI;
+    exits[1].sysexit_name = nullptr;
+    exits[1].sysexit_code = RXENDLST;
+    char buffer[250];
+    RXSTRING returned = {sizeof buffer, buffer};
+    SHORT return_code = 0;
+    APIRET status = RexxStart(argument.strptr ? 1 : 0, &argument, program.c_str(), nullptr, PACKAGE_NAME,
+                              RXCOMMAND, exits, &return_code, &returned);
+    if (returned.strptr && returned.strptr != buffer) RexxFreeMemory(returned.strptr);
+    rc = return_code;
+    /* The interpreter could not run the program (a syntax error, for one):
+       that is a failure, not the return code 0.  Like stock regina, the
+       status is then the negated error number. */
+    if ((LONG)status < 0 && rc == 0) rc = (int)(LONG)status;
+
+    if (!ctx->terminated) {
+        RxExitFunction(ctx, PACKAGE_NAME, rc);
+        TermDoVidoage(ctx, HostTerminator, table, PACKAGE_NAME, 0);
+    }
+    free(argument.strptr);
+    RemoveStdinCopy();
+    return rc;
+}

@@ -1,0 +1,734 @@
+/*
+ * controls.cpp - push buttons, bitmap buttons, check boxes, radio buttons,
+ * entry fields, combo boxes, static and status texts, spin buttons, sliders,
+ * scroll bars, percent bars and calendars.
+ *
+ * Signals raised here report what the user did: "clicked" on buttons, check
+ * boxes and radio buttons, "value_changed" (with the new value) on spin
+ * buttons, sliders and scroll bars, "item-select" (with the index) on combo
+ * boxes.  Changes a program makes itself through the set calls raise none,
+ * so a callback may set a control's value without calling itself again.
+ *
+ * Radio buttons packed into the same box form one group: a radio button that
+ * is put into a box joins the group of the radio buttons already in it.
+ */
+#include "internal.h"
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+
+using namespace dwi;
+
+namespace {
+
+/* Set while a program changes a control's state itself; the GTK handlers
+   below then stay quiet. */
+bool quiet = false;
+
+struct Quiet {
+    bool saved;
+    Quiet() : saved(quiet) { quiet = true; }
+    ~Quiet() { quiet = saved; }
+};
+
+/* GTK wants valid UTF-8 in every text it shows. */
+std::string utf8(const char *s)
+{
+    if (!s) return std::string();
+    if (g_utf8_validate(s, -1, nullptr)) return std::string(s);
+    char *fixed = g_utf8_make_valid(s, -1);
+    std::string out(fixed);
+    g_free(fixed);
+    return out;
+}
+
+/* ---- signals ---------------------------------------------------------- */
+
+void on_clicked(GtkButton *button, gpointer)
+{
+    if (quiet) return;
+    Obj *o = obj_of(GTK_WIDGET(button));
+    if (!o) return;
+    /* a click that moves a radio group's choice also "clicks" the button that
+       loses it; only the chosen one reports */
+    if (o->kind == K_RADIOBUTTON && !gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(button))) return;
+    fire(o, S_CLICKED);
+}
+
+void on_value_changed(GtkWidget *w, gpointer)
+{
+    if (quiet) return;
+    Obj *o = obj_of(w);
+    if (!o) return;
+    GtkAdjustment *adj = GTK_IS_SPIN_BUTTON(w) ? gtk_spin_button_get_adjustment(GTK_SPIN_BUTTON(w))
+                                               : gtk_range_get_adjustment(GTK_RANGE(w));
+    fire_int(o, S_VALUE_CHANGED, (int)gtk_adjustment_get_value(adj));
+}
+
+void on_combo_changed(GtkComboBox *combo, gpointer)
+{
+    if (quiet) return;
+    int index = gtk_combo_box_get_active(combo);
+    if (index < 0) return;     /* typing into the entry */
+    if (Obj *o = obj_of(GTK_WIDGET(combo))) fire_int(o, S_ITEM_SELECT, index);
+}
+
+/* The handlers above are connected when a control is made; a connection
+   made with dw_signal_connect needs nothing more for these. */
+bool controls_hook(Obj *o, int signal)
+{
+    switch (o->kind) {
+    case K_BUTTON: case K_BITMAPBUTTON: case K_CHECKBOX: case K_RADIOBUTTON:
+        return signal == S_CLICKED;
+    case K_SPINBUTTON: case K_SLIDER: case K_SCROLLBAR:
+        return signal == S_VALUE_CHANGED;
+    case K_COMBOBOX:
+        return signal == S_ITEM_SELECT;
+    default:
+        return false;
+    }
+}
+
+void hook_once()
+{
+    static bool done = false;
+    if (!done) {
+        add_signal_hook(controls_hook);
+        done = true;
+    }
+}
+
+/* Every creation goes through here: registers the control and connects the
+   handler of its own signal. */
+HWND make(Kind kind, GtkWidget *widget, GtkWidget *inner = nullptr, void *ext = nullptr,
+          void (*free_ext)(void *) = nullptr)
+{
+    hook_once();
+    HWND h = add(kind, widget, inner, ext, free_ext);
+    if (!h) {
+        g_object_ref_sink(widget);
+        gtk_widget_destroy(widget);
+        g_object_unref(widget);
+        return 0;
+    }
+    gtk_widget_show_all(widget);
+    return h;
+}
+
+/* ---- radio groups ----------------------------------------------------- */
+
+/* The radio button that a box child is (or wraps), or null. */
+GtkRadioButton *radio_in(GtkWidget *child)
+{
+    if (GTK_IS_BIN(child) && !GTK_IS_BUTTON(child)) child = gtk_bin_get_child(GTK_BIN(child));
+    Obj *o = obj_of(child);
+    if (!o || o->kind != K_RADIOBUTTON || !GTK_IS_RADIO_BUTTON(o->widget)) return nullptr;
+    return GTK_RADIO_BUTTON(o->widget);
+}
+
+/* The container that stands for the box a radio button was packed into:
+   its parent, or the parent's parent when the box wraps each item. */
+GtkWidget *box_of(GtkWidget *radio)
+{
+    GtkWidget *p = gtk_widget_get_parent(radio);
+    if (p && GTK_IS_BIN(p) && !obj_of(p)) {
+        GtkWidget *pp = gtk_widget_get_parent(p);
+        if (pp) return pp;
+    }
+    return p;
+}
+
+void join_box_group(GtkWidget *radio)
+{
+    if (gtk_widget_in_destruction(radio)) return;
+    GtkRadioButton *self = GTK_RADIO_BUTTON(radio);
+    GtkWidget *box = box_of(radio);
+    GtkRadioButton *mate = nullptr;
+    if (box && GTK_IS_CONTAINER(box)) {
+        GList *kids = gtk_container_get_children(GTK_CONTAINER(box));
+        for (GList *l = kids; l; l = l->next) {
+            GtkRadioButton *r = radio_in(GTK_WIDGET(l->data));
+            if (r && r != self) mate = r;
+        }
+        g_list_free(kids);
+    }
+    Quiet q;
+    if (mate) {
+        GSList *group = gtk_radio_button_get_group(mate);
+        if (gtk_radio_button_get_group(self) != group) gtk_radio_button_join_group(self, mate);
+    } else if (g_slist_length(gtk_radio_button_get_group(self)) > 1) {
+        gtk_radio_button_join_group(self, nullptr);
+    }
+}
+
+void on_radio_parent_set(GtkWidget *radio, GtkWidget *, gpointer)
+{
+    if (gtk_widget_get_parent(radio)) join_box_group(radio);
+}
+
+/* A wrapper around the radio button got its place in a box. */
+void on_radio_hierarchy(GtkWidget *radio, GtkWidget *, gpointer)
+{
+    GtkWidget *p = gtk_widget_get_parent(radio);
+    if (p && GTK_IS_BIN(p) && !obj_of(p)) join_box_group(radio);
+}
+
+/* ---- images ----------------------------------------------------------- */
+
+GdkPixbuf *pixbuf_from_file(const char *filename)
+{
+    if (!filename || !*filename) return nullptr;
+    std::string name(filename);
+    static const char *const tails[] = {"", ".png", ".ico", ".bmp", ".xpm"};
+    for (const char *tail : tails) {
+        std::string path = name + tail;
+        if (!g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR)) continue;
+        if (GdkPixbuf *pb = gdk_pixbuf_new_from_file(path.c_str(), nullptr)) return pb;
+    }
+    return nullptr;
+}
+
+GdkPixbuf *pixbuf_from_data(const char *data, int len)
+{
+    if (!data || len <= 0) return nullptr;
+    GdkPixbufLoader *loader = gdk_pixbuf_loader_new();
+    GdkPixbuf *pb = nullptr;
+    bool ok = gdk_pixbuf_loader_write(loader, (const guchar *)data, (gsize)len, nullptr);
+    if (gdk_pixbuf_loader_close(loader, nullptr) && ok) {
+        pb = gdk_pixbuf_loader_get_pixbuf(loader);
+        if (pb) g_object_ref(pb);
+    }
+    g_object_unref(loader);
+    return pb;
+}
+
+/* A bitmap button shows the image; its text is the tooltip. */
+HWND bitmapbutton(const char *text, unsigned long id, GdkPixbuf *pb)
+{
+    GtkWidget *b = gtk_button_new();
+    if (pb) {
+        gtk_button_set_image(GTK_BUTTON(b), gtk_image_new_from_pixbuf(pb));
+        gtk_button_set_always_show_image(GTK_BUTTON(b), TRUE);
+        g_object_unref(pb);
+    }
+    if (text && *text) gtk_widget_set_tooltip_text(b, utf8(text).c_str());
+    g_signal_connect(b, "clicked", G_CALLBACK(on_clicked), nullptr);
+    HWND h = make(K_BITMAPBUTTON, b);
+    if (Obj *o = get(h)) o->id = id;
+    return h;
+}
+
+/* ---- texts ------------------------------------------------------------ */
+
+struct TextExt {
+    unsigned long style;
+};
+
+void free_text_ext(void *p) { delete (TextExt *)p; }
+
+enum : unsigned long {
+    DT_CENTER = 256, DT_RIGHT = 512, DT_VCENTER = 1024, DT_BOTTOM = 2048,
+    DT_UNDERSCORE = 16, DT_STRIKEOUT = 32, DT_MNEMONIC = 8192, DT_WORDBREAK = 16384,
+};
+
+void apply_text_style(GtkLabel *label, unsigned long style)
+{
+    gtk_label_set_xalign(label, style & DT_RIGHT ? 1.0f : style & DT_CENTER ? 0.5f : 0.0f);
+    gtk_label_set_yalign(label, style & DT_BOTTOM ? 1.0f : style & DT_VCENTER ? 0.5f : 0.0f);
+    gtk_label_set_justify(label, style & DT_RIGHT ? GTK_JUSTIFY_RIGHT
+                                 : style & DT_CENTER ? GTK_JUSTIFY_CENTER : GTK_JUSTIFY_LEFT);
+    gtk_label_set_line_wrap(label, (style & DT_WORDBREAK) != 0);
+    gtk_label_set_use_underline(label, (style & DT_MNEMONIC) != 0);
+    PangoAttrList *attrs = pango_attr_list_new();
+    if (style & DT_UNDERSCORE) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (style & DT_STRIKEOUT) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+    gtk_label_set_attributes(label, attrs);
+    pango_attr_list_unref(attrs);
+}
+
+HWND label_new(Kind kind, const char *text, unsigned long id)
+{
+    if (!ready()) return 0;
+    GtkWidget *label = gtk_label_new(utf8(text).c_str());
+    TextExt *ext = new TextExt{0};
+    apply_text_style(GTK_LABEL(label), 0);
+    GtkWidget *outer = label;
+    if (kind == K_STATUSTEXT) {
+        outer = gtk_frame_new(nullptr);
+        gtk_frame_set_shadow_type(GTK_FRAME(outer), GTK_SHADOW_IN);
+        gtk_container_add(GTK_CONTAINER(outer), label);
+    }
+    HWND h = make(kind, outer, label, ext, free_text_ext);
+    if (Obj *o = get(h)) o->id = id;
+    return h;
+}
+
+/* ---- helpers for the value controls ----------------------------------- */
+
+Obj *toggle_obj(HWND handle)
+{
+    Obj *o = get(handle);
+    if (!o || (o->kind != K_CHECKBOX && o->kind != K_RADIOBUTTON)) return nullptr;
+    return GTK_IS_TOGGLE_BUTTON(o->widget) ? o : nullptr;
+}
+
+Obj *entry_obj(HWND handle)
+{
+    Obj *o = get(handle);
+    if (!o || (o->kind != K_ENTRYFIELD && o->kind != K_COMBOBOX && o->kind != K_SPINBUTTON)) return nullptr;
+    return GTK_IS_ENTRY(o->inner) ? o : nullptr;
+}
+
+GtkSpinButton *spin_of(HWND handle)
+{
+    Obj *o = get(handle, K_SPINBUTTON);
+    return o && GTK_IS_SPIN_BUTTON(o->widget) ? GTK_SPIN_BUTTON(o->widget) : nullptr;
+}
+
+GtkAdjustment *range_adj(HWND handle, Kind kind)
+{
+    Obj *o = get(handle, kind);
+    return o && GTK_IS_RANGE(o->widget) ? gtk_range_get_adjustment(GTK_RANGE(o->widget)) : nullptr;
+}
+
+/* highest position a program or user can reach on an adjustment */
+double top_of(GtkAdjustment *adj)
+{
+    double top = gtk_adjustment_get_upper(adj) - gtk_adjustment_get_page_size(adj);
+    return top < gtk_adjustment_get_lower(adj) ? gtk_adjustment_get_lower(adj) : top;
+}
+
+void set_adj(GtkAdjustment *adj, double v)
+{
+    double low = gtk_adjustment_get_lower(adj), top = top_of(adj);
+    Quiet q;
+    gtk_adjustment_set_value(adj, v < low ? low : v > top ? top : v);
+}
+
+long clamp_long(double v)
+{
+    return v < (double)INT_MIN ? INT_MIN : v > (double)INT_MAX ? INT_MAX : (long)v;
+}
+
+/* ---- percent bars ----------------------------------------------------- */
+
+struct PercentExt {
+    guint pulse;     /* timeout source while indeterminate, 0 otherwise */
+};
+
+void free_percent_ext(void *p)
+{
+    PercentExt *e = (PercentExt *)p;
+    if (e->pulse) g_source_remove(e->pulse);
+    delete e;
+}
+
+gboolean pulse_tick(gpointer handle)
+{
+    Obj *o = get((HWND)GPOINTER_TO_UINT(handle), K_PERCENT);
+    if (!o || !o->ext) return G_SOURCE_REMOVE;
+    gtk_progress_bar_pulse(GTK_PROGRESS_BAR(o->widget));
+    return G_SOURCE_CONTINUE;
+}
+
+/* ---- combo boxes ------------------------------------------------------ */
+
+GtkComboBox *combo_box(Obj *o)
+{
+    return o && o->kind == K_COMBOBOX && GTK_IS_COMBO_BOX(o->widget) ? GTK_COMBO_BOX(o->widget) : nullptr;
+}
+
+GtkListStore *combo_store(Obj *o)
+{
+    GtkComboBox *c = combo_box(o);
+    if (!c) return nullptr;
+    GtkTreeModel *m = gtk_combo_box_get_model(c);
+    return m && GTK_IS_LIST_STORE(m) ? GTK_LIST_STORE(m) : nullptr;
+}
+
+bool combo_iter(Obj *o, int index, GtkTreeIter *it)
+{
+    GtkListStore *s = combo_store(o);
+    return s && index >= 0 && gtk_tree_model_iter_nth_child(GTK_TREE_MODEL(s), it, nullptr, index);
+}
+
+int text_column(Obj *o)
+{
+    return gtk_combo_box_get_entry_text_column(combo_box(o));
+}
+
+}  // namespace
+
+/* ---- internal API: combo box items (the list box calls use these) ----- */
+
+namespace dwi {
+
+void combo_append(Obj *o, const char *text)
+{
+    if (GtkComboBox *c = combo_box(o)) gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(c), utf8(text).c_str());
+}
+
+void combo_list_append(Obj *o, char **text, int count)
+{
+    GtkListStore *s = combo_store(o);
+    if (!s || !text) return;
+    int col = text_column(o);
+    for (int i = 0; i < count; ++i) {
+        GtkTreeIter it;
+        gtk_list_store_insert_with_values(s, &it, -1, col, utf8(text[i]).c_str(), -1);
+    }
+}
+
+void combo_insert(Obj *o, const char *text, int pos)
+{
+    GtkComboBox *c = combo_box(o);
+    if (!c) return;
+    int n = combo_count(o);
+    gtk_combo_box_text_insert_text(GTK_COMBO_BOX_TEXT(c), pos < 0 || pos > n ? n : pos, utf8(text).c_str());
+}
+
+void combo_delete(Obj *o, int index)
+{
+    GtkTreeIter it;
+    if (!combo_iter(o, index, &it)) return;
+    Quiet q;
+    gtk_list_store_remove(combo_store(o), &it);
+}
+
+void combo_clear(Obj *o)
+{
+    GtkListStore *s = combo_store(o);
+    if (!s) return;
+    Quiet q;
+    gtk_list_store_clear(s);
+}
+
+int combo_count(Obj *o)
+{
+    GtkListStore *s = combo_store(o);
+    return s ? gtk_tree_model_iter_n_children(GTK_TREE_MODEL(s), nullptr) : 0;
+}
+
+char *combo_get_text(Obj *o, int index)
+{
+    GtkTreeIter it;
+    if (!combo_iter(o, index, &it)) return nullptr;
+    char *text = nullptr;
+    gtk_tree_model_get(GTK_TREE_MODEL(combo_store(o)), &it, text_column(o), &text, -1);
+    return text ? text : g_strdup("");
+}
+
+void combo_set_text(Obj *o, int index, const char *text)
+{
+    GtkTreeIter it;
+    if (!combo_iter(o, index, &it)) return;
+    Quiet q;
+    gtk_list_store_set(combo_store(o), &it, text_column(o), utf8(text).c_str(), -1);
+}
+
+void combo_select(Obj *o, int index, int state)
+{
+    GtkComboBox *c = combo_box(o);
+    if (!c || index < 0 || index >= combo_count(o)) return;
+    Quiet q;
+    if (state) gtk_combo_box_set_active(c, index);
+    else if (gtk_combo_box_get_active(c) == index) gtk_combo_box_set_active(c, -1);
+}
+
+int combo_selected(Obj *o)
+{
+    GtkComboBox *c = combo_box(o);
+    return c ? gtk_combo_box_get_active(c) : -1;
+}
+
+bool text_set_style(Obj *o, unsigned long style, unsigned long mask)
+{
+    if (!o || (o->kind != K_TEXT && o->kind != K_STATUSTEXT) || !o->ext || !GTK_IS_LABEL(o->inner))
+        return false;
+    TextExt *e = (TextExt *)o->ext;
+    e->style = (e->style & ~mask) | (style & mask);
+    apply_text_style(GTK_LABEL(o->inner), e->style);
+    return true;
+}
+
+}  // namespace dwi
+
+/* ---- buttons ---------------------------------------------------------- */
+
+HWND dw_button_new(const char *text, unsigned long id)
+{
+    if (!ready()) return 0;
+    GtkWidget *b = gtk_button_new_with_label(utf8(text).c_str());
+    g_signal_connect(b, "clicked", G_CALLBACK(on_clicked), nullptr);
+    HWND h = make(K_BUTTON, b);
+    if (Obj *o = get(h)) o->id = id;
+    return h;
+}
+
+HWND dw_bitmapbutton_new_from_file(const char *text, unsigned long id, const char *filename)
+{
+    if (!ready()) return 0;
+    return bitmapbutton(text, id, pixbuf_from_file(filename));
+}
+
+HWND dw_bitmapbutton_new_from_data(const char *text, unsigned long id, const char *data, int len)
+{
+    if (!ready()) return 0;
+    return bitmapbutton(text, id, pixbuf_from_data(data, len));
+}
+
+HWND dw_checkbox_new(const char *text, unsigned long id)
+{
+    if (!ready()) return 0;
+    GtkWidget *b = gtk_check_button_new_with_label(utf8(text).c_str());
+    g_signal_connect(b, "clicked", G_CALLBACK(on_clicked), nullptr);
+    HWND h = make(K_CHECKBOX, b);
+    if (Obj *o = get(h)) o->id = id;
+    return h;
+}
+
+int dw_checkbox_get(HWND handle)
+{
+    Obj *o = toggle_obj(handle);
+    return o ? gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(o->widget)) != 0 : 0;
+}
+
+void dw_checkbox_set(HWND handle, int value)
+{
+    Obj *o = toggle_obj(handle);
+    if (!o) return;
+    Quiet q;
+    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(o->widget), value != 0);
+}
+
+HWND dw_radiobutton_new(const char *text, unsigned long id)
+{
+    if (!ready()) return 0;
+    GtkWidget *b = gtk_radio_button_new_with_label(nullptr, utf8(text).c_str());
+    g_signal_connect(b, "clicked", G_CALLBACK(on_clicked), nullptr);
+    g_signal_connect(b, "parent-set", G_CALLBACK(on_radio_parent_set), nullptr);
+    g_signal_connect(b, "hierarchy-changed", G_CALLBACK(on_radio_hierarchy), nullptr);
+    HWND h = make(K_RADIOBUTTON, b);
+    if (Obj *o = get(h)) o->id = id;
+    return h;
+}
+
+/* ---- entry fields and combo boxes ------------------------------------- */
+
+static HWND entry_new(const char *text, unsigned long id, bool password)
+{
+    if (!ready()) return 0;
+    GtkWidget *e = gtk_entry_new();
+    gtk_entry_set_text(GTK_ENTRY(e), utf8(text).c_str());
+    if (password) gtk_entry_set_visibility(GTK_ENTRY(e), FALSE);
+    HWND h = make(K_ENTRYFIELD, e);
+    if (Obj *o = get(h)) o->id = id;
+    return h;
+}
+
+HWND dw_entryfield_new(const char *text, unsigned long id) { return entry_new(text, id, false); }
+HWND dw_entryfield_password_new(const char *text, unsigned long id) { return entry_new(text, id, true); }
+
+void dw_entryfield_set_limit(HWND handle, unsigned long limit)
+{
+    Obj *o = entry_obj(handle);
+    if (!o) return;
+    /* GTK keeps at most 65535 characters in an entry; 0 is no limit */
+    gtk_entry_set_max_length(GTK_ENTRY(o->inner), limit > 65535 ? 65535 : (gint)limit);
+}
+
+HWND dw_combobox_new(const char *text, unsigned long id)
+{
+    if (!ready()) return 0;
+    GtkWidget *c = gtk_combo_box_text_new_with_entry();
+    GtkWidget *entry = gtk_bin_get_child(GTK_BIN(c));
+    gtk_entry_set_text(GTK_ENTRY(entry), utf8(text).c_str());
+    g_signal_connect(c, "changed", G_CALLBACK(on_combo_changed), nullptr);
+    HWND h = make(K_COMBOBOX, c, entry);
+    if (Obj *o = get(h)) o->id = id;
+    return h;
+}
+
+/* ---- texts ------------------------------------------------------------ */
+
+HWND dw_text_new(const char *text, unsigned long id) { return label_new(K_TEXT, text, id); }
+HWND dw_status_text_new(const char *text, unsigned long id) { return label_new(K_STATUSTEXT, text, id); }
+
+/* ---- spin buttons ----------------------------------------------------- */
+
+HWND dw_spinbutton_new(const char *text, unsigned long id)
+{
+    if (!ready()) return 0;
+    GtkAdjustment *adj = gtk_adjustment_new(0, -65536, 65536, 1, 10, 0);
+    GtkWidget *s = gtk_spin_button_new(adj, 1, 0);
+    gtk_spin_button_set_numeric(GTK_SPIN_BUTTON(s), TRUE);
+    gtk_adjustment_set_value(adj, (double)strtol(text ? text : "", nullptr, 10));
+    g_signal_connect(s, "value-changed", G_CALLBACK(on_value_changed), nullptr);
+    HWND h = make(K_SPINBUTTON, s);
+    if (Obj *o = get(h)) o->id = id;
+    return h;
+}
+
+long dw_spinbutton_get_pos(HWND handle)
+{
+    GtkSpinButton *s = spin_of(handle);
+    if (!s) return 0;
+    {
+        Quiet q;              /* takes up text the user typed but did not confirm */
+        gtk_spin_button_update(s);
+    }
+    return clamp_long(gtk_spin_button_get_value(s));
+}
+
+void dw_spinbutton_set_pos(HWND handle, long position)
+{
+    GtkSpinButton *s = spin_of(handle);
+    if (!s) return;
+    set_adj(gtk_spin_button_get_adjustment(s), (double)position);
+}
+
+void dw_spinbutton_set_limits(HWND handle, long upper, long lower)
+{
+    GtkSpinButton *s = spin_of(handle);
+    if (!s) return;
+    if (upper < lower) std::swap(upper, lower);
+    Quiet q;
+    gtk_spin_button_set_range(s, (double)lower, (double)upper);
+}
+
+/* ---- sliders and scroll bars ------------------------------------------ */
+
+HWND dw_slider_new(int vertical, int increments, unsigned long id)
+{
+    if (!ready()) return 0;
+    /* positions 0 .. increments - 1 */
+    GtkAdjustment *adj = gtk_adjustment_new(0, 0, increments > 1 ? increments : 1, 1, 1, 1);
+    GtkWidget *s = gtk_scale_new(vertical ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL, adj);
+    gtk_scale_set_draw_value(GTK_SCALE(s), FALSE);
+    gtk_scale_set_digits(GTK_SCALE(s), 0);
+    gtk_range_set_round_digits(GTK_RANGE(s), 0);
+    if (vertical) gtk_range_set_inverted(GTK_RANGE(s), TRUE);
+    g_signal_connect(s, "value-changed", G_CALLBACK(on_value_changed), nullptr);
+    HWND h = make(K_SLIDER, s);
+    if (Obj *o = get(h)) o->id = id;
+    return h;
+}
+
+unsigned int dw_slider_get_pos(HWND handle)
+{
+    GtkAdjustment *adj = range_adj(handle, K_SLIDER);
+    return adj ? (unsigned int)(gtk_adjustment_get_value(adj) + 0.5) : 0;
+}
+
+void dw_slider_set_pos(HWND handle, unsigned int position)
+{
+    if (GtkAdjustment *adj = range_adj(handle, K_SLIDER)) set_adj(adj, (double)position);
+}
+
+HWND dw_scrollbar_new(int vertical, unsigned long id)
+{
+    if (!ready()) return 0;
+    GtkAdjustment *adj = gtk_adjustment_new(0, 0, 100, 1, 1, 1);
+    GtkWidget *s = gtk_scrollbar_new(vertical ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL, adj);
+    gtk_range_set_round_digits(GTK_RANGE(s), 0);
+    g_signal_connect(s, "value-changed", G_CALLBACK(on_value_changed), nullptr);
+    HWND h = make(K_SCROLLBAR, s);
+    if (Obj *o = get(h)) o->id = id;
+    return h;
+}
+
+unsigned int dw_scrollbar_get_pos(HWND handle)
+{
+    GtkAdjustment *adj = range_adj(handle, K_SCROLLBAR);
+    return adj ? (unsigned int)(gtk_adjustment_get_value(adj) + 0.5) : 0;
+}
+
+void dw_scrollbar_set_pos(HWND handle, unsigned int position)
+{
+    if (GtkAdjustment *adj = range_adj(handle, K_SCROLLBAR)) set_adj(adj, (double)position);
+}
+
+/* range: the whole length; visible: the part shown at once.  Positions run
+   from 0 to range - visible. */
+void dw_scrollbar_set_range(HWND handle, unsigned int range, unsigned int visible)
+{
+    GtkAdjustment *adj = range_adj(handle, K_SCROLLBAR);
+    if (!adj) return;
+    Quiet q;
+    gtk_adjustment_configure(adj, gtk_adjustment_get_value(adj), 0, (double)range, 1,
+                             visible ? (double)visible : 1, (double)visible);
+    set_adj(adj, gtk_adjustment_get_value(adj));
+}
+
+/* ---- percent bars ----------------------------------------------------- */
+
+HWND dw_percent_new(unsigned long id)
+{
+    if (!ready()) return 0;
+    GtkWidget *p = gtk_progress_bar_new();
+    HWND h = make(K_PERCENT, p, nullptr, new PercentExt{0}, free_percent_ext);
+    if (Obj *o = get(h)) o->id = id;
+    return h;
+}
+
+void dw_percent_set_pos(HWND handle, int position)
+{
+    Obj *o = get(handle, K_PERCENT);
+    if (!o || !o->ext || !GTK_IS_PROGRESS_BAR(o->widget)) return;
+    PercentExt *e = (PercentExt *)o->ext;
+    GtkProgressBar *bar = GTK_PROGRESS_BAR(o->widget);
+    if (position == -1) {
+        if (!e->pulse) {
+            gtk_progress_bar_set_pulse_step(bar, 0.05);
+            gtk_progress_bar_pulse(bar);
+            e->pulse = g_timeout_add(100, pulse_tick, GUINT_TO_POINTER(handle));
+        }
+        return;
+    }
+    if (e->pulse) {
+        g_source_remove(e->pulse);
+        e->pulse = 0;
+    }
+    int p = position < 0 ? 0 : position > 100 ? 100 : position;
+    gtk_progress_bar_set_fraction(bar, p / 100.0);
+}
+
+/* ---- calendars -------------------------------------------------------- */
+
+HWND dw_calendar_new(unsigned long id)
+{
+    if (!ready()) return 0;
+    GtkWidget *c = gtk_calendar_new();
+    HWND h = make(K_CALENDAR, c);
+    if (Obj *o = get(h)) o->id = id;
+    return h;
+}
+
+/* month 1 to 12; a date that does not exist changes nothing */
+void dw_calendar_set_date(HWND handle, unsigned int year, unsigned int month, unsigned int day)
+{
+    Obj *o = get(handle, K_CALENDAR);
+    if (!o || !GTK_IS_CALENDAR(o->widget)) return;
+    if (year < 1 || year > 65535 || month < 1 || month > 12 || day < 1 || day > 31) return;
+    if (!g_date_valid_dmy((GDateDay)day, (GDateMonth)month, (GDateYear)year)) return;
+    GtkCalendar *cal = GTK_CALENDAR(o->widget);
+    gtk_calendar_select_day(cal, 0);
+    gtk_calendar_select_month(cal, month - 1, year);
+    gtk_calendar_select_day(cal, day);
+}
+
+void dw_calendar_get_date(HWND handle, unsigned int *year, unsigned int *month, unsigned int *day)
+{
+    guint y = 0, m = 0, d = 0;
+    Obj *o = get(handle, K_CALENDAR);
+    if (o && GTK_IS_CALENDAR(o->widget)) {
+        gtk_calendar_get_date(GTK_CALENDAR(o->widget), &y, &m, &d);
+        m += 1;
+    }
+    if (year) *year = y;
+    if (month) *month = m;
+    if (day) *day = d;
+}

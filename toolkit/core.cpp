@@ -1,0 +1,281 @@
+/*
+ * core.cpp - start-up, the main loop, dialogs, timers, and the small helpers
+ * the family sources share (colours, keys, buttons, icons).
+ *
+ * Main loops nest: dw_main pushes a loop on a stack and runs until
+ * dw_main_quit marks the innermost one.  A dialog wait runs its own loop until
+ * the dialog is dismissed; it is not a main loop, so dw_main_quit inside it
+ * ends the dw_main around it once the dialog returns.
+ */
+#include "internal.h"
+
+#include <cstdlib>
+#include <vector>
+
+using namespace dwi;
+
+namespace {
+
+bool started = false;              /* dw_init opened a display */
+std::vector<bool *> loops;         /* quit marks of the running dw_main calls, innermost last */
+
+/* ---- timers ----------------------------------------------------------- */
+
+struct Timer {
+    DWTimerFunc func;
+    void *data;
+    guint source;
+    int id;
+};
+
+std::vector<Timer *> timers;       /* slot id - 1; null once the timer ended */
+
+gboolean timer_tick(gpointer p)
+{
+    Timer *t = static_cast<Timer *>(p);
+    if (t->func(t->data)) return G_SOURCE_CONTINUE;
+    if (timers[t->id - 1] == t) timers[t->id - 1] = nullptr;
+    t->source = 0;
+    return G_SOURCE_REMOVE;
+}
+
+void timer_free(gpointer p) { delete static_cast<Timer *>(p); }
+
+/* ---- dialogs ---------------------------------------------------------- */
+
+struct Dialog {
+    void *data;
+    void *result;
+    bool done;
+    bool waiting;
+};
+
+void dialog_free(void *p) { delete static_cast<Dialog *>(p); }
+
+gboolean set_flag(gpointer p)
+{
+    *static_cast<bool *>(p) = true;
+    return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+namespace dwi {
+
+bool ready() { return started; }
+
+}  // namespace dwi
+
+/* ---- start-up and main loop ------------------------------------------- */
+
+int dw_init(int newthread, int argc, char *argv[])
+{
+    (void)newthread;
+    if (started) return DW_ERROR_NONE;
+    int n = argc > 0 && argv ? argc : 0;
+    char **v = n ? argv : nullptr;
+    if (!gtk_init_check(&n, &v)) return DW_ERROR_NON_INIT;
+    started = true;
+    return DW_ERROR_NONE;
+}
+
+int dw_initialized(void) { return started ? 1 : 0; }
+
+void dw_main(void)
+{
+    if (!started) return;
+    bool quit = false;
+    loops.push_back(&quit);
+    while (!quit) g_main_context_iteration(nullptr, TRUE);
+    loops.pop_back();
+}
+
+void dw_main_iteration(void)
+{
+    if (!started) return;
+    if (g_main_context_iteration(nullptr, FALSE)) return;
+    bool fired = false;
+    guint wait = g_timeout_add(10, set_flag, &fired);
+    g_main_context_iteration(nullptr, TRUE);
+    if (!fired) g_source_remove(wait);
+}
+
+void dw_main_quit(void)
+{
+    if (!started || loops.empty()) return;
+    *loops.back() = true;
+    g_main_context_wakeup(nullptr);
+}
+
+void dw_main_sleep(int milliseconds)
+{
+    if (!started) return;
+    if (milliseconds <= 0) {
+        g_main_context_iteration(nullptr, FALSE);
+        return;
+    }
+    bool done = false;
+    g_timeout_add((guint)milliseconds, set_flag, &done);
+    while (!done) g_main_context_iteration(nullptr, TRUE);
+}
+
+void dw_exit(int exitcode)
+{
+    if (started) gdk_display_flush(gdk_display_get_default());
+    exit(exitcode);
+}
+
+void dw_shutdown(void)
+{
+    if (started) gdk_display_flush(gdk_display_get_default());
+}
+
+/* ---- dialogs ---------------------------------------------------------- */
+
+DWDialog dw_dialog_new(void *data)
+{
+    if (!started) return 0;
+    return add(K_DIALOG, nullptr, nullptr, new Dialog{data, nullptr, false, false}, dialog_free);
+}
+
+int dw_dialog_dismiss(DWDialog dialog, void *result)
+{
+    Obj *o = started ? get(dialog, K_DIALOG) : nullptr;
+    if (!o) return DW_ERROR_GENERAL;
+    Dialog *d = static_cast<Dialog *>(o->ext);
+    if (d->done) return DW_ERROR_GENERAL;
+    d->result = result;
+    d->done = true;
+    g_main_context_wakeup(nullptr);
+    return DW_ERROR_NONE;
+}
+
+void *dw_dialog_wait(DWDialog dialog)
+{
+    Obj *o = started ? get(dialog, K_DIALOG) : nullptr;
+    if (!o) return nullptr;
+    Dialog *d = static_cast<Dialog *>(o->ext);
+    if (d->waiting) return nullptr;
+    d->waiting = true;
+    while (!d->done) g_main_context_iteration(nullptr, TRUE);
+    void *result = d->result;
+    kill(dialog);
+    return result;
+}
+
+/* ---- timers ----------------------------------------------------------- */
+
+int dw_timer_connect(int interval, void *sigfunc, void *data)
+{
+    if (!started || !sigfunc || interval < 0) return 0;
+    Timer *t = new Timer{reinterpret_cast<DWTimerFunc>(sigfunc), data, 0, (int)timers.size() + 1};
+    timers.push_back(t);
+    t->source = g_timeout_add_full(G_PRIORITY_DEFAULT, (guint)interval, timer_tick, t, timer_free);
+    return t->id;
+}
+
+void dw_timer_disconnect(int id)
+{
+    if (!started || id < 1 || (size_t)id > timers.size()) return;
+    Timer *t = timers[id - 1];
+    if (!t) return;
+    timers[id - 1] = nullptr;
+    guint source = t->source;
+    t->source = 0;
+    if (source) g_source_remove(source);   /* frees t once it is not running */
+}
+
+/* ---- shared helpers ----------------------------------------------------- */
+
+namespace dwi {
+
+GdkRGBA color_of(unsigned long dwcolor, bool *is_default)
+{
+    static const unsigned char palette[16][3] = {
+        {0x00, 0x00, 0x00}, {0xbb, 0x00, 0x00}, {0x00, 0xbb, 0x00}, {0xaa, 0xaa, 0x00},
+        {0x00, 0x00, 0xcc}, {0xbb, 0x00, 0xbb}, {0x00, 0xbb, 0xbb}, {0xc0, 0xc0, 0xc0},
+        {0x80, 0x80, 0x80}, {0xff, 0x00, 0x00}, {0x00, 0xff, 0x00}, {0xff, 0xff, 0x00},
+        {0x00, 0x00, 0xff}, {0xff, 0x00, 0xff}, {0x00, 0xff, 0xff}, {0xff, 0xff, 0xff},
+    };
+    GdkRGBA c = {0, 0, 0, 1};
+    unsigned r, g, b;
+    bool dflt = false;
+    if ((dwcolor & 0xF0000000UL) == 0xF0000000UL) {
+        r = dwcolor & 0xff;
+        g = (dwcolor >> 8) & 0xff;
+        b = (dwcolor >> 16) & 0xff;
+    } else if (dwcolor < 16) {
+        r = palette[dwcolor][0];
+        g = palette[dwcolor][1];
+        b = palette[dwcolor][2];
+    } else {
+        r = g = b = 0;
+        dflt = true;          /* DW_CLR_DEFAULT, DW_CLR_TRANSPARENT and unknown values */
+        c.alpha = 0;
+    }
+    c.red = r / 255.0;
+    c.green = g / 255.0;
+    c.blue = b / 255.0;
+    if (is_default) *is_default = dflt;
+    return c;
+}
+
+int vk_of(guint keyval)
+{
+    struct Row { guint key; int vk; };
+    static const Row rows[] = {
+        {GDK_KEY_Cancel, 4}, {GDK_KEY_BackSpace, 5}, {GDK_KEY_Tab, 6}, {GDK_KEY_ISO_Left_Tab, 6},
+        {GDK_KEY_Clear, 57}, {GDK_KEY_Return, 8}, {GDK_KEY_KP_Enter, 8}, {GDK_KEY_Menu, 41},
+        {GDK_KEY_Pause, 13}, {GDK_KEY_Caps_Lock, 14}, {GDK_KEY_Escape, 15}, {GDK_KEY_space, 16},
+        {GDK_KEY_Page_Up, 17}, {GDK_KEY_Page_Down, 18}, {GDK_KEY_End, 19}, {GDK_KEY_Home, 20},
+        {GDK_KEY_Left, 21}, {GDK_KEY_Up, 22}, {GDK_KEY_Right, 23}, {GDK_KEY_Down, 24},
+        {GDK_KEY_Select, 133}, {GDK_KEY_Print, 135}, {GDK_KEY_Execute, 134}, {GDK_KEY_Insert, 26},
+        {GDK_KEY_Delete, 27}, {GDK_KEY_Help, 136}, {GDK_KEY_Super_L, 137}, {GDK_KEY_Super_R, 138},
+        {GDK_KEY_KP_Multiply, 170}, {GDK_KEY_KP_Add, 171}, {GDK_KEY_KP_Separator, 141},
+        {GDK_KEY_KP_Subtract, 173}, {GDK_KEY_KP_Decimal, 174}, {GDK_KEY_KP_Divide, 175},
+        {GDK_KEY_Num_Lock, 29}, {GDK_KEY_Scroll_Lock, 28}, {GDK_KEY_Shift_L, 9},
+        {GDK_KEY_Shift_R, 147}, {GDK_KEY_Control_L, 10}, {GDK_KEY_Control_R, 149},
+        {GDK_KEY_Alt_L, 41}, {GDK_KEY_Alt_R, 41},
+        {GDK_KEY_KP_Home, 20}, {GDK_KEY_KP_End, 19}, {GDK_KEY_KP_Left, 21}, {GDK_KEY_KP_Up, 22},
+        {GDK_KEY_KP_Right, 23}, {GDK_KEY_KP_Down, 24}, {GDK_KEY_KP_Page_Up, 17},
+        {GDK_KEY_KP_Page_Down, 18}, {GDK_KEY_KP_Insert, 26}, {GDK_KEY_KP_Delete, 27},
+    };
+    if (keyval >= GDK_KEY_KP_0 && keyval <= GDK_KEY_KP_9) return 176 + (int)(keyval - GDK_KEY_KP_0);
+    if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F24) return 32 + (int)(keyval - GDK_KEY_F1);
+    for (const Row &r : rows)
+        if (r.key == keyval) return r.vk;
+    return 0;
+}
+
+int key_state(guint gdk_state)
+{
+    return ((gdk_state & GDK_SHIFT_MASK) ? DW_KC_SHIFT_ : 0) |
+           ((gdk_state & GDK_CONTROL_MASK) ? DW_KC_CTRL_ : 0) |
+           ((gdk_state & GDK_MOD1_MASK) ? DW_KC_ALT_ : 0);
+}
+
+int button_of(guint gdk_button)
+{
+    switch (gdk_button) {
+    case 1: return 1;
+    case 3: return 2;
+    case 2: return 3;
+    default: return (int)gdk_button;
+    }
+}
+
+GdkPixbuf *pixbuf_of(HICN icon)
+{
+    Obj *o = started ? get(icon, K_ICON) : nullptr;
+    return o ? static_cast<GdkPixbuf *>(o->ext) : nullptr;
+}
+
+static void unref_pixbuf(void *p) { g_object_unref(p); }
+
+HICN icon_add(GdkPixbuf *pixbuf)
+{
+    if (!started || !pixbuf) return 0;
+    return add(K_ICON, nullptr, nullptr, g_object_ref(pixbuf), unref_pixbuf);
+}
+
+}  // namespace dwi

@@ -1,0 +1,529 @@
+/*
+ * listbox.cpp - list boxes.
+ *
+ * A list box is a GtkTreeView in fixed-height mode inside a scroller, over a
+ * tree model of our own (VantelRows) that serves the rows straight out of a
+ * std::vector<std::string>: no per-row store, no copies when the view asks
+ * for a cell.
+ *
+ * Appends are cheap: the text goes into the vector and the view hears about
+ * new rows in one go, from an idle step that runs before the next layout and
+ * paint (or at once, before any call that needs the view to agree with the
+ * rows).  The model only shows the rows the view has been told about, so the
+ * two never disagree.  A large batch is announced by detaching the model and
+ * attaching it again, which lets the view build its row tree in one pass
+ * instead of one signal per row; the selection and the scroll position are
+ * kept across that.
+ *
+ * "item-select" carries the index of the row the user selected (in a
+ * multiple-selection list the row the user just clicked).  Changes made by
+ * the program do not raise it.
+ *
+ * Every dw_listbox_ call also works on a combo box: it goes to the combo box
+ * functions of controls.cpp.
+ */
+#include "internal.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace dwi;
+
+namespace {
+
+/* Batches of at least this many new rows are announced by re-attaching the
+   model; smaller ones row by row. */
+constexpr size_t SWAP_BATCH = 2000;
+
+struct Listbox {
+    std::vector<std::string> rows;
+    size_t shown;                 /* rows the view knows about: rows[0 .. shown) */
+    HWND handle;
+    GtkTreeView *view;
+    GtkTreeSelection *selection;
+    GtkTreeModel *model;
+    guint idle;                   /* pending announcement, 0 when none */
+    int quiet;                    /* > 0 while the program changes the selection */
+    bool multi;
+    bool sel_valid;               /* sel_cache holds the selected rows, ascending */
+    std::vector<int> sel_cache;
+};
+
+/* ------------------------------------------------------------------ */
+/* The model                                                           */
+/* ------------------------------------------------------------------ */
+
+struct VantelRows {
+    GObject parent;
+    Listbox *lb;                  /* null once the list box is gone */
+};
+struct VantelRowsClass {
+    GObjectClass parent;
+};
+
+constexpr gint STAMP = 0x5a17;
+
+void rows_model_init(GtkTreeModelIface *iface);
+
+G_DEFINE_TYPE_WITH_CODE(VantelRows, vantel_rows, G_TYPE_OBJECT,
+                        G_IMPLEMENT_INTERFACE(GTK_TYPE_TREE_MODEL, rows_model_init))
+
+void vantel_rows_class_init(VantelRowsClass *) {}
+void vantel_rows_init(VantelRows *self) { self->lb = nullptr; }
+
+inline size_t shown_of(GtkTreeModel *m)
+{
+    Listbox *lb = ((VantelRows *)m)->lb;
+    return lb ? lb->shown : 0;
+}
+
+inline bool set_iter(GtkTreeIter *iter, GtkTreeModel *m, long i)
+{
+    if (i < 0 || (size_t)i >= shown_of(m)) {
+        iter->stamp = 0;
+        return false;
+    }
+    iter->stamp = STAMP;
+    iter->user_data = GINT_TO_POINTER((gint)i);
+    return true;
+}
+
+inline long index_of(GtkTreeIter *iter) { return GPOINTER_TO_INT(iter->user_data); }
+
+GtkTreeModelFlags rows_get_flags(GtkTreeModel *) { return GTK_TREE_MODEL_LIST_ONLY; }
+gint rows_get_n_columns(GtkTreeModel *) { return 1; }
+GType rows_get_column_type(GtkTreeModel *, gint) { return G_TYPE_STRING; }
+
+gboolean rows_get_iter(GtkTreeModel *m, GtkTreeIter *iter, GtkTreePath *path)
+{
+    if (gtk_tree_path_get_depth(path) != 1) return FALSE;
+    return set_iter(iter, m, gtk_tree_path_get_indices(path)[0]);
+}
+
+GtkTreePath *rows_get_path(GtkTreeModel *, GtkTreeIter *iter)
+{
+    return gtk_tree_path_new_from_indices((gint)index_of(iter), -1);
+}
+
+void rows_get_value(GtkTreeModel *m, GtkTreeIter *iter, gint, GValue *value)
+{
+    g_value_init(value, G_TYPE_STRING);
+    Listbox *lb = ((VantelRows *)m)->lb;
+    long i = index_of(iter);
+    /* the view copies the text into its renderer at once */
+    if (lb && i >= 0 && (size_t)i < lb->shown) g_value_set_static_string(value, lb->rows[i].c_str());
+}
+
+gboolean rows_iter_next(GtkTreeModel *m, GtkTreeIter *iter) { return set_iter(iter, m, index_of(iter) + 1); }
+gboolean rows_iter_previous(GtkTreeModel *m, GtkTreeIter *iter) { return set_iter(iter, m, index_of(iter) - 1); }
+
+gboolean rows_iter_children(GtkTreeModel *m, GtkTreeIter *iter, GtkTreeIter *parent)
+{
+    if (parent) return set_iter(iter, m, -1);
+    return set_iter(iter, m, 0);
+}
+
+gboolean rows_iter_has_child(GtkTreeModel *, GtkTreeIter *) { return FALSE; }
+
+gint rows_iter_n_children(GtkTreeModel *m, GtkTreeIter *iter) { return iter ? 0 : (gint)shown_of(m); }
+
+gboolean rows_iter_nth_child(GtkTreeModel *m, GtkTreeIter *iter, GtkTreeIter *parent, gint n)
+{
+    return set_iter(iter, m, parent ? -1 : n);
+}
+
+gboolean rows_iter_parent(GtkTreeModel *m, GtkTreeIter *iter, GtkTreeIter *)
+{
+    return set_iter(iter, m, -1);
+}
+
+void rows_model_init(GtkTreeModelIface *iface)
+{
+    iface->get_flags = rows_get_flags;
+    iface->get_n_columns = rows_get_n_columns;
+    iface->get_column_type = rows_get_column_type;
+    iface->get_iter = rows_get_iter;
+    iface->get_path = rows_get_path;
+    iface->get_value = rows_get_value;
+    iface->iter_next = rows_iter_next;
+    iface->iter_previous = rows_iter_previous;
+    iface->iter_children = rows_iter_children;
+    iface->iter_has_child = rows_iter_has_child;
+    iface->iter_n_children = rows_iter_n_children;
+    iface->iter_nth_child = rows_iter_nth_child;
+    iface->iter_parent = rows_iter_parent;
+}
+
+/* ------------------------------------------------------------------ */
+/* Keeping the view in step                                            */
+/* ------------------------------------------------------------------ */
+
+void row_signal(Listbox *lb, long i, int what)
+{
+    GtkTreeIter iter;
+    iter.stamp = STAMP;
+    iter.user_data = GINT_TO_POINTER((gint)i);
+    GtkTreePath *path = gtk_tree_path_new_from_indices((gint)i, -1);
+    if (what == 0) gtk_tree_model_row_inserted(lb->model, path, &iter);
+    else if (what == 1) gtk_tree_model_row_changed(lb->model, path, &iter);
+    else gtk_tree_model_row_deleted(lb->model, path);
+    gtk_tree_path_free(path);
+}
+
+std::vector<int> &selected_rows(Listbox *lb);
+
+/* Detach the model, let fn change the rows, attach it again: the view
+   rebuilds its row tree in one pass.  Selected rows below keep (the rows
+   that survive) are selected again and the scroll position is kept. */
+template <typename Fn>
+void reattach(Listbox *lb, size_t keep, Fn fn)
+{
+    std::vector<int> sel;
+    for (int i : selected_rows(lb))
+        if ((size_t)i < keep) sel.push_back(i);
+    GtkTreePath *top = nullptr;
+    if (gtk_widget_get_realized(GTK_WIDGET(lb->view)) &&
+        gtk_tree_view_get_visible_range(lb->view, &top, nullptr) &&
+        (size_t)gtk_tree_path_get_indices(top)[0] >= keep) {
+        gtk_tree_path_free(top);
+        top = nullptr;
+    }
+    ++lb->quiet;
+    g_object_ref(lb->model);
+    gtk_tree_view_set_model(lb->view, nullptr);
+    fn();
+    lb->shown = lb->rows.size();
+    gtk_tree_view_set_model(lb->view, lb->model);
+    g_object_unref(lb->model);
+    for (int i : sel) {
+        GtkTreePath *path = gtk_tree_path_new_from_indices(i, -1);
+        gtk_tree_selection_select_path(lb->selection, path);
+        gtk_tree_path_free(path);
+    }
+    if (top) {
+        /* the view is not sized yet: it scrolls there when it is */
+        if (gtk_tree_path_get_indices(top)[0] > 0)
+            gtk_tree_view_scroll_to_cell(lb->view, top, nullptr, TRUE, 0.0f, 0.0f);
+        gtk_tree_path_free(top);
+    }
+    --lb->quiet;
+    lb->sel_valid = false;
+}
+
+/* Tell the view about the rows appended since the last time. */
+void announce(Listbox *lb)
+{
+    if (lb->idle) {
+        g_source_remove(lb->idle);
+        lb->idle = 0;
+    }
+    size_t n = lb->rows.size();
+    if (lb->shown >= n) return;
+    if (n - lb->shown >= SWAP_BATCH) {
+        reattach(lb, lb->shown, [] {});
+        return;
+    }
+    while (lb->shown < n) {
+        ++lb->shown;
+        row_signal(lb, (long)lb->shown - 1, 0);
+    }
+}
+
+gboolean announce_idle(gpointer data)
+{
+    Listbox *lb = (Listbox *)data;
+    lb->idle = 0;
+    announce(lb);
+    return G_SOURCE_REMOVE;
+}
+
+void schedule(Listbox *lb)
+{
+    if (!lb->idle && lb->rows.size() > lb->shown)
+        lb->idle = g_idle_add_full(G_PRIORITY_HIGH_IDLE, announce_idle, lb, nullptr);
+}
+
+void collect_selected(GtkTreeModel *, GtkTreePath *path, GtkTreeIter *, gpointer data)
+{
+    ((std::vector<int> *)data)->push_back(gtk_tree_path_get_indices(path)[0]);
+}
+
+/* The selected rows in ascending order, cached until the selection or the
+   rows change. */
+std::vector<int> &selected_rows(Listbox *lb)
+{
+    if (!lb->sel_valid) {
+        lb->sel_cache.clear();
+        if (gtk_tree_view_get_model(lb->view))
+            gtk_tree_selection_selected_foreach(lb->selection, collect_selected, &lb->sel_cache);
+        std::sort(lb->sel_cache.begin(), lb->sel_cache.end());
+        lb->sel_valid = true;
+    }
+    return lb->sel_cache;
+}
+
+void on_selection_changed(GtkTreeSelection *, gpointer data)
+{
+    Listbox *lb = (Listbox *)data;
+    lb->sel_valid = false;
+    if (lb->quiet) return;
+    int index = -1;
+    if (lb->multi) {
+        GtkTreePath *path = nullptr;
+        gtk_tree_view_get_cursor(lb->view, &path, nullptr);
+        if (path) {
+            index = gtk_tree_path_get_indices(path)[0];
+            gtk_tree_path_free(path);
+        }
+    } else {
+        std::vector<int> &sel = selected_rows(lb);
+        if (!sel.empty()) index = sel.front();
+    }
+    if (index < 0) return;
+    fire_int(get(lb->handle), S_ITEM_SELECT, index);
+}
+
+void free_listbox(void *p)
+{
+    Listbox *lb = (Listbox *)p;
+    if (lb->idle) g_source_remove(lb->idle);
+    ((VantelRows *)lb->model)->lb = nullptr;
+    g_object_unref(lb->model);
+    delete lb;
+}
+
+/* "item-select" is raised from the selection handler connected at creation. */
+bool listbox_signal_hook(Obj *o, int signal)
+{
+    return o->kind == K_LISTBOX && signal == S_ITEM_SELECT;
+}
+
+/* The list box behind a handle, with the view told about every row. */
+Listbox *listbox_of(HWND handle)
+{
+    Obj *o = get(handle, K_LISTBOX);
+    if (!o || !o->ext) return nullptr;
+    Listbox *lb = (Listbox *)o->ext;
+    announce(lb);
+    return lb;
+}
+
+/* Appends without announcing: the idle step does that. */
+Listbox *appendable(HWND handle)
+{
+    Obj *o = get(handle, K_LISTBOX);
+    return o ? (Listbox *)o->ext : nullptr;
+}
+
+Obj *combo_of(HWND handle) { return get(handle, K_COMBOBOX); }
+
+bool valid_row(Listbox *lb, long i) { return i >= 0 && (size_t)i < lb->rows.size(); }
+
+/* As much of the text as fits with its NUL, never ending inside a UTF-8
+   character. */
+void copy_text(char *buffer, unsigned int length, const char *s, size_t size)
+{
+    size_t n = std::min(size, (size_t)length - 1);
+    if (n < size)
+        while (n > 0 && ((unsigned char)s[n] & 0xC0) == 0x80) --n;
+    memcpy(buffer, s, n);
+    buffer[n] = '\0';
+}
+
+GtkTreePath *path_of(long i) { return gtk_tree_path_new_from_indices((gint)i, -1); }
+
+}  // namespace
+
+HWND dw_listbox_new(unsigned long id, int multi)
+{
+    if (!ready()) return 0;
+    static bool hooked = false;
+    if (!hooked) {
+        add_signal_hook(listbox_signal_hook);
+        hooked = true;
+    }
+    Listbox *lb = new Listbox{};
+    lb->multi = multi != 0;
+    lb->model = GTK_TREE_MODEL(g_object_new(vantel_rows_get_type(), nullptr));
+    ((VantelRows *)lb->model)->lb = lb;
+
+    GtkWidget *view = gtk_tree_view_new_with_model(lb->model);
+    lb->view = GTK_TREE_VIEW(view);
+    gtk_tree_view_set_headers_visible(lb->view, FALSE);
+    gtk_tree_view_set_enable_search(lb->view, FALSE);
+    GtkCellRenderer *cell = gtk_cell_renderer_text_new();
+    GtkTreeViewColumn *col = gtk_tree_view_column_new_with_attributes("", cell, "text", 0, nullptr);
+    gtk_tree_view_column_set_sizing(col, GTK_TREE_VIEW_COLUMN_FIXED);
+    gtk_tree_view_column_set_expand(col, TRUE);
+    gtk_tree_view_append_column(lb->view, col);
+    gtk_tree_view_set_fixed_height_mode(lb->view, TRUE);
+
+    lb->selection = gtk_tree_view_get_selection(lb->view);
+    gtk_tree_selection_set_mode(lb->selection, lb->multi ? GTK_SELECTION_MULTIPLE : GTK_SELECTION_SINGLE);
+    g_signal_connect(lb->selection, "changed", G_CALLBACK(on_selection_changed), lb);
+
+    GtkWidget *scroller = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
+    gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroller), GTK_SHADOW_IN);
+    gtk_container_add(GTK_CONTAINER(scroller), view);
+    gtk_widget_show(view);
+    gtk_widget_show(scroller);
+
+    HWND h = add(K_LISTBOX, scroller, view, lb, free_listbox);
+    Obj *o = get(h);
+    if (o) o->id = id;
+    lb->handle = h;
+    return h;
+}
+
+void dw_listbox_append(HWND handle, const char *text)
+{
+    if (Listbox *lb = appendable(handle)) {
+        lb->rows.emplace_back(text ? text : "");
+        schedule(lb);
+    } else if (Obj *o = combo_of(handle)) {
+        combo_append(o, text ? text : "");
+    }
+}
+
+void dw_listbox_list_append(HWND handle, char **text, int count)
+{
+    if (count <= 0 || !text) return;
+    if (Listbox *lb = appendable(handle)) {
+        lb->rows.reserve(lb->rows.size() + (size_t)count);
+        for (int i = 0; i < count; ++i) lb->rows.emplace_back(text[i] ? text[i] : "");
+        schedule(lb);
+    } else if (Obj *o = combo_of(handle)) {
+        combo_list_append(o, text, count);
+    }
+}
+
+void dw_listbox_insert(HWND handle, const char *text, int pos)
+{
+    if (Listbox *lb = listbox_of(handle)) {
+        long at = pos < 0 || (size_t)pos > lb->rows.size() ? (long)lb->rows.size() : pos;
+        lb->rows.insert(lb->rows.begin() + at, text ? text : "");
+        ++lb->shown;
+        lb->sel_valid = false;
+        ++lb->quiet;
+        row_signal(lb, at, 0);
+        --lb->quiet;
+    } else if (Obj *o = combo_of(handle)) {
+        combo_insert(o, text ? text : "", pos);
+    }
+}
+
+void dw_listbox_delete(HWND handle, int index)
+{
+    if (Listbox *lb = listbox_of(handle)) {
+        if (!valid_row(lb, index)) return;
+        lb->rows.erase(lb->rows.begin() + index);
+        --lb->shown;
+        lb->sel_valid = false;
+        ++lb->quiet;
+        row_signal(lb, index, 2);
+        --lb->quiet;
+    } else if (Obj *o = combo_of(handle)) {
+        combo_delete(o, index);
+    }
+}
+
+void dw_listbox_clear(HWND handle)
+{
+    Obj *o = get(handle, K_LISTBOX);
+    if (o && o->ext) {
+        Listbox *lb = (Listbox *)o->ext;
+        if (lb->idle) {
+            g_source_remove(lb->idle);
+            lb->idle = 0;
+        }
+        reattach(lb, 0, [lb] {
+            lb->rows.clear();
+            lb->rows.shrink_to_fit();
+        });
+    } else if (Obj *c = combo_of(handle)) {
+        combo_clear(c);
+    }
+}
+
+int dw_listbox_count(HWND handle)
+{
+    if (Listbox *lb = appendable(handle)) return (int)lb->rows.size();
+    if (Obj *o = combo_of(handle)) return combo_count(o);
+    return 0;
+}
+
+void dw_listbox_get_text(HWND handle, unsigned int index, char *buffer, unsigned int length)
+{
+    if (!buffer || !length) return;
+    buffer[0] = '\0';
+    if (Listbox *lb = appendable(handle)) {
+        if (index >= lb->rows.size()) return;
+        copy_text(buffer, length, lb->rows[index].data(), lb->rows[index].size());
+    } else if (Obj *o = combo_of(handle)) {
+        if (index > INT32_MAX) return;
+        if (char *t = combo_get_text(o, (int)index)) {
+            copy_text(buffer, length, t, strlen(t));
+            g_free(t);
+        }
+    }
+}
+
+void dw_listbox_set_text(HWND handle, unsigned int index, const char *buffer)
+{
+    if (Listbox *lb = appendable(handle)) {
+        if (index >= lb->rows.size()) return;
+        lb->rows[index] = buffer ? buffer : "";
+        if (index < lb->shown) row_signal(lb, index, 1);
+    } else if (Obj *o = combo_of(handle)) {
+        if (index <= INT32_MAX) combo_set_text(o, (int)index, buffer ? buffer : "");
+    }
+}
+
+void dw_listbox_select(HWND handle, int index, int state)
+{
+    if (Listbox *lb = listbox_of(handle)) {
+        if (!valid_row(lb, index)) return;
+        GtkTreePath *path = path_of(index);
+        ++lb->quiet;
+        if (state) gtk_tree_selection_select_path(lb->selection, path);
+        else gtk_tree_selection_unselect_path(lb->selection, path);
+        --lb->quiet;
+        gtk_tree_path_free(path);
+    } else if (Obj *o = combo_of(handle)) {
+        combo_select(o, index, state);
+    }
+}
+
+int dw_listbox_selected(HWND handle)
+{
+    if (Listbox *lb = listbox_of(handle)) {
+        std::vector<int> &sel = selected_rows(lb);
+        return sel.empty() ? -1 : sel.front();
+    }
+    if (Obj *o = combo_of(handle)) return combo_selected(o);
+    return -1;
+}
+
+int dw_listbox_selected_multi(HWND handle, int where)
+{
+    if (Listbox *lb = listbox_of(handle)) {
+        std::vector<int> &sel = selected_rows(lb);
+        auto it = std::upper_bound(sel.begin(), sel.end(), where);
+        return it == sel.end() ? -1 : *it;
+    }
+    if (Obj *o = combo_of(handle)) {
+        int sel = combo_selected(o);
+        return sel > where ? sel : -1;
+    }
+    return -1;
+}
+
+void dw_listbox_set_top(HWND handle, int top)
+{
+    Listbox *lb = listbox_of(handle);
+    if (!lb || !valid_row(lb, top)) return;
+    GtkTreePath *path = path_of(top);
+    gtk_tree_view_scroll_to_cell(lb->view, path, nullptr, TRUE, 0.0f, 0.0f);
+    gtk_tree_path_free(path);
+}

@@ -1,0 +1,259 @@
+/*
+ * mle.cpp - multi-line edits.
+ *
+ * An MLE is a GtkTextView inside a scroller, working on a GtkTextBuffer
+ * that the MLE record holds itself (the view lets go of it while the MLE is
+ * frozen).
+ *
+ * Positions and lengths count characters, never bytes, so a position can
+ * never fall inside a UTF-8 sequence.  A position below 0 counts as 0, one
+ * past the end as the end; a length below 0 as 0.  Sizes report bytes
+ * (what a program needs to hold an export) and lines.
+ *
+ * The byte size is not kept by GTK: it is counted line by line when asked
+ * for and remembered until the text changes.
+ */
+#include "internal.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <string>
+
+using namespace dwi;
+
+namespace {
+
+const char VISIBLE_MARK[] = "vantel-visible";
+
+struct Mle {
+    GtkTextBuffer *buffer;   /* our own reference */
+    GtkTextView *view;
+    long bytes;              /* byte size, -1 when not known */
+    int frozen;              /* freeze depth */
+    bool editable;
+    bool scroll_pending;     /* a line to show was asked for while frozen */
+};
+
+Mle *mle_of(HWND handle)
+{
+    Obj *o = get(handle, K_MLE);
+    return o ? (Mle *)o->ext : nullptr;
+}
+
+void free_mle(void *p)
+{
+    Mle *m = (Mle *)p;
+    g_signal_handlers_disconnect_matched(m->buffer, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, m);
+    g_object_unref(m->buffer);
+    delete m;
+}
+
+void on_changed(GtkTextBuffer *, gpointer p) { ((Mle *)p)->bytes = -1; }
+
+/* The iterator at a character position, clamped into the text. */
+void iter_at(Mle *m, long pos, GtkTextIter *it)
+{
+    long count = gtk_text_buffer_get_char_count(m->buffer);
+    gtk_text_buffer_get_iter_at_offset(m->buffer, it, (gint)std::clamp(pos, 0L, count));
+}
+
+/* The range [start, start + length), clamped into the text. */
+void range_at(Mle *m, int start, int length, GtkTextIter *s, GtkTextIter *e)
+{
+    long from = std::max(start, 0);
+    iter_at(m, from, s);
+    iter_at(m, from + std::max(length, 0), e);
+}
+
+long byte_size(Mle *m)
+{
+    if (m->bytes >= 0) return m->bytes;
+    GtkTextIter it;
+    gtk_text_buffer_get_start_iter(m->buffer, &it);
+    long n = 0;
+    do
+        n += gtk_text_iter_get_bytes_in_line(&it);
+    while (gtk_text_iter_forward_line(&it));
+    return m->bytes = n;
+}
+
+/* Text for the buffer: valid UTF-8 (GTK refuses anything else). */
+std::string valid_text(const char *text)
+{
+    if (!text) return std::string();
+    const char *end;
+    if (g_utf8_validate(text, -1, &end)) return std::string(text, end);
+    gchar *fixed = g_utf8_make_valid(text, -1);
+    std::string s(fixed);
+    g_free(fixed);
+    return s;
+}
+
+void show_cursor(Mle *m)
+{
+    if (!m->frozen) gtk_text_view_scroll_mark_onscreen(m->view, gtk_text_buffer_get_insert(m->buffer));
+}
+
+}  // namespace
+
+HWND dw_mle_new(unsigned long id)
+{
+    if (!ready()) return 0;
+    GtkTextBuffer *buffer = gtk_text_buffer_new(nullptr);
+    GtkWidget *view = gtk_text_view_new_with_buffer(buffer);
+    gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(view), GTK_WRAP_NONE);
+    GtkWidget *scroll = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroll), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
+    gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroll), GTK_SHADOW_ETCHED_IN);
+    gtk_container_add(GTK_CONTAINER(scroll), view);
+    gtk_widget_show(view);
+    gtk_widget_show(scroll);
+
+    Mle *m = new Mle{buffer, GTK_TEXT_VIEW(view), 0, 0, true, false};
+    g_signal_connect(buffer, "changed", G_CALLBACK(on_changed), m);
+    HWND h = add(K_MLE, scroll, view, m, free_mle);
+    get(h)->id = id;
+    return h;
+}
+
+int dw_mle_import(HWND handle, const char *buffer, int startpoint)
+{
+    Mle *m = mle_of(handle);
+    if (!m) return 0;
+    std::string text = valid_text(buffer);
+    GtkTextIter it;
+    iter_at(m, startpoint, &it);
+    gtk_text_buffer_insert(m->buffer, &it, text.data(), (gint)text.size());
+    return gtk_text_iter_get_offset(&it);   /* the insert leaves it after the new text */
+}
+
+void dw_mle_export(HWND handle, char *buffer, size_t size, int startpoint, int length)
+{
+    if (!buffer || size == 0) return;
+    buffer[0] = '\0';
+    Mle *m = mle_of(handle);
+    if (!m) return;
+    GtkTextIter s, e;
+    range_at(m, startpoint, length, &s, &e);
+    if (gtk_text_iter_equal(&s, &e)) return;
+    gchar *text = gtk_text_buffer_get_text(m->buffer, &s, &e, TRUE);
+    size_t n = strlen(text);
+    if (n >= size) {
+        n = size - 1;   /* back to the start of the character that does not fit */
+        while (n > 0 && ((unsigned char)text[n] & 0xC0) == 0x80) n--;
+    }
+    memcpy(buffer, text, n);
+    buffer[n] = '\0';
+    g_free(text);
+}
+
+void dw_mle_get_size(HWND handle, unsigned long *bytes, unsigned long *lines)
+{
+    if (bytes) *bytes = 0;
+    if (lines) *lines = 0;
+    Mle *m = mle_of(handle);
+    if (!m) return;
+    long n = byte_size(m);
+    if (bytes) *bytes = (unsigned long)n;
+    if (lines) *lines = n ? (unsigned long)gtk_text_buffer_get_line_count(m->buffer) : 0;
+}
+
+void dw_mle_delete(HWND handle, int startpoint, int length)
+{
+    Mle *m = mle_of(handle);
+    if (!m) return;
+    GtkTextIter s, e;
+    range_at(m, startpoint, length, &s, &e);
+    if (!gtk_text_iter_equal(&s, &e)) gtk_text_buffer_delete(m->buffer, &s, &e);
+}
+
+void dw_mle_clear(HWND handle)
+{
+    Mle *m = mle_of(handle);
+    if (m) gtk_text_buffer_set_text(m->buffer, "", 0);
+}
+
+/* While frozen the view is detached from the text, so bulk changes cost no
+   layout work; thawing attaches it again and brings the cursor into view.
+   Typing is off meanwhile (the view would make a text of its own). */
+void dw_mle_freeze(HWND handle)
+{
+    Mle *m = mle_of(handle);
+    if (!m || m->frozen++) return;
+    gtk_text_view_set_editable(m->view, FALSE);
+    GtkTextBuffer *placeholder = gtk_text_buffer_new(nullptr);
+    gtk_text_view_set_buffer(m->view, placeholder);
+    g_object_unref(placeholder);
+}
+
+void dw_mle_thaw(HWND handle)
+{
+    Mle *m = mle_of(handle);
+    if (!m || !m->frozen || --m->frozen) return;
+    gtk_text_view_set_buffer(m->view, m->buffer);
+    gtk_text_view_set_editable(m->view, m->editable);
+    GtkTextMark *mark = gtk_text_buffer_get_mark(m->buffer, VISIBLE_MARK);
+    if (m->scroll_pending && mark)
+        gtk_text_view_scroll_to_mark(m->view, mark, 0.0, TRUE, 0.0, 0.0);
+    else
+        show_cursor(m);
+    m->scroll_pending = false;
+}
+
+int dw_mle_search(HWND handle, const char *text, int point, unsigned long flags)
+{
+    Mle *m = mle_of(handle);
+    if (!m || !text || !*text || !g_utf8_validate(text, -1, nullptr)) return 0;
+    GtkTextIter it, ms, me;
+    iter_at(m, point, &it);
+    int how = GTK_TEXT_SEARCH_TEXT_ONLY;
+    if (!(flags & 1)) how |= GTK_TEXT_SEARCH_CASE_INSENSITIVE;   /* DW_MLE_CASESENSITIVE */
+    if (!gtk_text_iter_forward_search(&it, text, (GtkTextSearchFlags)how, &ms, &me, nullptr)) return 0;
+    gtk_text_buffer_select_range(m->buffer, &me, &ms);
+    show_cursor(m);
+    return gtk_text_iter_get_offset(&me);
+}
+
+void dw_mle_set_cursor(HWND handle, int point)
+{
+    Mle *m = mle_of(handle);
+    if (!m) return;
+    GtkTextIter it;
+    iter_at(m, point, &it);
+    gtk_text_buffer_place_cursor(m->buffer, &it);
+    show_cursor(m);
+}
+
+void dw_mle_set_visible(HWND handle, int line)
+{
+    Mle *m = mle_of(handle);
+    if (!m) return;
+    GtkTextIter it;
+    int count = gtk_text_buffer_get_line_count(m->buffer);
+    gtk_text_buffer_get_iter_at_line(m->buffer, &it, std::clamp(line, 0, count - 1));
+    GtkTextMark *mark = gtk_text_buffer_get_mark(m->buffer, VISIBLE_MARK);
+    if (mark)
+        gtk_text_buffer_move_mark(m->buffer, mark, &it);
+    else
+        mark = gtk_text_buffer_create_mark(m->buffer, VISIBLE_MARK, &it, TRUE);
+    if (m->frozen)
+        m->scroll_pending = true;
+    else
+        gtk_text_view_scroll_to_mark(m->view, mark, 0.0, TRUE, 0.0, 0.0);   /* the line at the top */
+}
+
+void dw_mle_set_editable(HWND handle, int state)
+{
+    Mle *m = mle_of(handle);
+    if (!m) return;
+    m->editable = state != 0;
+    if (!m->frozen) gtk_text_view_set_editable(m->view, m->editable);
+    gtk_text_view_set_cursor_visible(m->view, m->editable);
+}
+
+void dw_mle_set_word_wrap(HWND handle, int state)
+{
+    Mle *m = mle_of(handle);
+    if (m) gtk_text_view_set_wrap_mode(m->view, state ? GTK_WRAP_WORD_CHAR : GTK_WRAP_NONE);
+}

@@ -1,0 +1,170 @@
+/*
+ * notebook.cpp - notebooks: a GtkNotebook whose pages carry our own page ids.
+ *
+ * Every page is a vertical holder box of ours with two children: the slot
+ * that dw_notebook_pack fills, and a small right-aligned status label at the
+ * bottom that shows the page's status text (hidden while that text is empty).
+ * The page id lives on the holder.  Page ids come from one counter for the
+ * whole run, so an id is never given out twice, not even by two notebooks.
+ *
+ * "switch-page" is raised after GTK has changed the current page, so a
+ * callback that asks for the current page sees the new one.
+ */
+#include "internal.h"
+
+namespace {
+
+const char PAGE_ID_KEY[] = "vantel-page-id";
+const char STATUS_KEY[] = "vantel-page-status";
+const char SLOT_KEY[] = "vantel-page-slot";
+
+uint32_t next_page_id = 1;
+
+GtkNotebook *notebook_of(HWND handle)
+{
+    dwi::Obj *o = dwi::ready() ? dwi::get(handle, dwi::K_NOTEBOOK) : nullptr;
+    return o ? GTK_NOTEBOOK(o->inner) : nullptr;
+}
+
+unsigned long page_id_of(GtkWidget *holder)
+{
+    return holder ? GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(holder), PAGE_ID_KEY)) : 0;
+}
+
+/* The holder of a page id, or null. */
+GtkWidget *holder_of(GtkNotebook *nb, unsigned long pageid)
+{
+    if (!nb || pageid == 0 || pageid > UINT32_MAX) return nullptr;
+    int n = gtk_notebook_get_n_pages(nb);
+    for (int i = 0; i < n; i++) {
+        GtkWidget *holder = gtk_notebook_get_nth_page(nb, i);
+        if (page_id_of(holder) == pageid) return holder;
+    }
+    return nullptr;
+}
+
+void on_switch_page(GtkNotebook *nb, GtkWidget *page, guint, gpointer)
+{
+    dwi::Obj *o = dwi::obj_of(GTK_WIDGET(nb));
+    if (!o || o->kind != dwi::K_NOTEBOOK) return;
+    unsigned long id = page_id_of(page);
+    if (id) dwi::fire_ulong(o, dwi::S_SWITCH_PAGE, id);
+}
+
+/* "switch-page" is connected at creation; nothing more to hook later. */
+bool notebook_hook(dwi::Obj *o, int signal)
+{
+    return o->kind == dwi::K_NOTEBOOK && signal == dwi::S_SWITCH_PAGE;
+}
+
+}  // namespace
+
+HWND dw_notebook_new(unsigned long id, int top)
+{
+    if (!dwi::ready()) return 0;
+    static bool hooked = false;
+    if (!hooked) {
+        dwi::add_signal_hook(notebook_hook);
+        hooked = true;
+    }
+    GtkWidget *nb = gtk_notebook_new();
+    gtk_notebook_set_tab_pos(GTK_NOTEBOOK(nb), top ? GTK_POS_TOP : GTK_POS_BOTTOM);
+    gtk_notebook_set_scrollable(GTK_NOTEBOOK(nb), TRUE);
+    gtk_widget_show(nb);
+    HWND h = dwi::add(dwi::K_NOTEBOOK, nb);
+    dwi::get(h)->id = id;
+    g_signal_connect_after(nb, "switch-page", G_CALLBACK(on_switch_page), nullptr);
+    return h;
+}
+
+unsigned long dw_notebook_page_new(HWND handle, unsigned long /*flags*/, int front)
+{
+    GtkNotebook *nb = notebook_of(handle);
+    if (!nb || next_page_id == 0) return 0;   /* 0 once the ids ran out: never reused */
+    uint32_t id = next_page_id++;
+
+    GtkWidget *holder = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    GtkWidget *slot = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    GtkWidget *status = gtk_label_new("");
+    gtk_label_set_xalign(GTK_LABEL(status), 1.0);
+    gtk_label_set_ellipsize(GTK_LABEL(status), PANGO_ELLIPSIZE_END);
+    gtk_widget_set_margin_end(status, 4);
+    gtk_widget_set_no_show_all(status, TRUE);
+    gtk_box_pack_start(GTK_BOX(holder), slot, TRUE, TRUE, 0);
+    gtk_box_pack_end(GTK_BOX(holder), status, FALSE, FALSE, 0);
+    gtk_widget_show(slot);
+    gtk_widget_show(holder);
+    g_object_set_data(G_OBJECT(holder), PAGE_ID_KEY, GUINT_TO_POINTER(id));
+    g_object_set_data(G_OBJECT(holder), STATUS_KEY, status);
+    g_object_set_data(G_OBJECT(holder), SLOT_KEY, slot);
+
+    if (front)
+        gtk_notebook_prepend_page(nb, holder, nullptr);
+    else
+        gtk_notebook_append_page(nb, holder, nullptr);
+    gtk_notebook_set_tab_reorderable(nb, holder, FALSE);
+    return id;
+}
+
+void dw_notebook_pack(HWND handle, unsigned long pageid, HWND page)
+{
+    GtkWidget *holder = holder_of(notebook_of(handle), pageid);
+    dwi::Obj *p = dwi::widget_obj(page);
+    if (!holder || !p || !p->widget) return;
+    GtkWidget *w = p->widget;
+    /* a window, something packed elsewhere, or an ancestor of the notebook
+       itself cannot go into a page */
+    if (GTK_IS_WINDOW(w) || GTK_IS_MENU_SHELL(w) || GTK_IS_MENU_ITEM(w) || gtk_widget_get_parent(w) ||
+        gtk_widget_is_ancestor(holder, w))
+        return;
+    GtkWidget *slot = GTK_WIDGET(g_object_get_data(G_OBJECT(holder), SLOT_KEY));
+    /* a page shows one box: packing again takes the old one out (unpacked, not destroyed) */
+    GList *old = gtk_container_get_children(GTK_CONTAINER(slot));
+    for (GList *l = old; l; l = l->next) gtk_container_remove(GTK_CONTAINER(slot), GTK_WIDGET(l->data));
+    g_list_free(old);
+    gtk_box_pack_start(GTK_BOX(slot), w, TRUE, TRUE, 0);
+    gtk_widget_show(w);
+}
+
+void dw_notebook_page_destroy(HWND handle, unsigned int pageid)
+{
+    GtkNotebook *nb = notebook_of(handle);
+    GtkWidget *holder = holder_of(nb, pageid);
+    if (!holder) return;
+    int index = gtk_notebook_page_num(nb, holder);
+    if (index >= 0) gtk_notebook_remove_page(nb, index);
+}
+
+unsigned long dw_notebook_page_get(HWND handle)
+{
+    GtkNotebook *nb = notebook_of(handle);
+    if (!nb) return 0;
+    int index = gtk_notebook_get_current_page(nb);
+    return index < 0 ? 0 : page_id_of(gtk_notebook_get_nth_page(nb, index));
+}
+
+void dw_notebook_page_set(HWND handle, unsigned int pageid)
+{
+    GtkNotebook *nb = notebook_of(handle);
+    GtkWidget *holder = holder_of(nb, pageid);
+    if (!holder) return;
+    int index = gtk_notebook_page_num(nb, holder);
+    if (index >= 0) gtk_notebook_set_current_page(nb, index);
+}
+
+void dw_notebook_page_set_text(HWND handle, unsigned long pageid, const char *text)
+{
+    GtkNotebook *nb = notebook_of(handle);
+    GtkWidget *holder = holder_of(nb, pageid);
+    if (!holder) return;
+    gtk_notebook_set_tab_label_text(nb, holder, text ? text : "");
+}
+
+void dw_notebook_page_set_status_text(HWND handle, unsigned long pageid, const char *text)
+{
+    GtkWidget *holder = holder_of(notebook_of(handle), pageid);
+    if (!holder) return;
+    GtkWidget *status = GTK_WIDGET(g_object_get_data(G_OBJECT(holder), STATUS_KEY));
+    gtk_label_set_text(GTK_LABEL(status), text ? text : "");
+    gtk_widget_set_visible(status, text && *text);
+}

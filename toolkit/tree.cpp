@@ -1,0 +1,535 @@
+/*
+ * tree.cpp - trees.
+ *
+ * A tree is a GtkTreeView in fixed-height mode inside a scroller, over a
+ * tree model of our own (VantelTreeItems): each row is a Node that keeps its
+ * children in a vector and its own index among its siblings, so appending a
+ * row, finding a row's path and finding the n-th child all cost no walk
+ * along the siblings (GtkTreeStore walks them, which makes 10,000 rows under
+ * one parent cost seconds).
+ *
+ * Each item is an object of its own in the handle table (K_TREEITEM, no
+ * widget) whose record is its Node.  The item data is only stored and handed
+ * back; the toolkit never looks behind it.  Removing rows (delete, clear, or
+ * the tree's own destruction) kills the handles of those rows and of every
+ * row below them first, so a handle never outlives its row.  The nodes
+ * belong to the model, which the view may still ask about rows while it is
+ * being destroyed; the model frees them when it goes.
+ *
+ * "tree-select" carries the item, its title and its item data when the user
+ * selects a row; "container-context" carries the title, the pointer's screen
+ * position and the item data (title and data empty when the right click is
+ * on no row).  Changes made by the program raise neither.
+ */
+#include "internal.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace dwi {
+
+/* Fallback until the icon family provides its own: no images. */
+__attribute__((weak)) GdkPixbuf *pixbuf_of(HICN) { return nullptr; }
+
+}  // namespace dwi
+
+using namespace dwi;
+
+namespace {
+
+enum { COL_ICON, COL_TITLE, COL_COUNT };
+
+struct Node {
+    Node *parent;                /* null for the invisible root */
+    std::vector<Node *> kids;
+    size_t index;                /* position in parent->kids */
+    HWND tree;
+    HTREEITEM handle;            /* 0 for the root */
+    std::string title;
+    GdkPixbuf *icon;             /* our own reference, or null */
+    void *data;
+};
+
+void free_nodes(Node *n)
+{
+    for (Node *k : n->kids) free_nodes(k);
+    if (n->icon) g_object_unref(n->icon);
+    delete n;
+}
+
+/* ------------------------------------------------------------------ */
+/* The model                                                           */
+/* ------------------------------------------------------------------ */
+
+struct VantelTreeItems {
+    GObject parent;
+    Node *root;
+    gint stamp;
+};
+struct VantelTreeItemsClass {
+    GObjectClass parent;
+};
+
+void items_model_init(GtkTreeModelIface *iface);
+
+G_DEFINE_TYPE_WITH_CODE(VantelTreeItems, vantel_tree_items, G_TYPE_OBJECT,
+                        G_IMPLEMENT_INTERFACE(GTK_TYPE_TREE_MODEL, items_model_init))
+
+void items_finalize(GObject *obj)
+{
+    free_nodes(((VantelTreeItems *)obj)->root);
+    G_OBJECT_CLASS(vantel_tree_items_parent_class)->finalize(obj);
+}
+
+void vantel_tree_items_class_init(VantelTreeItemsClass *klass) { G_OBJECT_CLASS(klass)->finalize = items_finalize; }
+
+void vantel_tree_items_init(VantelTreeItems *self)
+{
+    self->root = new Node{nullptr, {}, 0, 0, 0, std::string(), nullptr, nullptr};
+    self->stamp = g_random_int() | 1;
+}
+
+inline VantelTreeItems *items(GtkTreeModel *m) { return (VantelTreeItems *)m; }
+
+inline gboolean set_iter(GtkTreeModel *m, GtkTreeIter *iter, Node *n)
+{
+    iter->stamp = n ? items(m)->stamp : 0;
+    iter->user_data = n;
+    return n != nullptr;
+}
+
+/* The node of an iterator (null: the root stands for "no parent"). */
+inline Node *node_of(GtkTreeModel *m, GtkTreeIter *iter)
+{
+    if (!iter) return items(m)->root;
+    return iter->stamp == items(m)->stamp ? (Node *)iter->user_data : nullptr;
+}
+
+GtkTreeModelFlags items_get_flags(GtkTreeModel *) { return GTK_TREE_MODEL_ITERS_PERSIST; }
+gint items_get_n_columns(GtkTreeModel *) { return COL_COUNT; }
+GType items_get_column_type(GtkTreeModel *, gint col) { return col == COL_ICON ? GDK_TYPE_PIXBUF : G_TYPE_STRING; }
+
+gboolean items_get_iter(GtkTreeModel *m, GtkTreeIter *iter, GtkTreePath *path)
+{
+    Node *n = items(m)->root;
+    gint depth = 0;
+    gint *idx = gtk_tree_path_get_indices_with_depth(path, &depth);
+    for (gint i = 0; i < depth; ++i) {
+        if (idx[i] < 0 || (size_t)idx[i] >= n->kids.size()) return set_iter(m, iter, nullptr);
+        n = n->kids[idx[i]];
+    }
+    return set_iter(m, iter, depth ? n : nullptr);
+}
+
+GtkTreePath *path_of(Node *n)
+{
+    GtkTreePath *path = gtk_tree_path_new();
+    for (; n && n->parent; n = n->parent) gtk_tree_path_prepend_index(path, (gint)n->index);
+    return path;
+}
+
+GtkTreePath *items_get_path(GtkTreeModel *m, GtkTreeIter *iter)
+{
+    Node *n = node_of(m, iter);
+    return n && n->parent ? path_of(n) : gtk_tree_path_new();
+}
+
+void items_get_value(GtkTreeModel *m, GtkTreeIter *iter, gint col, GValue *value)
+{
+    Node *n = node_of(m, iter);
+    if (col == COL_ICON) {
+        g_value_init(value, GDK_TYPE_PIXBUF);
+        if (n) g_value_set_object(value, n->icon);
+    } else {
+        g_value_init(value, G_TYPE_STRING);
+        if (n) g_value_set_string(value, n->title.c_str());
+    }
+}
+
+Node *sibling(Node *n, long step)
+{
+    if (!n || !n->parent) return nullptr;
+    long i = (long)n->index + step;
+    return i >= 0 && (size_t)i < n->parent->kids.size() ? n->parent->kids[i] : nullptr;
+}
+
+gboolean items_iter_next(GtkTreeModel *m, GtkTreeIter *iter) { return set_iter(m, iter, sibling(node_of(m, iter), 1)); }
+gboolean items_iter_previous(GtkTreeModel *m, GtkTreeIter *iter) { return set_iter(m, iter, sibling(node_of(m, iter), -1)); }
+
+gboolean items_iter_nth_child(GtkTreeModel *m, GtkTreeIter *iter, GtkTreeIter *parent, gint n)
+{
+    Node *p = node_of(m, parent);
+    return set_iter(m, iter, p && n >= 0 && (size_t)n < p->kids.size() ? p->kids[n] : nullptr);
+}
+
+gboolean items_iter_children(GtkTreeModel *m, GtkTreeIter *iter, GtkTreeIter *parent)
+{
+    return items_iter_nth_child(m, iter, parent, 0);
+}
+
+gboolean items_iter_has_child(GtkTreeModel *m, GtkTreeIter *iter)
+{
+    Node *n = node_of(m, iter);
+    return n && !n->kids.empty();
+}
+
+gint items_iter_n_children(GtkTreeModel *m, GtkTreeIter *iter)
+{
+    Node *n = node_of(m, iter);
+    return n ? (gint)n->kids.size() : 0;
+}
+
+gboolean items_iter_parent(GtkTreeModel *m, GtkTreeIter *iter, GtkTreeIter *child)
+{
+    Node *n = node_of(m, child);
+    return set_iter(m, iter, n && n->parent && n->parent->parent ? n->parent : nullptr);
+}
+
+void items_model_init(GtkTreeModelIface *iface)
+{
+    iface->get_flags = items_get_flags;
+    iface->get_n_columns = items_get_n_columns;
+    iface->get_column_type = items_get_column_type;
+    iface->get_iter = items_get_iter;
+    iface->get_path = items_get_path;
+    iface->get_value = items_get_value;
+    iface->iter_next = items_iter_next;
+    iface->iter_previous = items_iter_previous;
+    iface->iter_children = items_iter_children;
+    iface->iter_has_child = items_iter_has_child;
+    iface->iter_n_children = items_iter_n_children;
+    iface->iter_nth_child = items_iter_nth_child;
+    iface->iter_parent = items_iter_parent;
+}
+
+/* ------------------------------------------------------------------ */
+/* Rows                                                                */
+/* ------------------------------------------------------------------ */
+
+struct Tree {
+    GtkTreeModel *model;     /* our own reference */
+    GtkTreeView *view;
+    int quiet;               /* > 0 while the program changes rows or the selection */
+};
+
+Tree *tree_of(HWND handle)
+{
+    Obj *o = get(handle, K_TREE);
+    return o ? (Tree *)o->ext : nullptr;
+}
+
+/* The node of an item of this tree, or null (unknown, dead, or another tree's). */
+Node *item_of(HWND tree, HTREEITEM item)
+{
+    Obj *o = get(item, K_TREEITEM);
+    Node *n = o ? (Node *)o->ext : nullptr;
+    return n && n->tree == tree ? n : nullptr;
+}
+
+/* Kills the item handles of n's rows below it (and of n itself unless it is the root). */
+void kill_handles(Node *n)
+{
+    for (Node *k : n->kids) kill_handles(k);
+    if (n->handle) kill(n->handle);
+}
+
+void free_tree(void *p)
+{
+    Tree *t = (Tree *)p;
+    kill_handles(items(t->model)->root);
+    g_object_unref(t->model);
+    delete t;
+}
+
+void renumber(Node *p, size_t from)
+{
+    for (size_t i = from; i < p->kids.size(); ++i) p->kids[i]->index = i;
+}
+
+void emit(GtkTreeModel *m, Node *n, void (*signal)(GtkTreeModel *, GtkTreePath *, GtkTreeIter *))
+{
+    GtkTreeIter it;
+    set_iter(m, &it, n);
+    GtkTreePath *path = path_of(n);
+    signal(m, path, &it);
+    gtk_tree_path_free(path);
+}
+
+/* Takes n and the rows below it out of the tree: handles first, then the
+   row, then the view hears of it; the nodes go last. */
+void remove_node(Tree *t, Node *n)
+{
+    kill_handles(n);
+    Node *p = n->parent;
+    GtkTreePath *path = path_of(n);
+    p->kids.erase(p->kids.begin() + (long)n->index);
+    renumber(p, n->index);
+    gtk_tree_model_row_deleted(t->model, path);
+    gtk_tree_path_free(path);
+    if (p->parent && p->kids.empty()) emit(t->model, p, gtk_tree_model_row_has_child_toggled);
+    free_nodes(n);
+}
+
+GdkPixbuf *icon_ref(HICN icon)
+{
+    GdkPixbuf *pb = icon ? pixbuf_of(icon) : nullptr;
+    return pb ? (GdkPixbuf *)g_object_ref(pb) : nullptr;
+}
+
+/* Titles go to the view as valid UTF-8 (Pango refuses anything else). */
+std::string valid_title(const char *title)
+{
+    if (!title) return std::string();
+    if (g_utf8_validate(title, -1, nullptr)) return title;
+    gchar *fixed = g_utf8_make_valid(title, -1);
+    std::string s(fixed);
+    g_free(fixed);
+    return s;
+}
+
+void fire_select(Obj *o, Node *n)
+{
+    char *title = g_strdup(n->title.c_str());
+    fire_tree(o, n->handle, title, n->data);
+    g_free(title);
+}
+
+void on_selection_changed(GtkTreeSelection *sel, gpointer handle)
+{
+    Obj *o = get(GPOINTER_TO_UINT(handle), K_TREE);
+    Tree *t = o ? (Tree *)o->ext : nullptr;
+    if (!t || t->quiet || !has_conn(o, S_TREE_SELECT)) return;
+    GtkTreeIter it;
+    if (!gtk_tree_selection_get_selected(sel, nullptr, &it)) return;
+    Node *n = node_of(t->model, &it);
+    if (n && n->handle) fire_select(o, n);
+}
+
+gboolean on_button_press(GtkWidget *w, GdkEventButton *e, gpointer handle)
+{
+    if (e->type != GDK_BUTTON_PRESS || e->button != 3) return FALSE;
+    Obj *o = get(GPOINTER_TO_UINT(handle), K_TREE);
+    Tree *t = o ? (Tree *)o->ext : nullptr;
+    if (!t || !has_conn(o, S_CONTAINER_CONTEXT)) return FALSE;
+    char *title = nullptr;
+    void *data = nullptr;
+    GtkTreePath *path = nullptr;
+    if (e->window == gtk_tree_view_get_bin_window(GTK_TREE_VIEW(w)) &&
+        gtk_tree_view_get_path_at_pos(GTK_TREE_VIEW(w), (gint)e->x, (gint)e->y, &path, nullptr,
+                                      nullptr, nullptr)) {
+        GtkTreeIter it;
+        if (gtk_tree_model_get_iter(t->model, &it, path)) {
+            Node *n = node_of(t->model, &it);
+            title = g_strdup(n->title.c_str());
+            data = n->data;
+        }
+        gtk_tree_path_free(path);
+    }
+    fire_context(o, title, (int)e->x_root, (int)e->y_root, data);
+    g_free(title);
+    return FALSE;
+}
+
+/* Both signals are raised by the handlers connected at creation. */
+bool tree_signal_hook(Obj *o, int signal)
+{
+    return o->kind == K_TREE && (signal == S_TREE_SELECT || signal == S_CONTAINER_CONTEXT);
+}
+
+/* Adds a row under parent (0: top level): at the end, or, with after_given,
+   right after the item after (0: first under parent).  An item to insert
+   after decides the parent; a parent given with it must be that parent. */
+HTREEITEM add_row(HWND handle, bool after_given, HTREEITEM after, const char *title, HICN icon,
+                  HTREEITEM parent, void *data)
+{
+    Tree *t = tree_of(handle);
+    if (!t) return 0;
+    Node *p = items(t->model)->root;
+    if (parent && !(p = item_of(handle, parent))) return 0;
+    size_t at = p->kids.size();
+    if (after_given && after) {
+        Node *s = item_of(handle, after);
+        if (!s || (parent && s->parent != p)) return 0;
+        p = s->parent;
+        at = s->index + 1;
+    } else if (after_given) {
+        at = 0;
+    }
+    Node *n = new Node{p, {}, at, handle, 0, valid_title(title), icon_ref(icon), data};
+    n->handle = add(K_TREEITEM, nullptr, nullptr, n, nullptr);
+    if (!n->handle) {
+        free_nodes(n);
+        return 0;
+    }
+    p->kids.insert(p->kids.begin() + (long)at, n);
+    renumber(p, at + 1);
+    t->quiet++;
+    emit(t->model, n, gtk_tree_model_row_inserted);
+    if (p->parent && p->kids.size() == 1) emit(t->model, p, gtk_tree_model_row_has_child_toggled);
+    t->quiet--;
+    return n->handle;
+}
+
+/* The tree and node of a call on one item, both alive and matching. */
+bool tree_item(HWND handle, HTREEITEM item, Tree **t, Node **n)
+{
+    *t = tree_of(handle);
+    *n = *t ? item_of(handle, item) : nullptr;
+    return *n != nullptr;
+}
+
+}  // namespace
+
+HWND dw_tree_new(unsigned long id)
+{
+    if (!ready()) return 0;
+    static bool hooked = false;
+    if (!hooked) {
+        add_signal_hook(tree_signal_hook);
+        hooked = true;
+    }
+    GtkTreeModel *model = GTK_TREE_MODEL(g_object_new(vantel_tree_items_get_type(), nullptr));
+    GtkWidget *view = gtk_tree_view_new_with_model(model);
+    GtkTreeView *tv = GTK_TREE_VIEW(view);
+    gtk_tree_view_set_headers_visible(tv, FALSE);
+
+    GtkTreeViewColumn *col = gtk_tree_view_column_new();
+    GtkCellRenderer *icon = gtk_cell_renderer_pixbuf_new();
+    gtk_tree_view_column_pack_start(col, icon, FALSE);
+    gtk_tree_view_column_add_attribute(col, icon, "pixbuf", COL_ICON);
+    GtkCellRenderer *text = gtk_cell_renderer_text_new();
+    gtk_tree_view_column_pack_start(col, text, TRUE);
+    gtk_tree_view_column_add_attribute(col, text, "text", COL_TITLE);
+    /* fixed sizing on every column lets the view take one row height for all */
+    gtk_tree_view_column_set_sizing(col, GTK_TREE_VIEW_COLUMN_FIXED);
+    gtk_tree_view_column_set_fixed_width(col, 50);
+    gtk_tree_view_column_set_expand(col, TRUE);
+    gtk_tree_view_append_column(tv, col);
+    gtk_tree_view_set_expander_column(tv, col);
+    gtk_tree_view_set_fixed_height_mode(tv, TRUE);
+
+    GtkWidget *scroll = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroll), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
+    gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroll), GTK_SHADOW_ETCHED_IN);
+    gtk_container_add(GTK_CONTAINER(scroll), view);
+    gtk_widget_show(view);
+    gtk_widget_show(scroll);
+
+    Tree *t = new Tree{model, tv, 0};
+    HWND h = add(K_TREE, scroll, view, t, free_tree);
+    get(h)->id = id;
+    GtkTreeSelection *sel = gtk_tree_view_get_selection(tv);
+    gtk_tree_selection_set_mode(sel, GTK_SELECTION_SINGLE);
+    g_signal_connect(sel, "changed", G_CALLBACK(on_selection_changed), GUINT_TO_POINTER(h));
+    g_signal_connect(view, "button-press-event", G_CALLBACK(on_button_press), GUINT_TO_POINTER(h));
+    return h;
+}
+
+HTREEITEM dw_tree_insert(HWND handle, const char *title, HICN icon, HTREEITEM parent, void *itemdata)
+{
+    return add_row(handle, false, 0, title, icon, parent, itemdata);
+}
+
+HTREEITEM dw_tree_insert_after(HWND handle, HTREEITEM item, const char *title, HICN icon,
+                               HTREEITEM parent, void *itemdata)
+{
+    return add_row(handle, true, item, title, icon, parent, itemdata);
+}
+
+/* The view lets go of the model meanwhile: it drops its rows at once instead
+   of hearing of every one. */
+void dw_tree_clear(HWND handle)
+{
+    Tree *t = tree_of(handle);
+    if (!t) return;
+    Node *root = items(t->model)->root;
+    t->quiet++;
+    gtk_tree_view_set_model(t->view, nullptr);
+    kill_handles(root);
+    for (Node *k : root->kids) free_nodes(k);
+    root->kids.clear();
+    items(t->model)->stamp += 2;   /* iterators of the old rows are no longer ours */
+    gtk_tree_view_set_model(t->view, t->model);
+    t->quiet--;
+}
+
+void dw_tree_item_delete(HWND handle, HTREEITEM item)
+{
+    Tree *t;
+    Node *n;
+    if (!tree_item(handle, item, &t, &n)) return;
+    t->quiet++;
+    remove_node(t, n);
+    t->quiet--;
+}
+
+void dw_tree_item_change(HWND handle, HTREEITEM item, const char *title, HICN icon)
+{
+    Tree *t;
+    Node *n;
+    if (!tree_item(handle, item, &t, &n)) return;
+    n->title = valid_title(title);
+    if (n->icon) g_object_unref(n->icon);
+    n->icon = icon_ref(icon);
+    emit(t->model, n, gtk_tree_model_row_changed);
+}
+
+void dw_tree_item_expand(HWND handle, HTREEITEM item)
+{
+    Tree *t;
+    Node *n;
+    if (!tree_item(handle, item, &t, &n)) return;
+    GtkTreePath *path = path_of(n);
+    gtk_tree_view_expand_to_path(t->view, path);   /* the rows above open too */
+    gtk_tree_path_free(path);
+}
+
+void dw_tree_item_collapse(HWND handle, HTREEITEM item)
+{
+    Tree *t;
+    Node *n;
+    if (!tree_item(handle, item, &t, &n)) return;
+    GtkTreePath *path = path_of(n);
+    gtk_tree_view_collapse_row(t->view, path);
+    gtk_tree_path_free(path);
+}
+
+void dw_tree_item_select(HWND handle, HTREEITEM item)
+{
+    Tree *t;
+    Node *n;
+    if (!tree_item(handle, item, &t, &n)) return;
+    GtkTreePath *path = path_of(n);
+    t->quiet++;
+    if (n->parent->parent) {     /* a row can only be selected while shown */
+        GtkTreePath *up = path_of(n->parent);
+        gtk_tree_view_expand_to_path(t->view, up);
+        gtk_tree_path_free(up);
+    }
+    gtk_tree_view_set_cursor(t->view, path, nullptr, FALSE);
+    gtk_tree_selection_select_path(gtk_tree_view_get_selection(t->view), path);
+    t->quiet--;
+    gtk_tree_path_free(path);
+}
+
+void dw_tree_item_set_data(HWND handle, HTREEITEM item, void *itemdata)
+{
+    Tree *t;
+    Node *n;
+    if (tree_item(handle, item, &t, &n)) n->data = itemdata;
+}
+
+void *dw_tree_item_get_data(HWND handle, HTREEITEM item)
+{
+    Tree *t;
+    Node *n;
+    return tree_item(handle, item, &t, &n) ? n->data : nullptr;
+}
+
+HTREEITEM dw_tree_get_parent(HWND handle, HTREEITEM item)
+{
+    Tree *t;
+    Node *n;
+    return tree_item(handle, item, &t, &n) ? n->parent->handle : 0;
+}

@@ -1,0 +1,752 @@
+/*
+ * window.cpp - top-level windows and the operations every window and
+ * control shares: showing, stacking, geometry, styling, texts, fonts,
+ * tooltips, focus, named data, capture, re-parenting and look-up by id.
+ *
+ * Texts are found generically from the GTK widget types (window title,
+ * frame title, button and menu item label, label, entry, combo box entry,
+ * text view), so a family needs nothing of its own for dw_window_get_text
+ * and dw_window_set_text.  Colours and fonts are one CSS provider per styled
+ * widget, made on the first call; nothing is loaded globally.
+ */
+#include "internal.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+using namespace dwi;
+
+namespace dwi {
+
+struct Core {
+    GtkCssProvider *color_css = nullptr;
+    GtkCssProvider *font_css = nullptr;
+    std::string colors;              /* the colour declarations in use */
+    PangoFontDescription *font = nullptr;  /* font set by the program, null: the default */
+    int grav_h = 0, grav_v = 0;      /* DW_GRAV_ values (low bits) */
+    int pointer = 0;
+    bool pointer_hooked = false;
+    HWND default_item = 0;
+    HWND click_next = 0;
+    bool click_hooked = false;
+    bool size_pending = false;       /* a resize of a mapped window not yet confirmed */
+    int req_w = 0, req_h = 0;
+};
+
+void release_core(Obj *o)
+{
+    Core *c = o->core;
+    if (!c) return;
+    if (c->color_css) g_object_unref(c->color_css);
+    if (c->font_css) g_object_unref(c->font_css);
+    if (c->font) pango_font_description_free(c->font);
+    delete c;
+    o->core = nullptr;
+}
+
+}  // namespace dwi
+
+namespace {
+
+Core *core_of(Obj *o)
+{
+    if (!o->core) o->core = new Core;
+    return o->core;
+}
+
+Obj *live(HWND h) { return ready() ? widget_obj(h) : nullptr; }
+
+Obj *toplevel(HWND h)
+{
+    Obj *o = live(h);
+    return o && o->kind == K_TOPLEVEL ? o : nullptr;
+}
+
+bool is_container_kind(Kind k)
+{
+    return k == K_TOPLEVEL || k == K_BOX || k == K_GROUPBOX || k == K_SCROLLBOX || k == K_MDI;
+}
+
+gboolean on_toplevel_configure(GtkWidget *, GdkEventConfigure *, gpointer h)
+{
+    if (Obj *o = get((HWND)GPOINTER_TO_UINT(h))) {
+        if (o->core) o->core->size_pending = false;
+    }
+    return FALSE;
+}
+
+/* ---- texts ------------------------------------------------------------ */
+
+/* The widget carrying a window's text, or null. */
+GtkWidget *text_widget(GtkWidget *w)
+{
+    if (!w) return nullptr;
+    if (GTK_IS_WINDOW(w) || GTK_IS_FRAME(w) || GTK_IS_BUTTON(w) || GTK_IS_LABEL(w) || GTK_IS_ENTRY(w) ||
+        GTK_IS_TEXT_VIEW(w) || GTK_IS_MENU_ITEM(w))
+        return w;
+    if (GTK_IS_COMBO_BOX(w) && gtk_combo_box_get_has_entry(GTK_COMBO_BOX(w)))
+        return gtk_bin_get_child(GTK_BIN(w));
+    return nullptr;
+}
+
+GtkWidget *text_widget(Obj *o)
+{
+    if (o->kind == K_TOPLEVEL || o->kind == K_GROUPBOX) return o->widget;
+    if (GtkWidget *t = text_widget(o->inner)) return t;
+    return o->inner != o->widget ? text_widget(o->widget) : nullptr;
+}
+
+/* ---- styling ---------------------------------------------------------- */
+
+GtkWidget *color_target(Obj *o) { return is_container_kind(o->kind) ? o->widget : o->inner; }
+
+GtkWidget *font_target(Obj *o)
+{
+    if (o->kind == K_GROUPBOX) {
+        GtkWidget *l = gtk_frame_get_label_widget(GTK_FRAME(o->widget));
+        return l ? l : o->widget;
+    }
+    return o->kind == K_TOPLEVEL ? o->widget : o->inner;
+}
+
+void apply_css(GtkCssProvider **slot, GtkWidget *target, const std::string &decls)
+{
+    if (!*slot) {
+        *slot = gtk_css_provider_new();
+        gtk_style_context_add_provider(gtk_widget_get_style_context(target), GTK_STYLE_PROVIDER(*slot),
+                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
+    }
+    std::string css = "* {" + decls + "}";
+    gtk_css_provider_load_from_data(*slot, css.c_str(), -1, nullptr);
+}
+
+std::string css_color(const GdkRGBA &c)
+{
+    char buf[64];
+    snprintf(buf, sizeof buf, "rgb(%d,%d,%d)", (int)lround(c.red * 255), (int)lround(c.green * 255),
+             (int)lround(c.blue * 255));
+    return buf;
+}
+
+/* CSS font declarations for a Pango description; family names keep only
+   characters that cannot end the declaration. */
+std::string css_font(const PangoFontDescription *d)
+{
+    std::string out;
+    PangoFontMask set = pango_font_description_get_set_fields(d);
+    if (set & PANGO_FONT_MASK_FAMILY) {
+        std::string fam;
+        for (const char *p = pango_font_description_get_family(d); p && *p; ++p)
+            if (*p != '"' && *p != '\\' && *p != ';' && *p != '{' && *p != '}') fam += *p;
+        out += "font-family: \"" + fam + "\";";
+    }
+    char buf[64];
+    if (set & PANGO_FONT_MASK_SIZE) {
+        double size = (double)pango_font_description_get_size(d) / PANGO_SCALE;
+        snprintf(buf, sizeof buf, "font-size: %g%s;", size,
+                 pango_font_description_get_size_is_absolute(d) ? "px" : "pt");
+        out += buf;
+    }
+    if (set & PANGO_FONT_MASK_WEIGHT) {
+        snprintf(buf, sizeof buf, "font-weight: %d;", (int)pango_font_description_get_weight(d));
+        out += buf;
+    }
+    if (set & PANGO_FONT_MASK_STYLE) {
+        PangoStyle s = pango_font_description_get_style(d);
+        out += s == PANGO_STYLE_ITALIC ? "font-style: italic;"
+               : s == PANGO_STYLE_OBLIQUE ? "font-style: oblique;" : "font-style: normal;";
+    }
+    return out;
+}
+
+/* "12.Sans" (size, dot, name) or a Pango font name. */
+PangoFontDescription *parse_font(const char *name)
+{
+    const char *p = name;
+    while (*p >= '0' && *p <= '9') ++p;
+    if (p > name && *p == '.' && p[1]) {
+        PangoFontDescription *d = pango_font_description_from_string(p + 1);
+        pango_font_description_set_size(d, atoi(name) * PANGO_SCALE);
+        return d;
+    }
+    return pango_font_description_from_string(name);
+}
+
+/* "size.name" of a description. */
+char *font_name(const PangoFontDescription *d)
+{
+    PangoFontDescription *copy = pango_font_description_copy(d);
+    int size = pango_font_description_get_size(copy);
+    pango_font_description_unset_fields(copy, PANGO_FONT_MASK_SIZE);
+    char *rest = pango_font_description_to_string(copy);
+    pango_font_description_free(copy);
+    char *out;
+    if (size > 0) {
+        double pt = (double)size / PANGO_SCALE;
+        out = pt == floor(pt) ? g_strdup_printf("%d.%s", (int)pt, rest) : g_strdup_printf("%g.%s", pt, rest);
+    } else {
+        out = g_strdup(rest);
+    }
+    g_free(rest);
+    return out;
+}
+
+/* ---- pointer ---------------------------------------------------------- */
+
+void apply_pointer(GtkWidget *w, int type)
+{
+    GdkWindow *win = gtk_widget_get_window(w);
+    if (!win) return;
+    const char *name = type == 1 ? "default" : type == 3 ? "wait" : type == 12 ? "help" : nullptr;
+    GdkCursor *cursor = name ? gdk_cursor_new_from_name(gtk_widget_get_display(w), name) : nullptr;
+    gdk_window_set_cursor(win, cursor);
+    if (cursor) g_object_unref(cursor);
+}
+
+void on_realize_pointer(GtkWidget *w, gpointer h)
+{
+    Obj *o = get((HWND)GPOINTER_TO_UINT(h));
+    if (o && o->core) apply_pointer(w, o->core->pointer);
+}
+
+/* ---- click default ---------------------------------------------------- */
+
+gboolean on_enter_key(GtkWidget *, GdkEventKey *e, gpointer h)
+{
+    if (e->keyval != GDK_KEY_Return && e->keyval != GDK_KEY_KP_Enter) return FALSE;
+    Obj *o = get((HWND)GPOINTER_TO_UINT(h));
+    if (!o || !o->core) return FALSE;
+    Obj *next = widget_obj(o->core->click_next);
+    if (!next) return FALSE;
+    if (GTK_IS_BUTTON(next->inner)) gtk_button_clicked(GTK_BUTTON(next->inner));
+    else gtk_widget_grab_focus(next->inner);
+    return TRUE;
+}
+
+HWND captured = 0;
+
+/* ---- named data ------------------------------------------------------- */
+
+DataItem *find_data(Obj *o, const char *name)
+{
+    for (DataItem &d : o->data)
+        if (d.name == name) return &d;
+    return nullptr;
+}
+
+void drop_data(Obj *o, const char *name)
+{
+    for (size_t i = 0; i < o->data.size(); ++i)
+        if (o->data[i].name == name) {
+            o->data.erase(o->data.begin() + (long)i);
+            return;
+        }
+}
+
+HWND find_id(GtkWidget *w, GtkWidget *root, unsigned long id)
+{
+    Obj *o = obj_of(w);
+    if (w != root && o && o->widget == w && o->id == id) return o->handle;
+    if (!GTK_IS_CONTAINER(w)) return 0;
+    GList *kids = gtk_container_get_children(GTK_CONTAINER(w));
+    HWND found = 0;
+    for (GList *l = kids; l && !found; l = l->next) found = find_id(GTK_WIDGET(l->data), root, id);
+    g_list_free(kids);
+    return found;
+}
+
+void monitor_size(GtkWidget *w, int *width, int *height)
+{
+    GdkDisplay *d = gtk_widget_get_display(w);
+    GdkMonitor *m = gdk_display_get_primary_monitor(d);
+    if (!m && gdk_display_get_n_monitors(d) > 0) m = gdk_display_get_monitor(d, 0);
+    GdkRectangle r = {0, 0, 1024, 768};
+    if (m) gdk_monitor_get_geometry(m, &r);
+    *width = r.width;
+    *height = r.height;
+}
+
+}  // namespace
+
+/* ---- creation ----------------------------------------------------------- */
+
+enum : unsigned long {
+    FCF_TITLEBAR = 1, FCF_SIZEBORDER = 8, FCF_SYSMODAL = 65536, FCF_MAXIMIZE = 8388608,
+};
+
+HWND dw_window_new(HWND owner, const char *title, unsigned long flags)
+{
+    if (!ready()) return 0;
+    GtkWidget *win = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_title(GTK_WINDOW(win), title ? title : "");
+    gtk_window_set_resizable(GTK_WINDOW(win), (flags & FCF_SIZEBORDER) != 0);
+    if (!(flags & FCF_TITLEBAR)) gtk_window_set_decorated(GTK_WINDOW(win), FALSE);
+    if (flags & FCF_SYSMODAL) gtk_window_set_modal(GTK_WINDOW(win), TRUE);
+    if (flags & FCF_MAXIMIZE) gtk_window_maximize(GTK_WINDOW(win));
+    if (Obj *parent = toplevel(owner)) gtk_window_set_transient_for(GTK_WINDOW(win), GTK_WINDOW(parent->widget));
+    GtkWidget *box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    gtk_container_add(GTK_CONTAINER(win), box);
+    gtk_widget_show(box);
+    HWND h = add(K_TOPLEVEL, win, box);
+    g_signal_connect(win, "configure-event", G_CALLBACK(on_toplevel_configure), GUINT_TO_POINTER(h));
+    return h;
+}
+
+HWND dw_mdi_new(unsigned long id)
+{
+    if (!ready()) return 0;
+    GtkWidget *box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    gtk_widget_show(box);
+    HWND h = add(K_MDI, box);
+    get(h)->id = id;
+    return h;
+}
+
+/* ---- visibility and stacking ------------------------------------------ */
+
+int dw_window_show(HWND handle)
+{
+    Obj *o = live(handle);
+    if (!o) return DW_ERROR_GENERAL;
+    gtk_widget_set_no_show_all(o->widget, FALSE);
+    gtk_widget_show_all(o->widget);
+    if (o->kind == K_TOPLEVEL) {
+        gtk_window_present(GTK_WINDOW(o->widget));
+        if (Obj *item = o->core ? widget_obj(o->core->default_item) : nullptr) gtk_widget_grab_focus(item->inner);
+    }
+    return DW_ERROR_NONE;
+}
+
+int dw_window_hide(HWND handle)
+{
+    Obj *o = live(handle);
+    if (!o) return DW_ERROR_GENERAL;
+    if (o->kind != K_TOPLEVEL) gtk_widget_set_no_show_all(o->widget, TRUE);
+    gtk_widget_hide(o->widget);
+    return DW_ERROR_NONE;
+}
+
+static int stack(HWND handle, void (*op)(GdkWindow *))
+{
+    Obj *o = live(handle);
+    if (!o) return DW_ERROR_GENERAL;
+    GdkWindow *win = gtk_widget_get_window(o->widget);
+    if (win && (o->kind == K_TOPLEVEL || gtk_widget_get_has_window(o->widget))) op(win);
+    return DW_ERROR_NONE;
+}
+
+int dw_window_raise(HWND handle) { return stack(handle, gdk_window_raise); }
+int dw_window_lower(HWND handle) { return stack(handle, gdk_window_lower); }
+
+int dw_window_minimize(HWND handle)
+{
+    Obj *o = toplevel(handle);
+    if (!o) return DW_ERROR_GENERAL;
+    gtk_window_iconify(GTK_WINDOW(o->widget));
+    return DW_ERROR_NONE;
+}
+
+int dw_window_destroy(HWND handle)
+{
+    Obj *o = live(handle);
+    if (!o) return DW_ERROR_GENERAL;
+    if (captured == handle) dw_window_release();
+    gtk_widget_destroy(o->widget);
+    return DW_ERROR_NONE;
+}
+
+void dw_window_redraw(HWND handle)
+{
+    if (Obj *o = live(handle)) {
+        gtk_widget_queue_resize(o->widget);
+        gtk_widget_queue_draw(o->widget);
+    }
+}
+
+void dw_window_set_focus(HWND handle)
+{
+    Obj *o = live(handle);
+    if (!o) return;
+    if (o->kind == K_TOPLEVEL) gtk_window_present(GTK_WINDOW(o->widget));
+    else gtk_widget_grab_focus(o->inner);
+}
+
+void dw_window_enable(HWND handle)
+{
+    if (Obj *o = live(handle)) gtk_widget_set_sensitive(o->widget, TRUE);
+}
+
+void dw_window_disable(HWND handle)
+{
+    if (Obj *o = live(handle)) gtk_widget_set_sensitive(o->widget, FALSE);
+}
+
+void dw_window_capture(HWND handle)
+{
+    Obj *o = live(handle);
+    if (!o) return;
+    GdkWindow *win = gtk_widget_get_window(o->inner);
+    if (!win) return;
+    GdkSeat *seat = gdk_display_get_default_seat(gtk_widget_get_display(o->inner));
+    if (gdk_seat_grab(seat, win, GDK_SEAT_CAPABILITY_ALL_POINTING, TRUE, nullptr, nullptr, nullptr, nullptr) ==
+        GDK_GRAB_SUCCESS)
+        captured = handle;
+}
+
+void dw_window_release(void)
+{
+    if (!ready() || !captured) return;
+    captured = 0;
+    gdk_seat_ungrab(gdk_display_get_default_seat(gdk_display_get_default()));
+}
+
+void dw_window_reparent(HWND handle, HWND newparent)
+{
+    Obj *o = live(handle);
+    Obj *p = live(newparent);
+    if (!o || !p || o == p) return;
+    if (o->kind == K_TOPLEVEL) {
+        if (p->kind == K_TOPLEVEL) gtk_window_set_transient_for(GTK_WINDOW(o->widget), GTK_WINDOW(p->widget));
+        return;
+    }
+    if (!is_container_kind(p->kind) || gtk_widget_is_ancestor(p->inner, o->widget)) return;
+    GtkWidget *old = gtk_widget_get_parent(o->widget);
+    if (old == p->inner) return;
+    if (old) {
+        if (!GTK_IS_CONTAINER(old)) return;
+        gtk_container_remove(GTK_CONTAINER(old), o->widget);   /* the table keeps the widget alive */
+    }
+    dw_box_pack_start(p->handle, handle, DW_SIZE_AUTO_, DW_SIZE_AUTO_, 1, 1, 0);
+}
+
+HWND dw_window_from_id(HWND handle, int id)
+{
+    Obj *o = live(handle);
+    return o ? find_id(o->widget, o->widget, (unsigned long)(long)id) : 0;
+}
+
+void dw_window_default(HWND window, HWND defaultitem)
+{
+    Obj *o = live(window);
+    if (!o || (defaultitem && !live(defaultitem))) return;
+    core_of(o)->default_item = defaultitem;
+    if (Obj *item = widget_obj(defaultitem)) {
+        if (gtk_widget_get_mapped(item->inner)) gtk_widget_grab_focus(item->inner);
+    }
+}
+
+void dw_window_click_default(HWND window, HWND next)
+{
+    Obj *o = live(window);
+    if (!o || (next && !live(next))) return;
+    Core *c = core_of(o);
+    c->click_next = next;
+    if (!c->click_hooked) {
+        c->click_hooked = true;
+        g_signal_connect(o->inner, "key-press-event", G_CALLBACK(on_enter_key), GUINT_TO_POINTER(window));
+    }
+}
+
+/* ---- geometry --------------------------------------------------------- */
+
+void dw_window_set_pos(HWND handle, long x, long y)
+{
+    Obj *o = toplevel(handle);
+    if (!o) return;
+    Core *c = core_of(o);
+    if (c->grav_h || c->grav_v) {
+        int sw, sh, w, h;
+        monitor_size(o->widget, &sw, &sh);
+        if (c->size_pending) {
+            w = c->req_w;
+            h = c->req_h;
+        } else {
+            gtk_window_get_size(GTK_WINDOW(o->widget), &w, &h);
+        }
+        if (c->grav_h == 1) x = (sw - w) / 2 + x;
+        else if (c->grav_h == 2) x = sw - w - x;
+        if (c->grav_v == 1) y = (sh - h) / 2 + y;
+        else if (c->grav_v == 2) y = sh - h - y;
+    }
+    gtk_window_move(GTK_WINDOW(o->widget), (int)x, (int)y);
+}
+
+void dw_window_set_size(HWND handle, unsigned long width, unsigned long height)
+{
+    Obj *o = live(handle);
+    if (!o) return;
+    int w = width > 32767 ? 32767 : (int)width;
+    int h = height > 32767 ? 32767 : (int)height;
+    if (o->kind != K_TOPLEVEL) {
+        gtk_widget_set_size_request(o->widget, w > 0 ? w : -1, h > 0 ? h : -1);
+        return;
+    }
+    if (w < 1) w = 1;
+    if (h < 1) h = 1;
+    Core *c = core_of(o);
+    c->req_w = w;
+    c->req_h = h;
+    c->size_pending = gtk_widget_get_mapped(o->widget);
+    gtk_window_set_default_size(GTK_WINDOW(o->widget), w, h);
+    gtk_window_resize(GTK_WINDOW(o->widget), w, h);
+}
+
+void dw_window_set_pos_size(HWND handle, long x, long y, unsigned long width, unsigned long height)
+{
+    if (!live(handle)) return;
+    dw_window_set_size(handle, width, height);
+    dw_window_set_pos(handle, x, y);
+}
+
+void dw_window_get_pos_size(HWND handle, long *x, long *y, unsigned long *width, unsigned long *height)
+{
+    long px = 0, py = 0;
+    int w = 0, h = 0;
+    if (Obj *o = live(handle)) {
+        if (o->kind == K_TOPLEVEL) {
+            int ix, iy;
+            gtk_window_get_position(GTK_WINDOW(o->widget), &ix, &iy);
+            px = ix;
+            py = iy;
+            if (o->core && o->core->size_pending) {
+                w = o->core->req_w;
+                h = o->core->req_h;
+            } else {
+                gtk_window_get_size(GTK_WINDOW(o->widget), &w, &h);
+            }
+        } else if (gtk_widget_get_realized(o->widget)) {
+            GtkAllocation a;
+            gtk_widget_get_allocation(o->widget, &a);
+            px = a.x;
+            py = a.y;
+            w = a.width;
+            h = a.height;
+        } else {
+            gtk_widget_get_size_request(o->widget, &w, &h);
+            if (w < 0) w = 0;
+            if (h < 0) h = 0;
+        }
+    }
+    if (x) *x = px;
+    if (y) *y = py;
+    if (width) *width = (unsigned long)w;
+    if (height) *height = (unsigned long)h;
+}
+
+void dw_window_get_preferred_size(HWND handle, int *width, int *height)
+{
+    GtkRequisition nat = {0, 0};
+    if (Obj *o = live(handle)) gtk_widget_get_preferred_size(o->widget, nullptr, &nat);
+    if (width) *width = nat.width;
+    if (height) *height = nat.height;
+}
+
+void dw_window_set_gravity(HWND handle, int horz, int vert)
+{
+    Obj *o = toplevel(handle);
+    if (!o) return;
+    Core *c = core_of(o);
+    c->grav_h = horz & 0xf;
+    c->grav_v = vert & 0xf;
+}
+
+void dw_window_set_style(HWND handle, unsigned long style, unsigned long mask)
+{
+    Obj *o = live(handle);
+    if (!o) return;
+    if (text_set_style(o, style, mask)) return;
+    GtkWidget *l = o->inner;
+    if (!GTK_IS_LABEL(l)) return;
+    enum : unsigned long { DT_RIGHT = 512, DT_CENTER = 256, DT_VCENTER = 1024 };
+    unsigned long s = style & mask;
+    if (mask & (DT_RIGHT | DT_CENTER))
+        gtk_label_set_xalign(GTK_LABEL(l), (s & DT_CENTER) ? 0.5f : (s & DT_RIGHT) ? 1.0f : 0.0f);
+    if (mask & DT_VCENTER) gtk_label_set_yalign(GTK_LABEL(l), (s & DT_VCENTER) ? 0.5f : 0.0f);
+}
+
+/* ---- colours, border, pointer, icon ----------------------------------- */
+
+int dw_window_set_color(HWND handle, unsigned long fore, unsigned long back)
+{
+    Obj *o = live(handle);
+    if (!o) return DW_ERROR_GENERAL;
+    bool fore_default, back_default;
+    GdkRGBA f = color_of(fore, &fore_default);
+    GdkRGBA b = color_of(back, &back_default);
+    std::string decls;
+    if (!fore_default) decls += "color: " + css_color(f) + ";";
+    if (!back_default) decls += "background-color: " + css_color(b) + "; background-image: none;";
+    Core *c = core_of(o);
+    if (decls.empty() && !c->color_css) return DW_ERROR_NONE;
+    c->colors = decls;
+    apply_css(&c->color_css, color_target(o), decls);
+    return DW_ERROR_NONE;
+}
+
+int dw_window_set_border(HWND handle, int border)
+{
+    Obj *o = live(handle);
+    if (!o || border < 0) return DW_ERROR_GENERAL;
+    GtkWidget *w = is_container_kind(o->kind) ? o->inner : o->widget;
+    if (GTK_IS_CONTAINER(w)) gtk_container_set_border_width(GTK_CONTAINER(w), (guint)border);
+    return DW_ERROR_NONE;
+}
+
+void dw_window_set_pointer(HWND handle, int pointertype)
+{
+    Obj *o = live(handle);
+    if (!o) return;
+    Core *c = core_of(o);
+    c->pointer = pointertype;
+    GtkWidget *w = o->kind == K_TOPLEVEL ? o->widget : o->inner;
+    if (!c->pointer_hooked) {
+        c->pointer_hooked = true;
+        g_signal_connect_after(w, "realize", G_CALLBACK(on_realize_pointer), GUINT_TO_POINTER(handle));
+    }
+    apply_pointer(w, pointertype);
+}
+
+void dw_window_set_icon(HWND handle, HICN icon)
+{
+    Obj *o = toplevel(handle);
+    if (!o) return;
+    GdkPixbuf *p = pixbuf_of(icon);
+    if (icon && !p) return;
+    gtk_window_set_icon(GTK_WINDOW(o->widget), p);
+}
+
+/* ---- text and font ---------------------------------------------------- */
+
+void dw_window_set_text(HWND handle, const char *text)
+{
+    Obj *o = live(handle);
+    if (!o) return;
+    GtkWidget *w = text_widget(o);
+    if (!w) return;
+    const char *t = text ? text : "";
+    if (GTK_IS_WINDOW(w)) gtk_window_set_title(GTK_WINDOW(w), t);
+    else if (GTK_IS_FRAME(w)) gtk_frame_set_label(GTK_FRAME(w), t);
+    else if (GTK_IS_BUTTON(w)) gtk_button_set_label(GTK_BUTTON(w), t);
+    else if (GTK_IS_LABEL(w)) gtk_label_set_text(GTK_LABEL(w), t);
+    else if (GTK_IS_ENTRY(w)) gtk_entry_set_text(GTK_ENTRY(w), t);
+    else if (GTK_IS_TEXT_VIEW(w)) gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(w)), t, -1);
+    else if (GTK_IS_MENU_ITEM(w)) gtk_menu_item_set_label(GTK_MENU_ITEM(w), t);
+    if (o->kind == K_GROUPBOX && o->core && o->core->font) {
+        /* a new title label: give it the group box's font again */
+        Core *c = o->core;
+        if (c->font_css) {
+            g_object_unref(c->font_css);
+            c->font_css = nullptr;
+        }
+        apply_css(&c->font_css, font_target(o), css_font(c->font));
+    }
+}
+
+char *dw_window_get_text(HWND handle)
+{
+    Obj *o = live(handle);
+    GtkWidget *w = o ? text_widget(o) : nullptr;
+    if (!w) return nullptr;
+    if (GTK_IS_WINDOW(w)) return dup_text(gtk_window_get_title(GTK_WINDOW(w)));
+    if (GTK_IS_FRAME(w)) return dup_text(gtk_frame_get_label(GTK_FRAME(w)));
+    if (GTK_IS_BUTTON(w)) return dup_text(gtk_button_get_label(GTK_BUTTON(w)));
+    if (GTK_IS_LABEL(w)) return dup_text(gtk_label_get_text(GTK_LABEL(w)));
+    if (GTK_IS_ENTRY(w)) return dup_text(gtk_entry_get_text(GTK_ENTRY(w)));
+    if (GTK_IS_TEXT_VIEW(w)) {
+        GtkTextBuffer *b = gtk_text_view_get_buffer(GTK_TEXT_VIEW(w));
+        GtkTextIter s, e;
+        gtk_text_buffer_get_bounds(b, &s, &e);
+        return gtk_text_buffer_get_text(b, &s, &e, TRUE);
+    }
+    if (GTK_IS_MENU_ITEM(w)) return dup_text(gtk_menu_item_get_label(GTK_MENU_ITEM(w)));
+    return nullptr;
+}
+
+int dw_window_set_font(HWND handle, const char *fontname)
+{
+    Obj *o = live(handle);
+    if (!o || !fontname) return DW_ERROR_GENERAL;
+    Core *c = core_of(o);
+    if (c->font) pango_font_description_free(c->font);
+    c->font = nullptr;
+    if (!*fontname) {
+        if (c->font_css) apply_css(&c->font_css, font_target(o), "");
+        return DW_ERROR_NONE;
+    }
+    c->font = parse_font(fontname);
+    apply_css(&c->font_css, font_target(o), css_font(c->font));
+    return DW_ERROR_NONE;
+}
+
+char *dw_window_get_font(HWND handle)
+{
+    Obj *o = live(handle);
+    if (!o) return nullptr;
+    if (o->core && o->core->font) return font_name(o->core->font);
+    GtkStyleContext *ctx = gtk_widget_get_style_context(font_target(o));
+    PangoFontDescription *d = nullptr;
+    gtk_style_context_get(ctx, gtk_style_context_get_state(ctx), "font", &d, NULL);
+    if (!d) return nullptr;
+    char *name = font_name(d);
+    pango_font_description_free(d);
+    return name;
+}
+
+void dw_window_set_tooltip(HWND handle, const char *text)
+{
+    if (Obj *o = live(handle)) gtk_widget_set_tooltip_text(o->widget, text && *text ? text : nullptr);
+}
+
+/* ---- named data ------------------------------------------------------- */
+
+void dw_window_set_data(HWND handle, const char *dataname, void *data)
+{
+    Obj *o = live(handle);
+    if (!o || !dataname) return;
+    if (!data) {
+        drop_data(o, dataname);
+        return;
+    }
+    DataItem *d = find_data(o, dataname);
+    if (!d) {
+        o->data.push_back(DataItem{dataname, false, std::string(), nullptr});
+        d = &o->data.back();
+    }
+    d->is_text = false;
+    d->text.clear();
+    d->value = data;
+}
+
+void *dw_window_get_data(HWND handle, const char *dataname)
+{
+    Obj *o = live(handle);
+    DataItem *d = o && dataname ? find_data(o, dataname) : nullptr;
+    return d && !d->is_text ? d->value : nullptr;
+}
+
+void dw_window_set_data_text(HWND handle, const char *dataname, const char *text)
+{
+    Obj *o = live(handle);
+    if (!o || !dataname) return;
+    if (!text) {
+        drop_data(o, dataname);
+        return;
+    }
+    DataItem *d = find_data(o, dataname);
+    if (!d) {
+        o->data.push_back(DataItem{dataname, true, std::string(), nullptr});
+        d = &o->data.back();
+    }
+    d->is_text = true;
+    d->text = text;
+    d->value = nullptr;
+}
+
+const char *dw_window_get_data_text(HWND handle, const char *dataname)
+{
+    Obj *o = live(handle);
+    DataItem *d = o && dataname ? find_data(o, dataname) : nullptr;
+    return d && d->is_text ? d->text.c_str() : nullptr;
+}

@@ -1,0 +1,101 @@
+/*
+ * wrap.h - the body of a package function that only converts its arguments,
+ * makes one toolkit call and hands back the toolkit's result.
+ *
+ *     ROW(DW_window_show, wrap<dw_window_show>, 1, 1),
+ *
+ * The REXX arguments are taken in the order of the toolkit function's
+ * parameters, strictly from left to right, stopping at the first refusal.
+ * Each parameter type picks its converter:
+ *
+ *     uint32_t (HWND, HICN, ...)  handle      RxStrToULong
+ *     unsigned long               ulong_      RxStrToULong
+ *     long                        long_       RxStrToLong
+ *     int                         int_        RxStrToInt
+ *     double, float               double_     RxStrToDouble (narrowed for float)
+ *     const char *                text        "" when omitted or empty
+ *
+ * and the result type picks the result: void the empty string, int and long
+ * "%ld", uint32_t and unsigned long "%lu", float and double "%f".
+ * wrap_empty<> makes the call but ignores what the toolkit returns.
+ */
+#ifndef VANTEL_WRAP_H
+#define VANTEL_WRAP_H
+
+#include "../common/rxcall.h"
+
+#include <cstddef>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace wrapping {
+
+template <typename T> struct Arg;
+template <> struct Arg<uint32_t> {
+    static bool get(Call &c, ULONG i, uint32_t *v) { return c.handle(i, v); }
+};
+template <> struct Arg<unsigned long> {
+    static bool get(Call &c, ULONG i, unsigned long *v) { return c.ulong_(i, v); }
+};
+template <> struct Arg<long> {
+    static bool get(Call &c, ULONG i, long *v) { return c.long_(i, v); }
+};
+template <> struct Arg<int> {
+    static bool get(Call &c, ULONG i, int *v) { return c.int_(i, v); }
+};
+template <> struct Arg<double> {
+    static bool get(Call &c, ULONG i, double *v) { return c.double_(i, v); }
+};
+template <> struct Arg<float> {
+    static bool get(Call &c, ULONG i, float *v)
+    {
+        double d;
+        if (!c.double_(i, &d)) return false;
+        *v = (float)d;
+        return true;
+    }
+};
+template <> struct Arg<const char *> {
+    static bool get(Call &c, ULONG i, const char **v) { *v = c.text(i); return true; }
+};
+
+inline int put(Call &c, int v) { return c.number(v); }
+inline int put(Call &c, long v) { return c.number(v); }
+inline int put(Call &c, uint32_t v) { return c.unumber(v); }
+inline int put(Call &c, unsigned long v) { return c.unumber(v); }
+inline int put(Call &c, float v) { return c.dbl(v); }
+inline int put(Call &c, double v) { return c.dbl(v); }
+
+template <bool Discard, typename R, typename... A, size_t... I>
+int invoke(Call &c, R (*f)(A...), std::index_sequence<I...>)
+{
+    std::tuple<std::decay_t<A>...> v{};
+    /* the fold runs left to right and stops at the first refusal */
+    if (!(Arg<std::decay_t<A>>::get(c, I + 1, &std::get<I>(v)) && ...)) return 1;
+    if constexpr (std::is_void_v<R> || Discard) {
+        std::apply(f, v);
+        return c.empty();
+    } else {
+        return put(c, std::apply(f, v));
+    }
+}
+
+template <typename R, typename... A>
+constexpr size_t arity(R (*)(A...)) { return sizeof...(A); }
+
+}  // namespace wrapping
+
+template <auto F>
+int wrap(Call &c)
+{
+    return wrapping::invoke<false>(c, F, std::make_index_sequence<wrapping::arity(F)>{});
+}
+
+template <auto F>
+int wrap_empty(Call &c)
+{
+    return wrapping::invoke<true>(c, F, std::make_index_sequence<wrapping::arity(F)>{});
+}
+
+#endif
