@@ -52,9 +52,9 @@ void shade(const Triangle *tri, int count, bool right, int x, int y, unsigned ch
         double reach = along * t.half, off = std::fabs(py - cy);
         if (off > reach) continue;
         int v;
-        if (t.base - px < 1.5) v = 72;                  /* dark flat edge */
-        else if (reach - off < 1.0) v = 136;            /* grey slanted edges */
-        else v = 255 - (int)(py * 5);                   /* white fading to light grey */
+        if (t.base - px < 1.5) v = 48;                  /* dark flat edge */
+        else if (reach - off < 1.0) v = 112;            /* grey slanted edges */
+        else v = 250 - (int)(py * 7);                   /* white fading to grey */
         bgra[0] = bgra[1] = bgra[2] = (unsigned char)v;
         bgra[3] = 255;
         return;

@@ -657,10 +657,11 @@ void dw_scrollbar_set_range(HWND handle, unsigned int range, unsigned int visibl
 {
     GtkAdjustment *adj = range_adj(handle, K_SCROLLBAR);
     if (!adj) return;
+    double top = range > visible ? (double)(range - visible) : 0;
+    double v = gtk_adjustment_get_value(adj);
     Quiet q;
-    gtk_adjustment_configure(adj, gtk_adjustment_get_value(adj), 0, (double)range, 1,
+    gtk_adjustment_configure(adj, v > top ? top : v, 0, (double)range, 1,
                              visible ? (double)visible : 1, (double)visible);
-    set_adj(adj, gtk_adjustment_get_value(adj));
 }
 
 /* ---- percent bars ----------------------------------------------------- */

@@ -262,7 +262,7 @@ void dw_mle_export(HWND handle, char *buffer, size_t size, int startpoint, int l
 void dw_mle_get_size(HWND handle, unsigned long *bytes, unsigned long *lines);
 void dw_mle_delete(HWND handle, int startpoint, int length);
 void dw_mle_clear(HWND handle);
-void dw_mle_freeze(HWND handle);   /* nests; the display waits for the last thaw */
+void dw_mle_freeze(HWND handle);   /* nests; no scrolling until the last thaw */
 void dw_mle_thaw(HWND handle);
 /* Looks for text from point on (flags: DW_MLE_CASESENSITIVE 1, else case is
    ignored); selects what it found and returns the position after it, or 0

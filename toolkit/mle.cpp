@@ -2,8 +2,7 @@
  * mle.cpp - multi-line edits.
  *
  * An MLE is a GtkTextView inside a scroller, working on a GtkTextBuffer
- * that the MLE record holds itself (the view lets go of it while the MLE is
- * frozen).
+ * that the MLE record holds a reference to.
  *
  * Positions and lengths count characters, never bytes, so a position can
  * never fall inside a UTF-8 sequence.  A position below 0 counts as 0, one
@@ -31,8 +30,7 @@ struct Mle {
     GtkTextView *view;
     long bytes;              /* byte size, -1 when not known */
     int frozen;              /* freeze depth */
-    bool editable;
-    bool scroll_pending;     /* a line to show was asked for while frozen */
+    bool scroll_pending;     /* the line asked for while frozen is to be shown */
 };
 
 Mle *mle_of(HWND handle)
@@ -90,9 +88,13 @@ std::string valid_text(const char *text)
     return s;
 }
 
+/* Brings the cursor into view, at once or at the last thaw. */
 void show_cursor(Mle *m)
 {
-    if (!m->frozen) gtk_text_view_scroll_mark_onscreen(m->view, gtk_text_buffer_get_insert(m->buffer));
+    if (m->frozen)
+        m->scroll_pending = false;
+    else
+        gtk_text_view_scroll_mark_onscreen(m->view, gtk_text_buffer_get_insert(m->buffer));
 }
 
 }  // namespace
@@ -110,7 +112,7 @@ HWND dw_mle_new(unsigned long id)
     gtk_widget_show(view);
     gtk_widget_show(scroll);
 
-    Mle *m = new Mle{buffer, GTK_TEXT_VIEW(view), 0, 0, true, false};
+    Mle *m = new Mle{buffer, GTK_TEXT_VIEW(view), 0, 0, false};
     g_signal_connect(buffer, "changed", G_CALLBACK(on_changed), m);
     HWND h = add(K_MLE, scroll, view, m, free_mle);
     get(h)->id = id;
@@ -174,25 +176,19 @@ void dw_mle_clear(HWND handle)
     if (m) gtk_text_buffer_set_text(m->buffer, "", 0);
 }
 
-/* While frozen the view is detached from the text, so bulk changes cost no
-   layout work; thawing attaches it again and brings the cursor into view.
-   Typing is off meanwhile (the view would make a text of its own). */
+/* While frozen the MLE keeps still: cursor moves, searches and lines asked
+   for do not scroll it; the last thaw brings into view the cursor or the
+   line, whichever was asked for last. */
 void dw_mle_freeze(HWND handle)
 {
     Mle *m = mle_of(handle);
-    if (!m || m->frozen++) return;
-    gtk_text_view_set_editable(m->view, FALSE);
-    GtkTextBuffer *placeholder = gtk_text_buffer_new(nullptr);
-    gtk_text_view_set_buffer(m->view, placeholder);
-    g_object_unref(placeholder);
+    if (m) m->frozen++;
 }
 
 void dw_mle_thaw(HWND handle)
 {
     Mle *m = mle_of(handle);
     if (!m || !m->frozen || --m->frozen) return;
-    gtk_text_view_set_buffer(m->view, m->buffer);
-    gtk_text_view_set_editable(m->view, m->editable);
     GtkTextMark *mark = gtk_text_buffer_get_mark(m->buffer, VISIBLE_MARK);
     if (m->scroll_pending && mark)
         gtk_text_view_scroll_to_mark(m->view, mark, 0.0, TRUE, 0.0, 0.0);
@@ -247,9 +243,8 @@ void dw_mle_set_editable(HWND handle, int state)
 {
     Mle *m = mle_of(handle);
     if (!m) return;
-    m->editable = state != 0;
-    if (!m->frozen) gtk_text_view_set_editable(m->view, m->editable);
-    gtk_text_view_set_cursor_visible(m->view, m->editable);
+    gtk_text_view_set_editable(m->view, state != 0);
+    gtk_text_view_set_cursor_visible(m->view, state != 0);
 }
 
 void dw_mle_set_word_wrap(HWND handle, int state)

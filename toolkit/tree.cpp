@@ -295,11 +295,29 @@ void fire_select(Obj *o, Node *n)
     g_free(title);
 }
 
+/* True while GTK handles a click or a key: the selection changes because
+   the user acts (GTK also moves it by itself, as when the view first gets
+   the focus). */
+bool user_input()
+{
+    GdkEvent *e = gtk_get_current_event();
+    if (!e) return false;
+    GdkEventType type = e->type;
+    gdk_event_free(e);
+    switch (type) {
+    case GDK_BUTTON_PRESS: case GDK_2BUTTON_PRESS: case GDK_3BUTTON_PRESS: case GDK_BUTTON_RELEASE:
+    case GDK_KEY_PRESS: case GDK_KEY_RELEASE: case GDK_TOUCH_BEGIN: case GDK_TOUCH_END:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void on_selection_changed(GtkTreeSelection *sel, gpointer handle)
 {
     Obj *o = get(GPOINTER_TO_UINT(handle), K_TREE);
     Tree *t = o ? (Tree *)o->ext : nullptr;
-    if (!t || t->quiet || !has_conn(o, S_TREE_SELECT)) return;
+    if (!t || t->quiet || !has_conn(o, S_TREE_SELECT) || !user_input()) return;
     GtkTreeIter it;
     if (!gtk_tree_selection_get_selected(sel, nullptr, &it)) return;
     Node *n = node_of(t->model, &it);

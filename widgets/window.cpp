@@ -13,7 +13,6 @@
 #include "wrap.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -73,14 +72,14 @@ int window_set_tooltip(Call &c)
     return c.empty();
 }
 
-/* The value goes to the toolkit as a copy of its own, kept for the rest of
-   the run (setting the name again leaves the earlier copy in place). */
+/* A text value: the toolkit keeps its own copy until the name is set
+   again or the window goes. */
 int window_set_data(Call &c)
 {
     HWND w;
     if (!c.handle(1, &w)) return 1;
     const char *name = c.text(2);
-    dw_window_set_data_text(w, name, strdup(c.text(3)));
+    dw_window_set_data_text(w, name, c.text(3));
     return c.empty();
 }
 

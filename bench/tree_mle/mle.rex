@@ -28,7 +28,7 @@ call DW_main_sleep 200
 say 'vantel mle_settle_200ms_sleep' format(time('E') * 1000, , 1)
 
 do frozen = 0 to 1
-    call DW_mle_clear m
+    call DW_mle_delete m
     call DW_main_sleep 100
     call time 'R'
     if frozen then call DW_mle_freeze m

@@ -53,7 +53,13 @@ say 'bad box:' '"'DW_box_pack_start(999999, DW_button_new('x', 0), 1, 1, 0, 0, 0
                || DW_box_pack_start(col, 999999, 1, 1, 0, 0, 0)'"'
 
 /* an omitted expand flag is 0; six arguments are too few */
-call DW_box_pack_start col, DW_button_new('F', 6), 100, 30, , 0, 0
+col2 = DW_box_new(!VANTEL.!DW_VERT)
+call DW_box_pack_start outer, col2, 0, 0, 1, 1, 0
+g = DW_button_new('G', 7); f = DW_button_new('F', 6)
+call DW_box_pack_start col2, g, 100, 40, 0, 0, 0
+call DW_box_pack_start col2, f, 100, 40, , 0, 0
+call DW_main_sleep 200
+say 'omitted expand:' order(f g) size(f)
 say 'six:' try('DW_box_pack_start(col, a, 1, 1, 0, 0)')
 say 'bad pad:' try('DW_box_pack_end(col, a, 1, 1, 0, 0, "p")')
 say 'bad index:' try('DW_box_pack_at_index(col, a, "1.0", 1, 1, 0, 0, 0)')
@@ -102,6 +108,7 @@ after unpack: B E
 packed again: A B C E
 nothing: ""
 bad box: ""
+omitted expand: G F 100 40
 six: error 40
 bad pad: error 40
 bad index: error 40

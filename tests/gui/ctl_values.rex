@@ -85,10 +85,10 @@ call DW_window_set_focus slider
 call DW_main_sleep 200
 call key 'Right'
 say 'slider after Right:' DW_slider_get_pos(slider)
-/* a click on the scroll bar's far end steps it */
-parse value DW_window_get_pos_size(bar) with bx by bw bh; say "DBG" bx by bw bh DW_window_get_pos_size(w) DW_scrollbar_get_pos(bar)
+/* a click on the scroll bar's trough, right of the slider, moves it there */
+parse value DW_window_get_pos_size(bar) with bx by bw bh
 call DW_scrollbar_set_pos bar, 10
-'xdotool mousemove' bx + bw - 3 by + bh % 2 'click 1'; say 'rc' rc; 'xdotool getmouselocation'
+'xdotool mousemove' bx + bw * 3 % 4 by + bh % 2 'click 1'
 call DW_main_sleep 300
 say 'scrollbar after click:' (DW_scrollbar_get_pos(bar) > 10)
 exit 0

@@ -39,6 +39,10 @@ call DW_menu_append_item a, 'To A', 13, 0, 1, 0, a
 /* one menu hangs from one item only */
 call DW_menu_append_item bar, 'B again', 14, 0, 1, 0, b
 say 'loops:' '"'DW_menu_item_set_state(a, 99, 4) || DW_menu_delete_item(b, 99)'"'
+/* a submenu destroyed while it hangs from its item; then the item itself */
+call DW_menu_destroy b
+say 'submenu destroyed:' '"'DW_menu_item_set_state(a, 11, 2) || DW_menu_delete_item(a, 11)'"',
+    DW_menu_append_item(b, 'x', 0, 0, 1, 0, 0) (DW_menu_append_item(a, 'To A', 15, 0, 1, 0, a) > 0)
 
 /* destroying a menu leaves the program's variable as it was */
 saved = m
@@ -88,6 +92,7 @@ window kept: Menus
 separators: 1 1 1
 ids: 1 1 1
 loops: ""
+submenu destroyed: "" 0 1
 destroy: "" 1 0 ""
 stale item: 0
 still usable: 1

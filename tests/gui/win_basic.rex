@@ -7,6 +7,13 @@ w = DW_window_new(!VANTEL.!DW_DESKTOP, 'Hello', flags)
 say 'new:' (w > 1) DW_window_get_text(w)
 call DW_window_set_text w, 'World'
 say 'set_text:' DW_window_get_text(w)
+/* a text longer than the interpreter's result buffer */
+long = copies('abcdefghij', 40)
+call DW_window_set_text w, long
+say 'long text:' (DW_window_get_text(w) == long)
+call DW_window_set_data w, 'long', long
+say 'long data:' (DW_window_get_data(w, 'long') == long)
+call DW_window_set_text w, 'World'
 untitled = DW_window_new(!VANTEL.!DW_DESKTOP, , 0)
 say 'untitled:' '"'DW_window_get_text(untitled)'"'
 
@@ -47,7 +54,9 @@ say 'hide:' DW_window_hide(w) DW_window_show(w) DW_window_minimize(w)
 
 /* the second top-level window takes the button */
 w2 = DW_window_new(!VANTEL.!DW_DESKTOP, 'Other', flags)
-say 'reparent:' '"'DW_window_reparent(b, w2)'"'
+box2 = DW_box_new(!VANTEL.!DW_VERT)
+call DW_box_pack_start w2, box2, 0, 0, 1, 1, 0
+say 'reparent:' '"'DW_window_reparent(box, w2)'"' DW_window_from_id(w, 42) (DW_window_from_id(w2, 42) = b)
 
 /* destroyed and invented handles: failure values, no effect */
 say 'destroy:' DW_window_destroy(w) DW_window_destroy(w)
@@ -65,6 +74,8 @@ exit 0
 stdout:
 new: 1 Hello
 set_text: World
+long text: 1
+long data: 1
 untitled: ""
 from_id: 1 0
 button text: Press
@@ -79,7 +90,7 @@ data: blue large red
 data again: green
 data empty: nameless ""
 hide: 0 0 0
-reparent: ""
+reparent: "" 0 1
 destroy: 0 1
 stale 1: 1 "" 0 0 0 0 0 0 "" 1 1 0 "" ""
 stale 2: 1 "" 0 0 0 0 0 0 "" 1 1 0 "" ""

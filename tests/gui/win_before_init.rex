@@ -1,5 +1,9 @@
 /* Before DW_init every window and box function gives its failure value and
-   changes nothing. */
+   changes nothing.  Also run by stock regina, which loads the package. */
+if RxFuncQuery('DW_LoadFuncs') then do
+    call RxFuncAdd 'DW_LoadFuncs', 'vantel', 'DW_LoadFuncs'
+    call DW_LoadFuncs
+end
 say 'window:' DW_window_new(!VANTEL.!DW_DESKTOP, 'Early', 0) DW_mdi_new(1)
 say 'results:' DW_window_show(1) DW_window_hide(1) DW_window_destroy(1) DW_window_set_font(1, '10.Sans'),
               DW_window_set_color(1, 0, 0) DW_window_set_border(1, 1)
@@ -14,6 +18,7 @@ say 'init:' DW_init()
 say 'after:' (DW_window_new(!VANTEL.!DW_DESKTOP, 'Late', 0) > 1) (DW_box_new(0) > 1)
 exit 0
 /*== expect
+runner: both
 stdout:
 window: 0 0
 results: 1 1 1 1 1 1

@@ -128,8 +128,9 @@ TEST_F(Controls, BitmapButtonFromDataAndFileInEachFormat)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.bytes.size() > 8 && std::string(c.name) != "xpm")
+        if (std::string(c.name) != "xpm") {
             EXPECT_NE(c.bytes.find('\0'), std::string::npos);   /* the data holds NULs */
+        }
         HWND b = dw_bitmapbutton_new_from_data("tip", 5, c.bytes.data(), (int)c.bytes.size());
         ASSERT_NE(b, 0u);
         GdkPixbuf *pb = image_of(b);

@@ -1,0 +1,80 @@
+/* Wrong counts and refused numbers: the reports on the trace destination
+   (standard error), and the interpreter's error 40 for the call. */
+if RxFuncQuery('DW_LoadFuncs') then do
+  call RxFuncAdd 'DW_LoadFuncs', 'vantel', 'DW_LoadFuncs'
+  call DW_LoadFuncs
+end
+call try 'DW_or(1)'
+call try 'DW_rgb(1, 2, 3, 4)'
+call try 'DW_rgb(1, "x", 3)'
+call try 'DW_or(1, 2, -1)'
+call try 'DW_red_value(" 9")'
+call try 'DW_and(1, 2, 3, "4.0")'
+call try 'DW_or(1, "100%s%n")'
+call try 'DW_Variable()'
+call try 'DW_Variable("a", "b", "c")'
+call try 'DW_QueryFunction()'
+call try 'DW_DropFuncs(1, 2)'
+call try 'DW_or(1, copies(9, 400))'
+call try 'length(DW_Variable(copies("v", 1000)))'
+x = DW_QueryFunction(copies('s', 300)'.', 'A')
+y = DW_QueryFunction('t.', 'A')
+say 'long stem' x y (value(copies('S', 300)'.0') = t.0) (t.0 > 0)
+say 'done'
+exit 0
+
+try: procedure
+  signal on syntax name failed
+  interpret 'r =' arg(1)
+  say arg(1) '=' r
+  return
+failed:
+  say arg(1) 'raised' rc
+  return
+/*== expect
+runner: both
+stdout:
+DW_or(1) raised 40
+DW_rgb(1, 2, 3, 4) raised 40
+DW_rgb(1, "x", 3) raised 40
+DW_or(1, 2, -1) raised 40
+DW_red_value(" 9") raised 40
+DW_and(1, 2, 3, "4.0") raised 40
+DW_or(1, "100%s%n") raised 40
+DW_Variable() raised 40
+DW_Variable("a", "b", "c") raised 40
+DW_QueryFunction() raised 40
+DW_DropFuncs(1, 2) raised 40
+DW_or(1, copies(9, 400)) = -1
+length(DW_Variable(copies("v", 1000))) = 1025
+long stem 0 0 1 1
+done
+stderr:
+>>>> Calling DW_OR(*ERROR* Not enough parameters in call to "DW_OR". Minimum 2
+) from thread 0
+>>>> Calling DW_RGB(*ERROR* Too many parameters in call to "DW_RGB". Maximum 3
+) from thread 0
+>>>> Calling DW_RGB(*ERROR* Invalid "unsigned long" value of "x" in call to "DW_RGB".
+) from thread 0
+>>>> Calling DW_RGB(*ERROR* Invalid number for argument 2.) from thread 0
+>>>> Calling DW_OR(*ERROR* Invalid "unsigned long" value of "-1" in call to "DW_OR".
+) from thread 0
+>>>> Calling DW_OR(*ERROR* Invalid number for argument 3.) from thread 0
+>>>> Calling DW_RED_VALUE(*ERROR* Invalid "unsigned long" value of " 9" in call to "DW_RED_VALUE".
+) from thread 0
+>>>> Calling DW_RED_VALUE(*ERROR* Invalid number for argument 1.) from thread 0
+>>>> Calling DW_AND(*ERROR* Invalid "unsigned long" value of ".0" in call to "DW_AND".
+) from thread 0
+>>>> Calling DW_AND(*ERROR* Invalid number for argument 4.) from thread 0
+>>>> Calling DW_OR(*ERROR* Invalid "unsigned long" value of "%s%n" in call to "DW_OR".
+) from thread 0
+>>>> Calling DW_OR(*ERROR* Invalid number for argument 2.) from thread 0
+>>>> Calling DW_VARIABLE(*ERROR* Not enough parameters in call to "DW_VARIABLE". Minimum 1
+) from thread 0
+>>>> Calling DW_VARIABLE(*ERROR* Too many parameters in call to "DW_VARIABLE". Maximum 2
+) from thread 0
+>>>> Calling DW_QUERYFUNCTION(*ERROR* Not enough parameters in call to "DW_QUERYFUNCTION". Minimum 1
+) from thread 0
+>>>> Calling DW_DROPFUNCS(*ERROR* Too many parameters in call to "DW_DROPFUNCS". Maximum 1
+) from thread 0
+==*/

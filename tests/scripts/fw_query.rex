@@ -1,0 +1,36 @@
+/* DW_QueryFunction: names are looked up in the table ignoring case; a stem
+   gets the upper-case names in table order. */
+if RxFuncQuery('DW_LoadFuncs') then do
+  call RxFuncAdd 'DW_LoadFuncs', 'vantel', 'DW_LoadFuncs'
+  call DW_LoadFuncs
+end
+say 'names' DW_QueryFunction('dw_or') DW_QueryFunction('DW_OR') DW_QueryFunction('Dw_Rgb', 'r')
+say 'options' DW_QueryFunction('dw_or', 'A') DW_QueryFunction('DW_or', '') DW_QueryFunction('DW_or', 'xyz')
+say 'unknown' DW_QueryFunction('nosuch') DW_QueryFunction('nosuch', 'A') DW_QueryFunction('') DW_QueryFunction(, 'A')
+say 'not whole' DW_QueryFunction('DW_o') DW_QueryFunction('DW_or ')
+say 'stem' DW_QueryFunction('all.', 'A') DW_QueryFunction('reg.') (reg.0 = all.0)
+n = all.0
+say 'tail' all.(n-9) all.(n-8) all.(n-7) all.(n-6) all.(n-5)
+say 'tail' all.(n-4) all.(n-3) all.(n-2) all.(n-1) all.n
+bad = 0; unregistered = 0
+do i = 1 to n
+  if all.i \== translate(all.i) then bad = bad + 1
+  if DW_QueryFunction(all.i) \= 0 | RxFuncQuery(all.i) then unregistered = unregistered + 1
+  if all.i \== reg.i then bad = bad + 1
+end
+say 'checked' bad unregistered (n <= 247)
+say 'lower stem' DW_QueryFunction('low.', 'A') (LOW.0 = n) LOW.1 = all.1
+exit 0
+/*== expect
+runner: both
+stdout:
+names 0 0 0
+options 0 0 0
+unknown 1 1 1 1
+not whole 1 1
+stem 0 0 1
+tail DW_VARIABLE DW_DROPFUNCS DW_LOADFUNCS DW_QUERYFUNCTION DW_OR
+tail DW_AND DW_RED_VALUE DW_GREEN_VALUE DW_BLUE_VALUE DW_RGB
+checked 0 0 1
+lower stem 0 1 1
+==*/

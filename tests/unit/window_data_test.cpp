@@ -1,0 +1,105 @@
+/*
+ * window_data_test.cpp - named window data through the real embedded
+ * Regina: text values set by DW_window_set_data and untyped values stored
+ * by other parts of the package (such as the container's "_dw_textcomp"
+ * flag) are kept apart, so DW_window_get_data never reads a number as
+ * text.
+ *
+ * The helper TEST_RAW_DATA(handle, name, number) stores the number as an
+ * untyped value, the way a toolkit-level caller would.
+ */
+#include "common/pkgframe.h"
+#include "src/functable.h"
+#include "toolkit/dw.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::string Arg(ULONG argc, PRXSTRING argv, ULONG i)
+{
+    if (i >= argc || !argv[i].strptr) return "";
+    return std::string(argv[i].strptr, argv[i].strlength);
+}
+
+APIRET APIENTRY TestRawData(PCSZ, ULONG argc, PRXSTRING argv, PCSZ, PRXSTRING result)
+{
+    HWND h = (HWND)strtoul(Arg(argc, argv, 0).c_str(), nullptr, 10);
+    uintptr_t value = strtoul(Arg(argc, argv, 2).c_str(), nullptr, 10);
+    dw_window_set_data(h, Arg(argc, argv, 1).c_str(), (void *)value);
+    result->strlength = 0;
+    return 0;
+}
+
+class WindowData : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        for (const RxFunctionTableEntry *f = FunctionTable(); f->upper_name; ++f)
+            RexxRegisterFunctionExe(f->upper_name, f->handler);
+        RexxRegisterFunctionExe("TEST_RAW_DATA", TestRawData);
+        DoVidoageContext *ctx = GetDoVidoageContext();
+        ctx->trace = stderr;
+        ctx->run_flags = 0;
+    }
+
+    /* Runs the program; its RETURN value comes back as text. */
+    static std::string Run(const std::string &program)
+    {
+        RXSTRING instore[2];
+        MAKERXSTRING(instore[0], (char *)program.data(), program.size());
+        instore[1].strptr = nullptr;
+        instore[1].strlength = 0;
+        RXSTRING result = {0, nullptr};
+        SHORT rc = 0;
+        LONG status = RexxStart(0, nullptr, "./window_data_test.rex", instore, nullptr, RXSUBROUTINE,
+                                nullptr, &rc, &result);
+        std::string out = status == 0 && result.strptr ? std::string(result.strptr, result.strlength)
+                                                       : "RexxStart " + std::to_string(status);
+        if (result.strptr) RexxFreeMemory(result.strptr);
+        if (instore[1].strptr) RexxFreeMemory(instore[1].strptr);
+        return out;
+    }
+};
+
+const std::string start = "if DW_init() <> 0 then return 'no display'\n"
+                          "w = DW_window_new(1, 'Data', 0)\n";
+
+TEST_F(WindowData, UntypedValueReadsAsEmpty)
+{
+    /* a number that would crash if it were taken for a text pointer */
+    EXPECT_EQ(Run(start + "call TEST_RAW_DATA w, '_dw_textcomp', 1\n"
+                          "call TEST_RAW_DATA w, 'other', 4096\n"
+                          "return '\"'DW_window_get_data(w, '_dw_textcomp')'\"' "
+                          "'\"'DW_window_get_data(w, 'other')'\"'\n"),
+              "\"\" \"\"");
+}
+
+TEST_F(WindowData, TextAndUntypedReplaceEachOther)
+{
+    EXPECT_EQ(Run(start + "call DW_window_set_data w, 'k', 'text'\n"
+                          "a = DW_window_get_data(w, 'k')\n"
+                          "call TEST_RAW_DATA w, 'k', 1\n"
+                          "b = DW_window_get_data(w, 'k')\n"
+                          "call DW_window_set_data w, 'k', 'again'\n"
+                          "return a || '|' || b || '|' || DW_window_get_data(w, 'k')\n"),
+              "text||again");
+}
+
+TEST_F(WindowData, TextIsKeptAfterTheCall)
+{
+    /* the REXX value changes afterwards; the stored text does not */
+    EXPECT_EQ(Run(start + "v = 'first value'\n"
+                          "call DW_window_set_data w, 'k', v\n"
+                          "v = 'changed'\n"
+                          "do i = 1 to 50; call DW_window_set_data w, 'n'i, copies(i, 300); end\n"
+                          "return DW_window_get_data(w, 'k') length(DW_window_get_data(w, 'n7'))\n"),
+              "first value 300");
+}
+
+}  // namespace
