@@ -1,7 +1,11 @@
 /*
  * pkgframe.cpp - the package context, its lifecycle, registration with the
- * interpreter, the command environment and the initialisation exit, and the
- * common frame of every function (entry trace, argument counts, reports).
+ * interpreter, the command environment and the initialisation exit, the
+ * common frame of every function (entry trace, argument counts, reports),
+ * argument converters, result setters, and variable-pool access and stems.
+ *
+ * Text from the REXX program only ever appears as an argument of a fixed
+ * format, and every copy of it goes into storage sized for it.
  */
 #include "pkgframe.h"
 #include "../events/events.h"
@@ -266,8 +270,9 @@ int RegisterRxSubcom(DoVidoageContext *ctx, RexxSubcomHandler *handler)
 }
 
 /* Commands addressed to the "vantel" environment run through the system
-   command processor; RC is the command's exit status as a shell reports it
-   (128 + signal number for a command killed by a signal). */
+   command processor; RC is the command's exit status, as regina's own
+   ADDRESS SYSTEM reports it (minus the signal number for a command killed
+   by a signal, which also counts as an error). */
 APIRET APIENTRY RxSubcomHandler(PRXSTRING command, PUSHORT flags, PRXSTRING result)
 {
     DoVidoageContext *ctx = GetDoVidoageContext();
@@ -284,15 +289,11 @@ APIRET APIENTRY RxSubcomHandler(PRXSTRING command, PUSHORT flags, PRXSTRING resu
         fflush(stderr);
         int raw = system(copy);
         ctx->release(ctx, copy);
-        if (raw < 0) {
-            *flags = RXSUBCOM_ERROR;
-            status = raw;
-        } else {
-            *flags = RXSUBCOM_OK;
-            if (WIFEXITED(raw)) status = WEXITSTATUS(raw);
-            else if (WIFSIGNALED(raw)) status = 128 + WTERMSIG(raw);
-            else status = raw;
-        }
+        if (raw < 0) status = raw;
+        else if (WIFEXITED(raw)) status = WEXITSTATUS(raw);
+        else if (WIFSIGNALED(raw)) status = -WTERMSIG(raw);
+        else status = raw;
+        *flags = status < 0 ? RXSUBCOM_ERROR : RXSUBCOM_OK;
     }
     char text[32];
     int n = snprintf(text, sizeof text, "%d", status);
@@ -583,7 +584,11 @@ int StoreResult(DoVidoageContext *ctx, PRXSTRING result, const void *data, size_
     return 0;
 }
 
-/* Numeric results: the text always fits the supplied buffer. */
+/* "%f" of the largest doubles takes over 300 characters: such a result goes
+   to interpreter memory like any long text. */
+const size_t DOUBLE_TEXT = 400;
+
+/* Integer results: the text always fits the supplied buffer. */
 int StoreNumber(PRXSTRING result, const char *text)
 {
     return StoreResult(nullptr, result, text, strlen(text));
@@ -626,9 +631,9 @@ int RxReturnPointer(DoVidoageContext *ctx, PRXSTRING result, const void *ptr)
 int RxReturnDouble(DoVidoageContext *ctx, PRXSTRING result, double value)
 {
     RxTrace(ctx, "RxReturnDouble", "%x,%f", ResultLocation(result), value);
-    char text[RXAUTOBUFLEN];
+    char text[DOUBLE_TEXT];
     snprintf(text, sizeof text, "%f", value);
-    int rc = StoreNumber(result, text);
+    int rc = StoreResult(ctx, result, text, strlen(text));
     ExitTrace(ctx, "++ Exit %s with value \"%f\" Length: %ld\n", CurrentFunction(ctx), value, (long)result->strlength);
     return rc;
 }
@@ -637,9 +642,9 @@ int RxReturnFloat(DoVidoageContext *ctx, PRXSTRING result, float value)
 {
     double v = value;
     RxTrace(ctx, "RxReturnFloat", "%x,%f", ResultLocation(result), v);
-    char text[RXAUTOBUFLEN];
+    char text[DOUBLE_TEXT];
     snprintf(text, sizeof text, "%f", v);
-    int rc = StoreNumber(result, text);
+    int rc = StoreResult(ctx, result, text, strlen(text));
     ExitTrace(ctx, "++ Exit %s with value \"%f\" Length: %ld\n", CurrentFunction(ctx), v, (long)result->strlength);
     return rc;
 }

@@ -7,6 +7,7 @@
 #include "../common/rxcall.h"
 #include "functable.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,15 +24,23 @@ void Usage(void)
             PACKAGE_NAME, PACKAGE_VERSION, PACKAGE_DATE, PACKAGE_NAME, PACKAGE_NAME);
 }
 
-/* The program copied from standard input; removed however the process ends. */
-std::string stdin_copy;
+/* The program copied from standard input; removed however the process ends
+   (normal end, exit from inside the program, or a terminating signal). */
+char *stdin_copy = nullptr;
 
 void RemoveStdinCopy(void)
 {
-    if (!stdin_copy.empty()) {
-        unlink(stdin_copy.c_str());
-        stdin_copy.clear();
+    if (stdin_copy) {
+        unlink(stdin_copy);
+        stdin_copy = nullptr;
     }
+}
+
+void RemoveStdinCopyOnSignal(int sig)
+{
+    if (stdin_copy) unlink(stdin_copy);
+    signal(sig, SIG_DFL);
+    raise(sig);
 }
 
 /* Copies standard input into a new temporary file; its name, or "" when the
@@ -48,8 +57,15 @@ std::string CopyStdin(void)
         unlink(pattern.c_str());
         return "";
     }
-    stdin_copy = pattern;
+    stdin_copy = strdup(pattern.c_str());
+    if (!stdin_copy) {
+        fclose(out);
+        unlink(pattern.c_str());
+        return "";
+    }
     atexit(RemoveStdinCopy);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+        if (signal(sig, RemoveStdinCopyOnSignal) == SIG_IGN) signal(sig, SIG_IGN);
     int ch;
     while ((ch = getchar()) != EOF) putc(ch, out);
     fclose(out);

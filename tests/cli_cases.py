@@ -67,6 +67,8 @@ CASES = [
     dict(args=["-i"], stdin="say 'stdin' arg()\nexit 4\n", stdout="stdin 0\n", status=4),
     dict(args=["-i"], stdin="say 'x'\ny = (\n", status=220, stderr=None),
     dict(args=["-i"], stdin="", stdout=""),
+    dict(args=["-i"], stdin="say 'killed'\n'kill -TERM $PPID'\nsay 'not reached'\n", stdout="killed\n",
+         status=252, stderr=[r"Error 4 running .*: Program interrupted"]),
     dict(args=["-i", "args.rex", "z"], stdin="say 'not read'\n", stdout="1 [z]\n"),
     # run flags: options and VANTEL_DEBUG
     dict(args=["-dv", "debug.rex"], stdout="3\n", stderr=None),

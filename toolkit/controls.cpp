@@ -101,53 +101,43 @@ void hook_once()
     }
 }
 
-/* Every creation goes through here: registers the control and connects the
-   handler of its own signal. */
-HWND make(Kind kind, GtkWidget *widget, GtkWidget *inner = nullptr, void *ext = nullptr,
-          void (*free_ext)(void *) = nullptr)
+/* Every creation ends here: registers the control with its id. */
+HWND make(Kind kind, unsigned long id, GtkWidget *widget, GtkWidget *inner = nullptr,
+          void *ext = nullptr, void (*free_ext)(void *) = nullptr)
 {
     hook_once();
     HWND h = add(kind, widget, inner, ext, free_ext);
-    if (!h) {
+    Obj *o = get(h);
+    if (!o) {
         g_object_ref_sink(widget);
         gtk_widget_destroy(widget);
         g_object_unref(widget);
         return 0;
     }
+    o->id = id;
     gtk_widget_show_all(widget);
     return h;
 }
 
 /* ---- radio groups ----------------------------------------------------- */
 
-/* The radio button that a box child is (or wraps), or null. */
+/* The radio button that a box child is, or null. */
 GtkRadioButton *radio_in(GtkWidget *child)
 {
-    if (GTK_IS_BIN(child) && !GTK_IS_BUTTON(child)) child = gtk_bin_get_child(GTK_BIN(child));
     Obj *o = obj_of(child);
-    if (!o || o->kind != K_RADIOBUTTON || !GTK_IS_RADIO_BUTTON(o->widget)) return nullptr;
-    return GTK_RADIO_BUTTON(o->widget);
+    if (!o || o->kind != K_RADIOBUTTON || o->widget != child || !GTK_IS_RADIO_BUTTON(child)) return nullptr;
+    return GTK_RADIO_BUTTON(child);
 }
 
-/* The container that stands for the box a radio button was packed into:
-   its parent, or the parent's parent when the box wraps each item. */
-GtkWidget *box_of(GtkWidget *radio)
+/* A radio button put into a box joins the group of the radio buttons
+   already there; one put where there are none stands alone. */
+void on_radio_parent_set(GtkWidget *radio, GtkWidget *, gpointer)
 {
-    GtkWidget *p = gtk_widget_get_parent(radio);
-    if (p && GTK_IS_BIN(p) && !obj_of(p)) {
-        GtkWidget *pp = gtk_widget_get_parent(p);
-        if (pp) return pp;
-    }
-    return p;
-}
-
-void join_box_group(GtkWidget *radio)
-{
-    if (gtk_widget_in_destruction(radio)) return;
+    GtkWidget *box = gtk_widget_get_parent(radio);
+    if (!box || gtk_widget_in_destruction(radio)) return;
     GtkRadioButton *self = GTK_RADIO_BUTTON(radio);
-    GtkWidget *box = box_of(radio);
     GtkRadioButton *mate = nullptr;
-    if (box && GTK_IS_CONTAINER(box)) {
+    if (GTK_IS_CONTAINER(box)) {
         GList *kids = gtk_container_get_children(GTK_CONTAINER(box));
         for (GList *l = kids; l; l = l->next) {
             GtkRadioButton *r = radio_in(GTK_WIDGET(l->data));
@@ -157,23 +147,11 @@ void join_box_group(GtkWidget *radio)
     }
     Quiet q;
     if (mate) {
-        GSList *group = gtk_radio_button_get_group(mate);
-        if (gtk_radio_button_get_group(self) != group) gtk_radio_button_join_group(self, mate);
+        if (gtk_radio_button_get_group(self) != gtk_radio_button_get_group(mate))
+            gtk_radio_button_join_group(self, mate);
     } else if (g_slist_length(gtk_radio_button_get_group(self)) > 1) {
         gtk_radio_button_join_group(self, nullptr);
     }
-}
-
-void on_radio_parent_set(GtkWidget *radio, GtkWidget *, gpointer)
-{
-    if (gtk_widget_get_parent(radio)) join_box_group(radio);
-}
-
-/* A wrapper around the radio button got its place in a box. */
-void on_radio_hierarchy(GtkWidget *radio, GtkWidget *, gpointer)
-{
-    GtkWidget *p = gtk_widget_get_parent(radio);
-    if (p && GTK_IS_BIN(p) && !obj_of(p)) join_box_group(radio);
 }
 
 /* ---- images ----------------------------------------------------------- */
@@ -216,9 +194,7 @@ HWND bitmapbutton(const char *text, unsigned long id, GdkPixbuf *pb)
     }
     if (text && *text) gtk_widget_set_tooltip_text(b, utf8(text).c_str());
     g_signal_connect(b, "clicked", G_CALLBACK(on_clicked), nullptr);
-    HWND h = make(K_BITMAPBUTTON, b);
-    if (Obj *o = get(h)) o->id = id;
-    return h;
+    return make(K_BITMAPBUTTON, id, b);
 }
 
 /* ---- texts ------------------------------------------------------------ */
@@ -253,7 +229,6 @@ HWND label_new(Kind kind, const char *text, unsigned long id)
 {
     if (!ready()) return 0;
     GtkWidget *label = gtk_label_new(utf8(text).c_str());
-    TextExt *ext = new TextExt{0};
     apply_text_style(GTK_LABEL(label), 0);
     GtkWidget *outer = label;
     if (kind == K_STATUSTEXT) {
@@ -261,9 +236,7 @@ HWND label_new(Kind kind, const char *text, unsigned long id)
         gtk_frame_set_shadow_type(GTK_FRAME(outer), GTK_SHADOW_IN);
         gtk_container_add(GTK_CONTAINER(outer), label);
     }
-    HWND h = make(kind, outer, label, ext, free_text_ext);
-    if (Obj *o = get(h)) o->id = id;
-    return h;
+    return make(kind, id, outer, label, new TextExt{0}, free_text_ext);
 }
 
 /* ---- helpers for the value controls ----------------------------------- */
@@ -463,9 +436,7 @@ HWND dw_button_new(const char *text, unsigned long id)
     if (!ready()) return 0;
     GtkWidget *b = gtk_button_new_with_label(utf8(text).c_str());
     g_signal_connect(b, "clicked", G_CALLBACK(on_clicked), nullptr);
-    HWND h = make(K_BUTTON, b);
-    if (Obj *o = get(h)) o->id = id;
-    return h;
+    return make(K_BUTTON, id, b);
 }
 
 HWND dw_bitmapbutton_new_from_file(const char *text, unsigned long id, const char *filename)
@@ -485,9 +456,7 @@ HWND dw_checkbox_new(const char *text, unsigned long id)
     if (!ready()) return 0;
     GtkWidget *b = gtk_check_button_new_with_label(utf8(text).c_str());
     g_signal_connect(b, "clicked", G_CALLBACK(on_clicked), nullptr);
-    HWND h = make(K_CHECKBOX, b);
-    if (Obj *o = get(h)) o->id = id;
-    return h;
+    return make(K_CHECKBOX, id, b);
 }
 
 int dw_checkbox_get(HWND handle)
@@ -510,10 +479,7 @@ HWND dw_radiobutton_new(const char *text, unsigned long id)
     GtkWidget *b = gtk_radio_button_new_with_label(nullptr, utf8(text).c_str());
     g_signal_connect(b, "clicked", G_CALLBACK(on_clicked), nullptr);
     g_signal_connect(b, "parent-set", G_CALLBACK(on_radio_parent_set), nullptr);
-    g_signal_connect(b, "hierarchy-changed", G_CALLBACK(on_radio_hierarchy), nullptr);
-    HWND h = make(K_RADIOBUTTON, b);
-    if (Obj *o = get(h)) o->id = id;
-    return h;
+    return make(K_RADIOBUTTON, id, b);
 }
 
 /* ---- entry fields and combo boxes ------------------------------------- */
@@ -524,9 +490,7 @@ static HWND entry_new(const char *text, unsigned long id, bool password)
     GtkWidget *e = gtk_entry_new();
     gtk_entry_set_text(GTK_ENTRY(e), utf8(text).c_str());
     if (password) gtk_entry_set_visibility(GTK_ENTRY(e), FALSE);
-    HWND h = make(K_ENTRYFIELD, e);
-    if (Obj *o = get(h)) o->id = id;
-    return h;
+    return make(K_ENTRYFIELD, id, e);
 }
 
 HWND dw_entryfield_new(const char *text, unsigned long id) { return entry_new(text, id, false); }
@@ -547,9 +511,7 @@ HWND dw_combobox_new(const char *text, unsigned long id)
     GtkWidget *entry = gtk_bin_get_child(GTK_BIN(c));
     gtk_entry_set_text(GTK_ENTRY(entry), utf8(text).c_str());
     g_signal_connect(c, "changed", G_CALLBACK(on_combo_changed), nullptr);
-    HWND h = make(K_COMBOBOX, c, entry);
-    if (Obj *o = get(h)) o->id = id;
-    return h;
+    return make(K_COMBOBOX, id, c, entry);
 }
 
 /* ---- texts ------------------------------------------------------------ */
@@ -567,9 +529,7 @@ HWND dw_spinbutton_new(const char *text, unsigned long id)
     gtk_spin_button_set_numeric(GTK_SPIN_BUTTON(s), TRUE);
     gtk_adjustment_set_value(adj, (double)strtol(text ? text : "", nullptr, 10));
     g_signal_connect(s, "value-changed", G_CALLBACK(on_value_changed), nullptr);
-    HWND h = make(K_SPINBUTTON, s);
-    if (Obj *o = get(h)) o->id = id;
-    return h;
+    return make(K_SPINBUTTON, id, s);
 }
 
 long dw_spinbutton_get_pos(HWND handle)
@@ -612,9 +572,7 @@ HWND dw_slider_new(int vertical, int increments, unsigned long id)
     gtk_range_set_round_digits(GTK_RANGE(s), 0);
     if (vertical) gtk_range_set_inverted(GTK_RANGE(s), TRUE);
     g_signal_connect(s, "value-changed", G_CALLBACK(on_value_changed), nullptr);
-    HWND h = make(K_SLIDER, s);
-    if (Obj *o = get(h)) o->id = id;
-    return h;
+    return make(K_SLIDER, id, s);
 }
 
 unsigned int dw_slider_get_pos(HWND handle)
@@ -635,9 +593,7 @@ HWND dw_scrollbar_new(int vertical, unsigned long id)
     GtkWidget *s = gtk_scrollbar_new(vertical ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL, adj);
     gtk_range_set_round_digits(GTK_RANGE(s), 0);
     g_signal_connect(s, "value-changed", G_CALLBACK(on_value_changed), nullptr);
-    HWND h = make(K_SCROLLBAR, s);
-    if (Obj *o = get(h)) o->id = id;
-    return h;
+    return make(K_SCROLLBAR, id, s);
 }
 
 unsigned int dw_scrollbar_get_pos(HWND handle)
@@ -670,9 +626,7 @@ HWND dw_percent_new(unsigned long id)
 {
     if (!ready()) return 0;
     GtkWidget *p = gtk_progress_bar_new();
-    HWND h = make(K_PERCENT, p, nullptr, new PercentExt{0}, free_percent_ext);
-    if (Obj *o = get(h)) o->id = id;
-    return h;
+    return make(K_PERCENT, id, p, nullptr, new PercentExt{0}, free_percent_ext);
 }
 
 void dw_percent_set_pos(HWND handle, int position)
@@ -703,17 +657,16 @@ HWND dw_calendar_new(unsigned long id)
 {
     if (!ready()) return 0;
     GtkWidget *c = gtk_calendar_new();
-    HWND h = make(K_CALENDAR, c);
-    if (Obj *o = get(h)) o->id = id;
-    return h;
+    return make(K_CALENDAR, id, c);
 }
 
-/* month 1 to 12; a date that does not exist changes nothing */
+/* month 1 to 12, years 1 to 9999 (so that every date a program sets reads
+   back as eight digits); a date that does not exist changes nothing */
 void dw_calendar_set_date(HWND handle, unsigned int year, unsigned int month, unsigned int day)
 {
     Obj *o = get(handle, K_CALENDAR);
     if (!o || !GTK_IS_CALENDAR(o->widget)) return;
-    if (year < 1 || year > 65535 || month < 1 || month > 12 || day < 1 || day > 31) return;
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return;
     if (!g_date_valid_dmy((GDateDay)day, (GDateMonth)month, (GDateYear)year)) return;
     GtkCalendar *cal = GTK_CALENDAR(o->widget);
     gtk_calendar_select_day(cal, 0);

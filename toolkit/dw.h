@@ -196,6 +196,7 @@ void dw_scrollbar_set_range(HWND handle, unsigned int range, unsigned int visibl
 HWND dw_percent_new(unsigned long id);
 void dw_percent_set_pos(HWND handle, int position);     /* -1: indeterminate */
 HWND dw_calendar_new(unsigned long id);
+/* month 1 to 12, year 1 to 9999; a date that does not exist changes nothing */
 void dw_calendar_set_date(HWND handle, unsigned int year, unsigned int month, unsigned int day);
 void dw_calendar_get_date(HWND handle, unsigned int *year, unsigned int *month, unsigned int *day);
 

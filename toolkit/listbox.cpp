@@ -110,8 +110,12 @@ void rows_get_value(GtkTreeModel *m, GtkTreeIter *iter, gint, GValue *value)
     g_value_init(value, G_TYPE_STRING);
     Listbox *lb = ((VantelRows *)m)->lb;
     long i = index_of(iter);
-    /* the view copies the text into its renderer at once */
-    if (lb && i >= 0 && (size_t)i < lb->shown) g_value_set_static_string(value, lb->rows[i].c_str());
+    if (!lb || i < 0 || (size_t)i >= lb->shown) return;
+    const std::string &row = lb->rows[i];
+    /* the view copies the text into its renderer at once; rows keep the
+       program's bytes, the view gets valid UTF-8 */
+    if (g_utf8_validate(row.data(), (gssize)row.size(), nullptr)) g_value_set_static_string(value, row.c_str());
+    else g_value_take_string(value, g_utf8_make_valid(row.data(), (gssize)row.size()));
 }
 
 gboolean rows_iter_next(GtkTreeModel *m, GtkTreeIter *iter) { return set_iter(iter, m, index_of(iter) + 1); }
@@ -287,6 +291,9 @@ void free_listbox(void *p)
 {
     Listbox *lb = (Listbox *)p;
     if (lb->idle) g_source_remove(lb->idle);
+    /* the view may still drop its selection while it goes */
+    g_signal_handlers_disconnect_by_data(lb->selection, lb);
+    g_object_unref(lb->selection);
     ((VantelRows *)lb->model)->lb = nullptr;
     g_object_unref(lb->model);
     delete lb;
@@ -358,7 +365,7 @@ HWND dw_listbox_new(unsigned long id, int multi)
     gtk_tree_view_append_column(lb->view, col);
     gtk_tree_view_set_fixed_height_mode(lb->view, TRUE);
 
-    lb->selection = gtk_tree_view_get_selection(lb->view);
+    lb->selection = GTK_TREE_SELECTION(g_object_ref(gtk_tree_view_get_selection(lb->view)));
     gtk_tree_selection_set_mode(lb->selection, lb->multi ? GTK_SELECTION_MULTIPLE : GTK_SELECTION_SINGLE);
     g_signal_connect(lb->selection, "changed", G_CALLBACK(on_selection_changed), lb);
 

@@ -2,9 +2,9 @@
  * menu.cpp - menu bars, pull-down and pop-up menus and their items.
  *
  * A menu is a GtkMenu (K_MENU), a menu bar a GtkMenuBar (K_MENUBAR) placed at
- * the top of its window (above the window's box), and every item - separators included - is a
- * K_MENUITEM whose Obj::id is the item id.  Ids the program leaves to us
- * (0, or the submenu marker ~0) come from a counter of our own.
+ * the top of its window (above the window's box), and every item, separators
+ * included, is a K_MENUITEM whose Obj::id is the item id.  Ids the program
+ * leaves to us (0, or the submenu marker ~0) come from a counter of our own.
  *
  * "clicked" on an item comes from GTK's "activate", which every item has
  * connected from its creation; a state change made by the program (which

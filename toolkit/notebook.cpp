@@ -8,7 +8,10 @@
  * whole run, so an id is never given out twice, not even by two notebooks.
  *
  * "switch-page" is raised after GTK has changed the current page, so a
- * callback that asks for the current page sees the new one.
+ * callback that asks for the current page sees the new one.  It comes for
+ * every change of the current page: a click on a tab, dw_notebook_page_set,
+ * and the page GTK shows when the current one is destroyed.  Page flags
+ * (tab styles of other platforms) are accepted and ignored.
  */
 #include "internal.h"
 
@@ -102,7 +105,6 @@ unsigned long dw_notebook_page_new(HWND handle, unsigned long /*flags*/, int fro
         gtk_notebook_prepend_page(nb, holder, nullptr);
     else
         gtk_notebook_append_page(nb, holder, nullptr);
-    gtk_notebook_set_tab_reorderable(nb, holder, FALSE);
     return id;
 }
 

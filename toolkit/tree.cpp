@@ -27,13 +27,6 @@
 #include <string>
 #include <vector>
 
-namespace dwi {
-
-/* Fallback until the icon family provides its own: no images. */
-__attribute__((weak)) GdkPixbuf *pixbuf_of(HICN) { return nullptr; }
-
-}  // namespace dwi
-
 using namespace dwi;
 
 namespace {
@@ -210,7 +203,7 @@ void items_model_init(GtkTreeModelIface *iface)
 struct Tree {
     GtkTreeModel *model;     /* our own reference */
     GtkTreeView *view;
-    int quiet;               /* > 0 while the program changes rows or the selection */
+    int quiet;               /* > 0 while the program sets the selection itself */
 };
 
 Tree *tree_of(HWND handle)
@@ -295,29 +288,41 @@ void fire_select(Obj *o, Node *n)
     g_free(title);
 }
 
-/* True while GTK handles a click or a key: the selection changes because
-   the user acts (GTK also moves it by itself, as when the view first gets
-   the focus). */
-bool user_input()
+/* True while GTK handles a click on the view or a key for it: the
+   selection changes because the user acts there. */
+bool user_input(GtkWidget *view)
 {
     GdkEvent *e = gtk_get_current_event();
     if (!e) return false;
+    bool on_view = gtk_get_event_widget(e) == view;
     GdkEventType type = e->type;
     gdk_event_free(e);
     switch (type) {
     case GDK_BUTTON_PRESS: case GDK_2BUTTON_PRESS: case GDK_3BUTTON_PRESS: case GDK_BUTTON_RELEASE:
-    case GDK_KEY_PRESS: case GDK_KEY_RELEASE: case GDK_TOUCH_BEGIN: case GDK_TOUCH_END:
-        return true;
+    case GDK_TOUCH_BEGIN: case GDK_TOUCH_END:
+        return on_view;
+    case GDK_KEY_PRESS: case GDK_KEY_RELEASE:
+        return gtk_widget_is_focus(view);
     default:
         return false;
     }
 }
 
+/* Only the user and dw_tree_item_select choose rows.  GTK also selects a row
+   by itself now and then (the first time the view gets the focus, or when
+   rows come and go); that choice is taken back at once. */
 void on_selection_changed(GtkTreeSelection *sel, gpointer handle)
 {
     Obj *o = get(GPOINTER_TO_UINT(handle), K_TREE);
     Tree *t = o ? (Tree *)o->ext : nullptr;
-    if (!t || t->quiet || !has_conn(o, S_TREE_SELECT) || !user_input()) return;
+    if (!t || t->quiet) return;
+    if (!user_input(GTK_WIDGET(t->view))) {
+        t->quiet++;
+        gtk_tree_selection_unselect_all(sel);
+        t->quiet--;
+        return;
+    }
+    if (!has_conn(o, S_TREE_SELECT)) return;
     GtkTreeIter it;
     if (!gtk_tree_selection_get_selected(sel, nullptr, &it)) return;
     Node *n = node_of(t->model, &it);
@@ -382,10 +387,8 @@ HTREEITEM add_row(HWND handle, bool after_given, HTREEITEM after, const char *ti
     }
     p->kids.insert(p->kids.begin() + (long)at, n);
     renumber(p, at + 1);
-    t->quiet++;
     emit(t->model, n, gtk_tree_model_row_inserted);
     if (p->parent && p->kids.size() == 1) emit(t->model, p, gtk_tree_model_row_has_child_toggled);
-    t->quiet--;
     return n->handle;
 }
 
@@ -455,31 +458,20 @@ HTREEITEM dw_tree_insert_after(HWND handle, HTREEITEM item, const char *title, H
     return add_row(handle, true, item, title, icon, parent, itemdata);
 }
 
-/* The view lets go of the model meanwhile: it drops its rows at once instead
-   of hearing of every one. */
+/* Last row first: no row moves up, so no index changes. */
 void dw_tree_clear(HWND handle)
 {
     Tree *t = tree_of(handle);
     if (!t) return;
     Node *root = items(t->model)->root;
-    t->quiet++;
-    gtk_tree_view_set_model(t->view, nullptr);
-    kill_handles(root);
-    for (Node *k : root->kids) free_nodes(k);
-    root->kids.clear();
-    items(t->model)->stamp += 2;   /* iterators of the old rows are no longer ours */
-    gtk_tree_view_set_model(t->view, t->model);
-    t->quiet--;
+    while (!root->kids.empty()) remove_node(t, root->kids.back());
 }
 
 void dw_tree_item_delete(HWND handle, HTREEITEM item)
 {
     Tree *t;
     Node *n;
-    if (!tree_item(handle, item, &t, &n)) return;
-    t->quiet++;
-    remove_node(t, n);
-    t->quiet--;
+    if (tree_item(handle, item, &t, &n)) remove_node(t, n);
 }
 
 void dw_tree_item_change(HWND handle, HTREEITEM item, const char *title, HICN icon)

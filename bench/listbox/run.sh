@@ -9,9 +9,9 @@ B=${B:-build}
 N=${ITEMS:-100000}
 RUNS=${RUNS:-5}
 if [ ! -x "$B/vantel" ] || [ ! -x "$B/bench/listbox/bench_lb_gtk" ]; then
-    cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null 2>&1
 fi
-cmake --build "$B" -j4 --target vantel bench_lb_gtk >/dev/null
+cmake --build "$B" -j4 --target vantel bench_lb_gtk >/dev/null 2>&1 || { echo "build failed" >&2; exit 1; }
 
 if [ -z "$DISPLAY" ]; then
     Xvfb :78 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &

@@ -96,7 +96,9 @@ place: procedure expose !VANTEL.
 
 click: procedure
     parse arg x, y
-    'xdotool mousemove' x y 'click 1'
+    'xdotool mousemove' x y
+    call DW_main_sleep 150
+    'xdotool click 1'
     call DW_main_sleep 250
     return
 

@@ -88,7 +88,9 @@ say 'slider after Right:' DW_slider_get_pos(slider)
 /* a click on the scroll bar's trough, right of the slider, moves it there */
 parse value DW_window_get_pos_size(bar) with bx by bw bh
 call DW_scrollbar_set_pos bar, 10
-'xdotool mousemove' bx + bw * 3 % 4 by + bh % 2 'click 1'
+'xdotool mousemove' bx + bw * 3 % 4 by + bh % 2
+call DW_main_sleep 200
+'xdotool click 1'
 call DW_main_sleep 300
 say 'scrollbar after click:' (DW_scrollbar_get_pos(bar) > 10)
 exit 0
@@ -151,5 +153,6 @@ stderr:
 >>>> Calling DW_SLIDER_SET_POS(*ERROR* Invalid number for argument 2.) from thread 0
 >>>> Calling DW_CALENDAR_SET_DATE(*ERROR* Invalid length for DATE argument 2.) from thread 0
 >>>> Calling DW_CALENDAR_SET_DATE(*ERROR* Invalid length for DATE argument 2.) from thread 0
->>>> Calling DW_CALENDAR_SET_DATE(*ERROR* Invalid length for DATE argument 2.) from thread 0
+>>>> Calling DW_CALENDAR_SET_DATE(*ERROR* Not enough parameters in call to "DW_CALENDAR_SET_DATE". Minimum 2
+) from thread 0
 ==*/

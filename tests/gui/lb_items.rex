@@ -2,6 +2,8 @@
    1-based position, deletes, texts, counts and programmatic selection; then
    out-of-range indexes, empty and huge texts, handles that are no list box,
    and the refused calls with their reports. */
+/* before DW_init nothing exists and nothing happens */
+say 'before init:' '['DW_listbox_new(1, 0)']' DW_listbox_count(256) DW_listbox_selected(256) '"'DW_listbox_get_text(256, 0)'"' '"'DW_listbox_append(256, 'x')'"'
 call DW_init
 w = DW_window_new(!VANTEL.!DW_DESKTOP, 'lb_items', !VANTEL.!DW_FCF_TITLEBAR + !VANTEL.!DW_FCF_SIZEBORDER)
 lb = DW_listbox_new(7, !VANTEL.!DW_LB_MULTIPLE_SELECTION)
@@ -49,6 +51,11 @@ call DW_listbox_append lb, copies('x', 254) || 'C3A9'x
 say 'empty:' '"'DW_listbox_get_text(lb, n)'"'
 say 'huge:' length(DW_listbox_get_text(lb, n + 1))
 say 'cut:' length(DW_listbox_get_text(lb, n + 2))
+/* bytes that are not UTF-8 are shown repaired and come back as they went in */
+call DW_listbox_append lb, 'caf'||'E9'x
+call DW_listbox_set_top lb, n + 3
+call settle
+say 'latin-1:' c2x(DW_listbox_get_text(lb, n + 3))
 big.0 = 50000
 do i = 1 to 50000
     big.i = 'row' i
@@ -58,6 +65,14 @@ call DW_listbox_list_append lb, 'big.'
 call DW_listbox_select lb, 49999, 1
 say 'big:' DW_listbox_count(lb) DW_listbox_get_text(lb, 49999) DW_listbox_selected(lb)
 call settle
+/* a second big batch onto a shown, scrolled list keeps the selection */
+call DW_listbox_select lb, 7, 1
+call DW_listbox_set_top lb, 40000
+call settle
+call DW_listbox_list_append lb, 'big.'
+call DW_listbox_append lb, 'one more'
+call settle
+say 'bigger:' DW_listbox_count(lb) DW_listbox_get_text(lb, 100000) walk(lb)
 call DW_listbox_clear lb
 say 'cleared:' DW_listbox_count(lb) DW_listbox_selected(lb) '"'DW_listbox_get_text(lb, 0)'"'
 /* handles that are no list box: no effect, the failure values */
@@ -139,6 +154,7 @@ try_failed:
     return 'error' rc
 /*== expect
 stdout:
+before init: [0] 0 -1 "" ""
 stem append: "" 3
 items: first one third two three four last way past
 items: one TWO two three four last
@@ -150,7 +166,9 @@ out of range: 5 "" "" [0 3]
 empty: ""
 huge: 255
 cut: 254
+latin-1: 636166E9
 big: 50000 row 50000 49999
+bigger: 100001 one more [7 49999]
 cleared: 0 -1 ""
 not a list box: 0 -1 -1 ""
 not a list box: 0 -1 -1 ""

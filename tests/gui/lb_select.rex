@@ -55,6 +55,8 @@ call DW_listbox_select single, 5, !VANTEL.!DW_LB_SELECTED
 call DW_listbox_delete multi, 2
 call settle
 say 'by the program:' '['events']' '/ walk' walk(multi) '/ selected' DW_listbox_selected(single)
+/* destroying lists with selected rows raises nothing */
+say 'destroy:' DW_window_destroy(w) '['events']' DW_listbox_selected(single)
 exit 0
 
 onselect:
@@ -98,4 +100,5 @@ Down: single:3 / selected 3
 ctrl-clicks: multi:1 multi:3 multi:4 / walk [1 3 4] / single list still 3
 ctrl-click again: multi:3 / walk [1 4]
 by the program: [] / walk [0 1 3] / selected 5
+destroy: 0 [] -1
 ==*/

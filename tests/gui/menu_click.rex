@@ -1,10 +1,11 @@
 /* Menus under real X input: a click on a menu bar item opens its pull-down
    menu and a click on an item there delivers "clicked" with the item's
-   handle; disabled items deliver nothing until enabled again; a deleted
-   item is gone (found by its id through the menu bar); items that only open
-   a submenu, separators and state changes made by the program deliver
-   nothing; a pop-up menu at a screen position works once and is gone after
-   it closes. */
+   handle, and so does the keyboard through the "~" mnemonics; disabled
+   items deliver nothing until enabled again; a deleted item is gone (found
+   by its id through the menu bar); items that only open a submenu,
+   separators and state changes made by the program deliver nothing; a
+   pop-up menu at a screen position, and a context menu popped up from a
+   right click, work once and are gone after they close. */
 call DW_init
 w = DW_window_new(!VANTEL.!DW_DESKTOP, 'Menus', 0)
 call DW_window_set_pos_size w, 0, 0, 400, 300
@@ -20,10 +21,17 @@ check = DW_menu_append_item(file, 'Check', 102, !VANTEL.!DW_MENU_CHECKED, !VANTE
 sep = DW_menu_append_item(file, !VANTEL.!DW_MENU_SEPARATOR, 0, 0, 1, 0, 0)
 quit = DW_menu_append_item(file, 'Quit', 103, 0, 1, 0, 0)
 top = DW_menu_append_item(bar, '~File', !VANTEL.!DW_MENU_POPUP, 0, 1, 0, file)
+/* Edit: More, which opens a submenu holding Deep (301) */
+edit = DW_menu_new(0)
+more = DW_menu_new(0)
+deep = DW_menu_append_item(more, 'Deep', 301, 0, 1, 0, 0)
+sub = DW_menu_append_item(edit, 'More', !VANTEL.!DW_MENU_POPUP, 0, 1, 0, more)
+call DW_menu_append_item bar, '~Edit', !VANTEL.!DW_MENU_POPUP, 0, 1, 0, edit
 name. = '?'
 name.open = 'Open'; name.check = 'Check'; name.sep = 'Separator'; name.quit = 'Quit'; name.top = 'File'
-do i = 1 to 5
-    item = word(open check sep quit top, i)
+name.deep = 'Deep'; name.sub = 'More'
+do i = 1 to 7
+    item = word(open check sep quit top deep sub, i)
     call DW_signal_connect item, !VANTEL.!DW_CLICKED_EVENT, 'Clicked', name.item
 end
 call DW_window_show w
@@ -46,6 +54,16 @@ call key 'Escape'
 say '-- enabled'
 call DW_menu_item_set_state bar, 101, !VANTEL.!DW_MENU_ENABLED
 call choose 38
+say '-- by keyboard: Alt+F, then O'
+address system 'xdotool mousemove 200 150'
+call key 'alt+f'
+call key 'o'
+say '-- a submenu, found by its id through the menu bar'
+call deeper
+call DW_menu_item_set_state bar, 301, !VANTEL.!DW_MENU_DISABLED
+call deeper
+call key 'Escape'
+call key 'Escape'
 say '-- Open deleted'
 call DW_menu_delete_item bar, 101
 call choose 38
@@ -86,10 +104,17 @@ Pressed: procedure expose p1 !VANTEL.
     call DW_menu_popup ctx, win, x, y
     return 1
 
-Clicked: procedure expose open check sep quit top p1
+Clicked: procedure expose open check sep quit top deep sub p1
     parse arg item, what
-    say 'clicked' what (wordpos(item, open check sep quit top p1) > 0)
+    say 'clicked' what (wordpos(item, open check sep quit top deep sub p1) > 0)
     return 0
+
+/* Edit, More, Deep */
+deeper:
+    call click 58, 10
+    call click 80, 38
+    call click 205, 38
+    return
 
 /* open File and click the item at height y of its pull-down menu */
 choose:
@@ -117,6 +142,10 @@ clicked Check 1
 -- disabled
 -- enabled
 clicked Open 1
+-- by keyboard: Alt+F, then O
+clicked Open 1
+-- a submenu, found by its id through the menu bar
+clicked Deep 1
 -- Open deleted
 clicked Check 1
 -- pop-up

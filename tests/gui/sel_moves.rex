@@ -1,7 +1,10 @@
 /* The listbox selector with real clicks on its rows and buttons: items go
    left or right by their indicators, the buttons rewrite the program's
    indicator stem and redraw both lists in stem order; a disabled selector
-   ignores its buttons; a cleared one has nothing to move. */
+   ignores its buttons; a cleared one has nothing to move.  Run by vantel
+   and by stock regina loading the package. */
+call RxFuncAdd 'DW_LoadFuncs', 'vantel', 'DW_LoadFuncs'
+call DW_LoadFuncs
 call DW_init
 w = DW_window_new(!VANTEL.!DW_DESKTOP, 'sel_moves', !VANTEL.!DW_FCF_TITLEBAR + !VANTEL.!DW_FCF_SIZEBORDER)
 sel = DW_listbox_selector_new('Chosen', 'Available', 150, 200)
@@ -85,5 +88,17 @@ settle:
     end
     return
 /*== expect
+runner: both
 stdout:
+setup: ""
+A B C with 1 0 2: 1 0 2 / left [A C] / right [B]
+A moved right: 0 0 2 / left [C] / right [A B]
+all left: 1 1 1 / left [A B C] / right []
+all right: 0 0 0 / left [] / right [A B C]
+B and C moved left: 0 1 1 / left [B C] / right [A]
+disabled, all left: 0 1 1 / left [B C] / right [A]
+enabled, all left: 1 1 1 / left [A B C] / right []
+clear: ""
+cleared, all right: 1 1 1 / left [] / right []
+other stems: 0 0 / old stem 1 1 1 / lists [] | [x y]
 ==*/

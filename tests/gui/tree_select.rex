@@ -53,7 +53,7 @@ say '-- program: clear; click where the rows were'
 call DW_tree_clear t
 call click 1, 10
 x = DW_tree_insert(t, 'Again', 0, 0, 'again');         nm.x = 'x'
-call DW_main_sleep 100
+call DW_main_sleep 500                  /* not a double click with the one before */
 call click 1, 10
 exit 0
 

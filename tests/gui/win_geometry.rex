@@ -51,17 +51,15 @@ parse value DW_window_get_preferred_size(DW_button_new('A longer caption', 0)) w
 say 'preferred:' (pw > 0) (ph > 0) '"'rest'"'
 exit 0
 
-/* x y width height of the window titled 'Geometry case', from xwininfo */
+/* x y width height of the window titled 'Geometry case', as the X server has it */
 xgeometry: procedure
-    address system "xwininfo -name 'Geometry case'" with output stem out.
+    address system "xdotool search --name '^Geometry case$' getwindowgeometry --shell" with output stem out.
     g. = ''
     do i = 1 to out.0
-        parse var out.i key ':' value
-        key = space(key, 0)
-        g.key = strip(value)
+        parse var out.i key '=' value
+        g.key = value
     end
-    x = 'Absoluteupper-leftX'; y = 'Absoluteupper-leftY'; wd = 'Width'; ht = 'Height'
-    return g.x g.y g.wd g.ht
+    return g.X g.Y g.WIDTH g.HEIGHT
 /*== expect
 stdout:
 before show: 50 60 300 200

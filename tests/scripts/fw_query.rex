@@ -10,8 +10,12 @@ say 'unknown' DW_QueryFunction('nosuch') DW_QueryFunction('nosuch', 'A') DW_Quer
 say 'not whole' DW_QueryFunction('DW_o') DW_QueryFunction('DW_or ')
 say 'stem' DW_QueryFunction('all.', 'A') DW_QueryFunction('reg.') (reg.0 = all.0)
 n = all.0
-say 'tail' all.(n-9) all.(n-8) all.(n-7) all.(n-6) all.(n-5)
-say 'tail' all.(n-4) all.(n-3) all.(n-2) all.(n-1) all.n
+line = 'tail'
+do i = n - 9 to n
+  line = line all.i
+  if i = n - 5 then do; say line; line = 'tail'; end
+end
+say line
 bad = 0; unregistered = 0
 do i = 1 to n
   if all.i \== translate(all.i) then bad = bad + 1
@@ -19,7 +23,7 @@ do i = 1 to n
   if all.i \== reg.i then bad = bad + 1
 end
 say 'checked' bad unregistered (n <= 247)
-say 'lower stem' DW_QueryFunction('low.', 'A') (LOW.0 = n) LOW.1 = all.1
+say 'lower stem' DW_QueryFunction('low.', 'A') (LOW.0 = n) (LOW.1 = all.1)
 exit 0
 /*== expect
 runner: both

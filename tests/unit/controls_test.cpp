@@ -319,6 +319,7 @@ TEST_F(Controls, ValueRangesClamp)
     dw_calendar_set_date(cal, 2023, 13, 99);      /* no such date: unchanged */
     dw_calendar_set_date(cal, 2023, 2, 29);
     dw_calendar_set_date(cal, 0, 0, 0);
+    dw_calendar_set_date(cal, 10000, 1, 1);
     dw_calendar_get_date(cal, &y, &m, &d);
     EXPECT_EQ(y * 10000 + m * 100 + d, 20240229u);
     dw_calendar_set_date(cal, 999, 1, 2);

@@ -484,6 +484,15 @@ TEST(Results, BufferBoundary)
     EXPECT_EQ(RunRexx("r = TLONG(5000); return length(r) verify(r, 'x')"), "5000 0");
 }
 
+TEST(Results, LargestDoubleIsNotCut)
+{
+    std::string out = RunRexx("return TRET('Double', '1e308')");
+    EXPECT_EQ(out.size(), 316u);
+    EXPECT_EQ(out.substr(0, 4), "1000");
+    EXPECT_EQ(out.substr(309), ".000000");
+    EXPECT_TRUE(last_result_moved);
+}
+
 TEST(Results, HexPicture)
 {
     std::string trace;
@@ -672,6 +681,31 @@ TEST(Constants, PrefixMove)
         EXPECT_EQ(RunRexx(c.program), c.outcome) << c.program;
     }
     RxSetConstantPrefix(ctx, "!VANTEL.!");
+}
+
+/* ---- command environment and initialisation exit ---- */
+
+TEST(HostServices, CommandEnvironmentAndInitExit)
+{
+    DoVidoageContext *ctx = Ctx();
+    ASSERT_EQ(RegisterRxSubcom(ctx, nullptr), 0);
+    ASSERT_EQ(RegisterRxInit(ctx, RxInitExit, "vantelINIT"), 0);
+    int32_t *slot = RxConstantSlot("HAVE_REXXCALLBACK");
+    *slot = 0;
+    std::string program = "'exit 4'; a = rc; 'kill -9 $$'; b = rc; 'true'; c = rc;"
+                          "return address() a b c !VANTEL.!HAVE_REXXCALLBACK !VANTEL.!DW_CLR_RED";
+    RXSTRING instore[2] = {{program.size(), const_cast<char *>(program.data())}, {0, nullptr}};
+    RXSYSEXIT exits[2] = {{const_cast<char *>("vantelINIT"), RXINI}, {nullptr, RXENDLST}};
+    char buffer[256];
+    RXSTRING result = {sizeof buffer, buffer};
+    SHORT rc = 0;
+    testing::internal::CaptureStderr();
+    RexxStart(0, nullptr, "framework_test", instore, PACKAGE_NAME, RXCOMMAND, exits, &rc, &result);
+    testing::internal::GetCapturedStderr();
+    if (instore[1].strptr) RexxFreeMemory(instore[1].strptr);
+    EXPECT_EQ(std::string(result.strptr, result.strlength), "vantel 4 -9 0 1 9");
+    EXPECT_EQ(*slot, 1);
+    RexxDeregisterSubcom(PACKAGE_NAME, nullptr);
 }
 
 /* ---- context and lifecycle ---- */
