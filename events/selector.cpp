@@ -33,7 +33,8 @@ constexpr int MB_OK = 0, MB_WARNING = 32;
 /* ------------------------------------------------------------------ */
 
 constexpr int ICON_SIZE = 16;
-constexpr int ICON_BYTES = 6 + 16 + 40 + ICON_SIZE * ICON_SIZE * 4 + ICON_SIZE * 4;   /* 1150 */
+constexpr int ICON_BYTES = 6 + 16 + 40 + ICON_SIZE * ICON_SIZE * 4 + ICON_SIZE * 4;
+static_assert(ICON_BYTES == 1150, "a 16x16 32-bit icon file");
 
 struct Triangle {
     double apex, base;   /* x of the tip and of the flat side (tip left of it: points left) */

@@ -9,6 +9,7 @@
  */
 #include "internal.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <vector>
 
@@ -18,6 +19,52 @@ namespace {
 
 bool started = false;              /* dw_init opened a display */
 std::vector<bool *> loops;         /* quit marks of the running dw_main calls, innermost last */
+
+/* ---- terminating signals ------------------------------------------------
+   While the program waits in one of the toolkit's loops, the interpreter
+   gets no chance to act on SIGINT, SIGTERM or SIGHUP (it checks between
+   clauses), so such a signal then ends the process at once, after the
+   handler that was installed before (the interpreter's, the host's) has
+   seen it.  Outside the loops the earlier handler alone decides. */
+
+volatile sig_atomic_t waiting = 0;   /* depth of the toolkit loops running */
+struct sigaction before[NSIG];
+
+void on_terminate(int sig)
+{
+    const struct sigaction &old = before[sig];
+    if (old.sa_flags & SA_SIGINFO) {
+        if (old.sa_sigaction) old.sa_sigaction(sig, nullptr, nullptr);
+    } else if (old.sa_handler != SIG_DFL && old.sa_handler != SIG_IGN && old.sa_handler) {
+        old.sa_handler(sig);
+    }
+    if (waiting || old.sa_handler == SIG_DFL) {
+        signal(sig, SIG_DFL);
+        raise(sig);
+    }
+}
+
+void catch_terminate()
+{
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction now;
+        sigaction(sig, nullptr, &before[sig]);
+        if (!(before[sig].sa_flags & SA_SIGINFO) && before[sig].sa_handler == SIG_IGN) continue;
+        now = {};
+        now.sa_handler = on_terminate;
+        sigemptyset(&now.sa_mask);
+        sigaction(sig, &now, nullptr);
+    }
+}
+
+/* One turn of the GLib loop, counted as waiting in the toolkit. */
+inline gboolean turn(gboolean block)
+{
+    ++waiting;
+    gboolean r = g_main_context_iteration(nullptr, block);
+    --waiting;
+    return r;
+}
 
 /* ---- timers ----------------------------------------------------------- */
 
@@ -76,6 +123,7 @@ int dw_init(int newthread, int argc, char *argv[])
     char **v = n ? argv : nullptr;
     if (!gtk_init_check(&n, &v)) return DW_ERROR_NON_INIT;
     started = true;
+    catch_terminate();
     return DW_ERROR_NONE;
 }
 
@@ -86,17 +134,17 @@ void dw_main(void)
     if (!started) return;
     bool quit = false;
     loops.push_back(&quit);
-    while (!quit) g_main_context_iteration(nullptr, TRUE);
+    while (!quit) turn(TRUE);
     loops.pop_back();
 }
 
 void dw_main_iteration(void)
 {
     if (!started) return;
-    if (g_main_context_iteration(nullptr, FALSE)) return;
+    if (turn(FALSE)) return;
     bool fired = false;
     guint wait = g_timeout_add(10, set_flag, &fired);
-    g_main_context_iteration(nullptr, TRUE);
+    turn(TRUE);
     if (!fired) g_source_remove(wait);
 }
 
@@ -111,12 +159,12 @@ void dw_main_sleep(int milliseconds)
 {
     if (!started) return;
     if (milliseconds <= 0) {
-        g_main_context_iteration(nullptr, FALSE);
+        turn(FALSE);
         return;
     }
     bool done = false;
     g_timeout_add((guint)milliseconds, set_flag, &done);
-    while (!done) g_main_context_iteration(nullptr, TRUE);
+    while (!done) turn(TRUE);
 }
 
 void dw_exit(int exitcode)
@@ -157,7 +205,7 @@ void *dw_dialog_wait(DWDialog dialog)
     Dialog *d = static_cast<Dialog *>(o->ext);
     if (d->waiting) return nullptr;
     d->waiting = true;
-    while (!d->done) g_main_context_iteration(nullptr, TRUE);
+    while (!d->done) turn(TRUE);
     void *result = d->result;
     kill(dialog);
     return result;

@@ -31,8 +31,9 @@ using namespace dwi;
 
 namespace {
 
-/* Batches of at least this many new rows are announced by re-attaching the
-   model; smaller ones row by row. */
+/* A batch of new rows is announced by re-attaching the model when it has at
+   least this many rows and is at least a quarter of the list (re-attaching
+   rebuilds the view's tree for every row); otherwise row by row. */
 constexpr size_t SWAP_BATCH = 2000;
 
 struct Listbox {
@@ -223,7 +224,8 @@ void announce(Listbox *lb)
     }
     size_t n = lb->rows.size();
     if (lb->shown >= n) return;
-    if (n - lb->shown >= SWAP_BATCH) {
+    size_t batch = n - lb->shown;
+    if (batch >= SWAP_BATCH && 4 * batch >= n) {
         reattach(lb, lb->shown, [] {});
         return;
     }

@@ -76,16 +76,16 @@ long byte_size(Mle *m)
     return m->bytes = n;
 }
 
-/* Text for the buffer: valid UTF-8 (GTK refuses anything else). */
-std::string valid_text(const char *text)
+/* Text for the buffer must be valid UTF-8 (GTK refuses anything else):
+   the text itself when it is, else a repaired copy kept in spare. */
+const char *valid_text(const char *text, std::string *spare)
 {
-    if (!text) return std::string();
-    const char *end;
-    if (g_utf8_validate(text, -1, &end)) return std::string(text, end);
+    if (!text) return "";
+    if (g_utf8_validate(text, -1, nullptr)) return text;
     gchar *fixed = g_utf8_make_valid(text, -1);
-    std::string s(fixed);
+    spare->assign(fixed);
     g_free(fixed);
-    return s;
+    return spare->c_str();
 }
 
 /* Brings the cursor into view, at once or at the last thaw. */
@@ -123,10 +123,11 @@ int dw_mle_import(HWND handle, const char *buffer, int startpoint)
 {
     Mle *m = mle_of(handle);
     if (!m) return 0;
-    std::string text = valid_text(buffer);
+    std::string spare;
+    const char *text = valid_text(buffer, &spare);
     GtkTextIter it;
     iter_at(m, startpoint, &it);
-    gtk_text_buffer_insert(m->buffer, &it, text.data(), (gint)text.size());
+    gtk_text_buffer_insert(m->buffer, &it, text, -1);
     return gtk_text_iter_get_offset(&it);   /* the insert leaves it after the new text */
 }
 

@@ -44,11 +44,31 @@ struct Node {
     void *data;
 };
 
+/* Calls f on n and on every node below it, children before their parent.
+   No recursion: a program may build a very deep tree. */
+template <typename F>
+void each_below(Node *n, F f)
+{
+    std::vector<std::pair<Node *, size_t>> stack{{n, 0}};
+    while (!stack.empty()) {
+        auto &[node, next] = stack.back();
+        if (next < node->kids.size()) {
+            Node *kid = node->kids[next++];
+            stack.push_back({kid, 0});   /* may move what node and next refer to */
+        } else {
+            Node *done = node;
+            stack.pop_back();
+            f(done);
+        }
+    }
+}
+
 void free_nodes(Node *n)
 {
-    for (Node *k : n->kids) free_nodes(k);
-    if (n->icon) g_object_unref(n->icon);
-    delete n;
+    each_below(n, [](Node *d) {
+        if (d->icon) g_object_unref(d->icon);
+        delete d;
+    });
 }
 
 /* ------------------------------------------------------------------ */
@@ -223,8 +243,9 @@ Node *item_of(HWND tree, HTREEITEM item)
 /* Kills the item handles of n's rows below it (and of n itself unless it is the root). */
 void kill_handles(Node *n)
 {
-    for (Node *k : n->kids) kill_handles(k);
-    if (n->handle) kill(n->handle);
+    each_below(n, [](Node *d) {
+        if (d->handle) kill(d->handle);
+    });
 }
 
 void free_tree(void *p)

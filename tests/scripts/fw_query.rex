@@ -23,6 +23,14 @@ do i = 1 to n
   if all.i \== reg.i then bad = bad + 1
 end
 say 'checked' bad unregistered (n <= 247)
+/* the rows come in the package's registration order */
+order = value('CASE_DIR', , 'ENVIRONMENT')'/../../src/function_order.def'
+j = 1
+do while lines(order) > 0 & j <= n
+  parse value linein(order) with 'X(' name ')'
+  if translate(name) == all.j then j = j + 1
+end
+say 'in order' (j = n + 1)
 say 'lower stem' DW_QueryFunction('low.', 'A') (LOW.0 = n) (LOW.1 = all.1)
 exit 0
 /*== expect
@@ -36,5 +44,6 @@ stem 0 0 1
 tail DW_VARIABLE DW_DROPFUNCS DW_LOADFUNCS DW_QUERYFUNCTION DW_OR
 tail DW_AND DW_RED_VALUE DW_GREEN_VALUE DW_BLUE_VALUE DW_RGB
 checked 0 0 1
+in order 1
 lower stem 0 1 1
 ==*/
