@@ -3,7 +3,7 @@
  * first top-level window is mapped on the X server, and its peak memory.
  *
  *   bench_maptime COMMAND [ARGS...]
- * prints "map_ms=<ms> peak_kb=<kb>".  The program is ended (SIGTERM) once
+ * prints "map_ms=<ms> peak_kb=<kb>".  The program is killed once
  * its window is mapped; peak memory is the child's maximum resident size.
  */
 #include <X11/Xlib.h>
@@ -66,7 +66,7 @@ int main(int argc, char **argv)
     }
     /* let it finish drawing its first frame before the peak is read */
     usleep(200000);
-    kill(pid, SIGTERM);
+    kill(pid, SIGKILL);
     int status;
     struct rusage ru;
     wait4(pid, &status, 0, &ru);

@@ -589,6 +589,20 @@ int StoreResult(DoVidoageContext *ctx, PRXSTRING result, const void *data, size_
 const size_t DOUBLE_TEXT = 400;
 
 /* Integer results: the text always fits the supplied buffer. */
+/* Writes v in decimal, ending just before end; returns where it starts. */
+inline char *Decimal(char *end, unsigned long v)
+{
+    char *p = end;
+    do {
+        *--p = (char)('0' + v % 10);
+        v /= 10;
+    } while (v);
+    return p;
+}
+
+inline bool Tracing(const DoVidoageContext *ctx) { return ctx && (ctx->run_flags & RXRUN_INTERNAL); }
+inline bool CallTracing(const DoVidoageContext *ctx) { return ctx && (ctx->run_flags & RXRUN_CALLTRACE); }
+
 int StoreNumber(PRXSTRING result, const char *text)
 {
     return StoreResult(nullptr, result, text, strlen(text));
@@ -600,21 +614,23 @@ const char *CurrentFunction(DoVidoageContext *ctx) { return ctx ? ctx->current_f
 
 int RxReturnNumber(DoVidoageContext *ctx, PRXSTRING result, long value)
 {
-    RxTrace(ctx, "RxReturnNumber", "%x,%ld", ResultLocation(result), value);
+    if (Tracing(ctx)) RxTrace(ctx, "RxReturnNumber", "%x,%ld", ResultLocation(result), value);
     char text[32];
-    snprintf(text, sizeof text, "%ld", value);
-    int rc = StoreNumber(result, text);
-    ExitTrace(ctx, "++ Exit %s with value \"%ld\" Length: %ld\n", CurrentFunction(ctx), value, (long)result->strlength);
+    char *start = Decimal(text + sizeof text, value < 0 ? 0 - (unsigned long)value : (unsigned long)value);
+    if (value < 0) *--start = '-';
+    int rc = StoreResult(nullptr, result, start, (size_t)(text + sizeof text - start));
+    if (CallTracing(ctx))
+        ExitTrace(ctx, "++ Exit %s with value \"%ld\" Length: %ld\n", CurrentFunction(ctx), value, (long)result->strlength);
     return rc;
 }
 
 int RxReturnUnsignedNumber(DoVidoageContext *ctx, PRXSTRING result, unsigned long value)
 {
-    RxTrace(ctx, "RxReturnUnsignedNumber", "%x,%lu", ResultLocation(result), value);
+    if (Tracing(ctx)) RxTrace(ctx, "RxReturnUnsignedNumber", "%x,%lu", ResultLocation(result), value);
     char text[32];
-    snprintf(text, sizeof text, "%lu", value);
-    int rc = StoreNumber(result, text);
-    ExitTrace(ctx, "++ Exit %s with value \"%lu\" Length: %ld\n", CurrentFunction(ctx), value, (long)result->strlength);
+    char *start = Decimal(text + sizeof text, value);
+    int rc = StoreResult(nullptr, result, start, (size_t)(text + sizeof text - start));
+    if (CallTracing(ctx)) ExitTrace(ctx, "++ Exit %s with value \"%lu\" Length: %ld\n", CurrentFunction(ctx), value, (long)result->strlength);
     return rc;
 }
 

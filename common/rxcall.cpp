@@ -11,8 +11,8 @@ RXSTRING Call::omitted_ = {0, nullptr};
 const char *Call::text(ULONG i)
 {
     if (!given(i)) return "";
-    copies_.emplace_back(argv[i - 1].strptr, argv[i - 1].strlength);
-    return copies_.back().c_str();
+    copies_.emplace_front(argv[i - 1].strptr, argv[i - 1].strlength);
+    return copies_.front().c_str();
 }
 
 namespace {

@@ -27,7 +27,7 @@
 #include "pkgframe.h"
 
 #include <cstring>
-#include <deque>
+#include <forward_list>
 #include <string>
 
 struct Call {
@@ -72,7 +72,8 @@ struct Call {
 
 private:
     static RXSTRING omitted_;
-    std::deque<std::string> copies_;   /* a deque never moves what it holds */
+    /* a list never moves what it holds, and costs nothing until used */
+    std::forward_list<std::string> copies_;
 };
 
 typedef int (*CallBody)(Call &);

@@ -46,8 +46,9 @@ Obj *packable(HWND h)
     }
 }
 
-/* The packed children as they appear, from the left (top): start items in
-   order, then end items in reverse order.  A menu bar is not an item. */
+/* The packed children as they appear, from the left (top): GTK lists a
+   box's start items in order, then its end items in reverse order.  A menu
+   bar is not an item. */
 struct Child {
     GtkWidget *w;
     bool end;
@@ -55,7 +56,7 @@ struct Child {
 
 std::vector<Child> children(GtkBox *box)
 {
-    std::vector<Child> start, end;
+    std::vector<Child> out;
     GList *kids = gtk_container_get_children(GTK_CONTAINER(box));
     for (GList *l = kids; l; l = l->next) {
         GtkWidget *w = GTK_WIDGET(l->data);
@@ -63,18 +64,18 @@ std::vector<Child> children(GtkBox *box)
         if (o && o->kind == K_MENUBAR) continue;
         GtkPackType type;
         gtk_box_query_child_packing(box, w, nullptr, nullptr, nullptr, &type);
-        (type == GTK_PACK_END ? end : start).push_back(Child{w, type == GTK_PACK_END});
+        out.push_back(Child{w, type == GTK_PACK_END});
     }
     g_list_free(kids);
-    for (auto it = end.rbegin(); it != end.rend(); ++it) start.push_back(*it);
-    return start;
+    return out;
 }
 
+/* Place in the box's own list (start and end items in packing order), the
+   position gtk_box_reorder_child takes. */
 int list_position(GtkBox *box, GtkWidget *w)
 {
-    GList *kids = gtk_container_get_children(GTK_CONTAINER(box));
-    int pos = g_list_index(kids, w);
-    g_list_free(kids);
+    int pos = 0;
+    gtk_container_child_get(GTK_CONTAINER(box), w, "position", &pos, NULL);
     return pos;
 }
 
@@ -124,7 +125,8 @@ void pack(HWND box, HWND item, Where where, int index, int width, int height, in
         if (index < nstart) gtk_box_reorder_child(gbox, w, list_position(gbox, now[index].w));
     } else {
         gtk_box_pack_end(gbox, w, expand, TRUE, (guint)pad);
-        /* the end items after it on the screen come before it in the list */
+        /* the end items after it on the screen come before it in the list,
+           the nearest of them first */
         int after = n - index;
         if (after < n - nstart) gtk_box_reorder_child(gbox, w, list_position(gbox, now[n - 1 - after].w));
     }

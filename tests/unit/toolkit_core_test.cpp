@@ -1,0 +1,616 @@
+/*
+ * toolkit_core_test - the toolkit's core driven directly: start-up without a
+ * display, bad handles on every core call, window geometry before and after
+ * showing, packing, typed window data, timers, main loops, dialogs, and the
+ * generic events raised by real X input (xdotool, and xsend for the window
+ * manager's close request).  Any GTK warning or critical message fails the
+ * test (it aborts).
+ *
+ * The test of calls before dw_init comes first, so it also holds when the
+ * whole program runs in one process.
+ */
+#include <gtest/gtest.h>
+
+#include "toolkit/internal.h"
+
+#include <gdk/gdkx.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace dwi;
+
+namespace {
+
+/* ---- calls on a handle that must fail ------------------------------------ */
+
+/* Every core call on one handle; each returns true when the call gave its
+   failure value. */
+std::vector<std::pair<const char *, std::function<bool(HWND)>>> failing_calls()
+{
+    return {
+        {"window_show", [](HWND h) { return dw_window_show(h) == DW_ERROR_GENERAL; }},
+        {"window_hide", [](HWND h) { return dw_window_hide(h) == DW_ERROR_GENERAL; }},
+        {"window_raise", [](HWND h) { return dw_window_raise(h) == DW_ERROR_GENERAL; }},
+        {"window_lower", [](HWND h) { return dw_window_lower(h) == DW_ERROR_GENERAL; }},
+        {"window_minimize", [](HWND h) { return dw_window_minimize(h) == DW_ERROR_GENERAL; }},
+        {"window_destroy", [](HWND h) { return dw_window_destroy(h) == DW_ERROR_GENERAL; }},
+        {"window_set_color", [](HWND h) { return dw_window_set_color(h, 1, 2) == DW_ERROR_GENERAL; }},
+        {"window_set_border", [](HWND h) { return dw_window_set_border(h, 3) == DW_ERROR_GENERAL; }},
+        {"window_set_font", [](HWND h) { return dw_window_set_font(h, "12.Sans") == DW_ERROR_GENERAL; }},
+        {"window_get_font", [](HWND h) { return dw_window_get_font(h) == nullptr; }},
+        {"window_get_text", [](HWND h) {
+             dw_window_set_text(h, "x");
+             return dw_window_get_text(h) == nullptr;
+         }},
+        {"window_from_id", [](HWND h) { return dw_window_from_id(h, 0) == 0; }},
+        {"window_pos_size", [](HWND h) {
+             dw_window_set_pos_size(h, 10, 20, 30, 40);
+             long x = 7, y = 7;
+             unsigned long w = 7, hh = 7;
+             dw_window_get_pos_size(h, &x, &y, &w, &hh);
+             return x == 0 && y == 0 && w == 0 && hh == 0;
+         }},
+        {"window_preferred_size", [](HWND h) {
+             int w = 7, hh = 7;
+             dw_window_get_preferred_size(h, &w, &hh);
+             return w == 0 && hh == 0;
+         }},
+        {"window_data", [](HWND h) {
+             dw_window_set_data_text(h, "n", "v");
+             dw_window_set_data(h, "m", (void *)1);
+             return dw_window_get_data_text(h, "n") == nullptr && dw_window_get_data(h, "m") == nullptr;
+         }},
+        {"window_void_calls", [](HWND h) {
+             dw_window_redraw(h);
+             dw_window_set_focus(h);
+             dw_window_enable(h);
+             dw_window_disable(h);
+             dw_window_capture(h);
+             dw_window_release();
+             dw_window_reparent(h, h);
+             dw_window_default(h, h);
+             dw_window_click_default(h, h);
+             dw_window_set_gravity(h, 1, 1);
+             dw_window_set_style(h, 256, 256);
+             dw_window_set_pointer(h, 3);
+             dw_window_set_icon(h, h);
+             dw_window_set_tooltip(h, "tip");
+             return true;
+         }},
+        {"signal_connect", [](HWND h) {
+             bool bad = dw_signal_connect(h, "clicked", (void *)+[](HWND, void *) { return 0; }, nullptr) ==
+                        DW_ERROR_GENERAL;
+             dw_signal_disconnect_by_name(h, "clicked");
+             dw_signal_disconnect_by_window(h);
+             return bad;
+         }},
+        {"box_calls", [](HWND h) {
+             dw_box_pack_start(h, 0, 10, 10, 1, 1, 0);
+             dw_box_pack_end(h, 0, 10, 10, 1, 1, 0);
+             dw_box_pack_at_index(h, 0, 0, 10, 10, 1, 1, 0);
+             return dw_box_unpack(h) == DW_ERROR_GENERAL && dw_box_unpack_at_index(h, 0) == 0;
+         }},
+        {"splitbar", [](HWND h) {
+             dw_splitbar_set(h, 30.0f);
+             return dw_splitbar_get(h) == 0.0f;
+         }},
+        {"dialog", [](HWND h) { return dw_dialog_dismiss(h, nullptr) == DW_ERROR_GENERAL && !dw_dialog_wait(h); }},
+    };
+}
+
+void expect_all_fail(HWND h, const char *what)
+{
+    for (auto &row : failing_calls()) EXPECT_TRUE(row.second(h)) << row.first << " on " << what;
+}
+
+/* ---- running the loop until something happened ---------------------------- */
+
+bool pump_until(const std::function<bool()> &done, int ms = 3000)
+{
+    gint64 end = g_get_monotonic_time() + ms * 1000;
+    while (!done()) {
+        if (g_get_monotonic_time() > end) return false;
+        dw_main_iteration();
+    }
+    return true;
+}
+
+void pump(int ms)
+{
+    gint64 end = g_get_monotonic_time() + ms * 1000;
+    while (g_get_monotonic_time() < end) dw_main_iteration();
+}
+
+unsigned long xid_of(HWND window)
+{
+    Obj *o = get(window, K_TOPLEVEL);
+    GdkWindow *w = o ? gtk_widget_get_window(o->widget) : nullptr;
+    return w ? (unsigned long)gdk_x11_window_get_xid(w) : 0;
+}
+
+bool mapped(HWND window)
+{
+    Obj *o = get(window);
+    return o && gtk_widget_get_mapped(o->widget);
+}
+
+/* Runs a command of the X tools in the background, the loop keeps going. */
+void x_tool(const std::string &command)
+{
+    std::string line = command + " >/dev/null 2>&1 &";
+    ASSERT_EQ(system(line.c_str()), 0);
+}
+
+std::string helper_dir()
+{
+    char buf[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    buf[n] = 0;
+    std::string p(buf);
+    return p.substr(0, p.rfind('/'));
+}
+
+}  // namespace
+
+/* ---- before dw_init ------------------------------------------------------- */
+
+TEST(ToolkitBeforeInit, EveryCallFailsAndNoDisplayIsReported)
+{
+    if (dw_initialized()) GTEST_SKIP() << "toolkit already started in this process";
+    EXPECT_EQ(dw_window_new(DW_DESKTOP_HANDLE, "t", 0), 0u);
+    EXPECT_EQ(dw_mdi_new(1), 0u);
+    EXPECT_EQ(dw_box_new(0, 0), 0u);
+    EXPECT_EQ(dw_groupbox_new(0, 0, "g"), 0u);
+    EXPECT_EQ(dw_scrollbox_new(0, 0), 0u);
+    EXPECT_EQ(dw_splitbar_new(0, 0, 0, 0), 0u);
+    EXPECT_EQ(dw_dialog_new(nullptr), 0u);
+    EXPECT_EQ(dw_timer_connect(10, (void *)+[](void *) { return 1; }, nullptr), 0);
+    dw_timer_disconnect(1);
+    dw_main();                 /* returns at once */
+    dw_main_iteration();
+    dw_main_sleep(5);
+    dw_main_quit();
+    dw_shutdown();
+    expect_all_fail(FIRST_HANDLE, "a handle before init");
+    expect_all_fail(DW_DESKTOP_HANDLE, "the desktop before init");
+
+    /* no display: dw_init reports it and everything keeps failing */
+    std::string display = getenv("DISPLAY") ? getenv("DISPLAY") : "";
+    unsetenv("DISPLAY");
+    char name[] = "toolkit_core_test";
+    char *argv[] = {name, nullptr};
+    EXPECT_EQ(dw_init(1, 1, argv), DW_ERROR_NON_INIT);
+    EXPECT_EQ(dw_initialized(), 0);
+    EXPECT_EQ(dw_window_new(DW_DESKTOP_HANDLE, "t", 0), 0u);
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+}
+
+/* ---- with a display --------------------------------------------------------- */
+
+class ToolkitCore : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(dw_init(1, 0, nullptr), DW_ERROR_NONE);
+        g_log_set_always_fatal((GLogLevelFlags)(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING));
+    }
+    void TearDown() override
+    {
+        for (HWND h : windows) dw_window_destroy(h);
+        pump(20);
+    }
+    HWND window(const char *title, unsigned long flags = 1 | 8)
+    {
+        HWND h = dw_window_new(DW_DESKTOP_HANDLE, title, flags);
+        windows.push_back(h);
+        return h;
+    }
+    std::vector<HWND> windows;
+};
+
+TEST_F(ToolkitCore, BadStaleAndWrongKindHandlesFailSafely)
+{
+    EXPECT_EQ(dw_initialized(), 1);
+    for (HWND h : {0u, 1u, 0xffu, 0x7fffffffu, 0xffffffffu}) expect_all_fail(h, "an invented handle");
+
+    HWND w = window("stale");
+    ASSERT_NE(w, 0u);
+    HWND box = dw_box_new(1, 0);
+    dw_box_pack_start(w, box, -1, -1, 1, 1, 0);
+    EXPECT_EQ(dw_window_destroy(w), DW_ERROR_NONE);
+    expect_all_fail(w, "a destroyed window");
+    expect_all_fail(box, "a child of a destroyed window");
+    HWND next = dw_box_new(0, 0);
+    EXPECT_GT(next, box) << "handles are never reused";
+
+    /* a dialog is no window, and a window is no dialog */
+    DWDialog d = dw_dialog_new(nullptr);
+    EXPECT_EQ(dw_window_show(d), DW_ERROR_GENERAL);
+    EXPECT_EQ(dw_window_get_text(d), nullptr);
+    EXPECT_EQ(dw_signal_connect(d, "clicked", (void *)+[](HWND, void *) { return 0; }, nullptr),
+              DW_ERROR_GENERAL);
+    HWND top = window("kinds");
+    EXPECT_EQ(dw_dialog_dismiss(top, nullptr), DW_ERROR_GENERAL);
+    EXPECT_EQ(dw_dialog_wait(top), nullptr);
+    /* a box cannot be minimised, a split bar is no box, a window no item */
+    EXPECT_EQ(dw_window_minimize(next), DW_ERROR_GENERAL);
+    HWND split = dw_splitbar_new(0, 0, 0, 0);
+    dw_box_pack_start(split, next, 10, 10, 0, 0, 0);
+    EXPECT_EQ(dw_box_unpack(next), DW_ERROR_GENERAL);
+    dw_box_pack_start(next, top, 10, 10, 0, 0, 0);
+    EXPECT_EQ(dw_box_unpack_at_index(next, 0), 0u);
+    EXPECT_EQ(dw_signal_connect(top, "no-such-signal", (void *)+[](HWND, void *) { return 0; }, nullptr),
+              DW_ERROR_GENERAL);
+    dw_timer_disconnect(0);
+    dw_timer_disconnect(-5);
+    dw_timer_disconnect(123456);
+}
+
+TEST_F(ToolkitCore, WindowGeometryBeforeAndAfterShowing)
+{
+    HWND w = window("geometry");
+    dw_window_set_pos_size(w, 100, 120, 300, 200);
+    long x, y;
+    unsigned long width, height;
+    dw_window_get_pos_size(w, &x, &y, &width, &height);
+    EXPECT_EQ(std::vector<long>({x, y, (long)width, (long)height}), std::vector<long>({100, 120, 300, 200}));
+
+    ASSERT_EQ(dw_window_show(w), DW_ERROR_NONE);
+    ASSERT_TRUE(pump_until([&] { return mapped(w); }));
+    pump(100);
+    dw_window_get_pos_size(w, &x, &y, &width, &height);
+    EXPECT_EQ(std::vector<long>({x, y, (long)width, (long)height}), std::vector<long>({100, 120, 300, 200}));
+    /* what the X server has */
+    GdkWindow *gw = gtk_widget_get_window(get(w)->widget);
+    int gx, gy;
+    gdk_window_get_origin(gw, &gx, &gy);
+    EXPECT_EQ(gx, 100);
+    EXPECT_EQ(gy, 120);
+    EXPECT_EQ(gdk_window_get_width(gw), 300);
+
+    dw_window_set_pos_size(w, 40, 50, 420, 260);
+    dw_window_get_pos_size(w, &x, &y, &width, &height);
+    EXPECT_EQ(std::vector<long>({(long)width, (long)height}), std::vector<long>({420, 260}));
+    pump(150);
+    dw_window_get_pos_size(w, &x, &y, &width, &height);
+    EXPECT_EQ(std::vector<long>({x, y, (long)width, (long)height}), std::vector<long>({40, 50, 420, 260}));
+
+    /* gravity: right and bottom count from the far screen edges */
+    dw_window_set_gravity(w, 2 | 0x400, 2 | 0x400);
+    dw_window_set_pos(w, 10, 20);
+    pump(150);
+    dw_window_get_pos_size(w, &x, &y, &width, &height);
+    EXPECT_EQ(x, 1280 - 420 - 10);
+    EXPECT_EQ(y, 1024 - 260 - 20);
+
+    int pw = 0, ph = 0;
+    HWND box = dw_box_new(0, 0);
+    dw_box_pack_start(box, 0, 77, 33, 0, 0, 0);
+    dw_window_get_preferred_size(box, &pw, &ph);
+    EXPECT_EQ(pw, 77);
+    EXPECT_EQ(ph, 33);
+    dw_window_destroy(box);
+}
+
+TEST_F(ToolkitCore, PackingOrderIndexesAndUnpacking)
+{
+    HWND w = window("packing");
+    HWND row = dw_box_new(0, 0);
+    dw_box_pack_start(w, row, -1, -1, 1, 1, 0);
+    HWND a = dw_box_new(0, 0), b = dw_box_new(0, 0), c = dw_box_new(0, 0), d = dw_box_new(0, 0),
+         e = dw_box_new(0, 0);
+    dw_box_pack_start(row, a, 20, 20, 0, 0, 0);
+    dw_box_pack_start(row, b, 20, 20, 0, 0, 0);
+    dw_box_pack_end(row, c, 20, 20, 0, 0, 0);
+    dw_box_pack_at_index(row, d, 1, 20, 20, 0, 0, 0);   /* between a and b */
+    dw_box_pack_at_index(row, e, 4, 20, 20, 0, 0, 0);   /* after c, at the far end */
+    dw_box_pack_start(row, a, 20, 20, 0, 0, 0);         /* already packed: no effect */
+    dw_window_set_size(w, 400, 100);
+    dw_window_show(w);
+    ASSERT_TRUE(pump_until([&] { return mapped(w); }));
+    pump(100);
+    auto x_of = [](HWND h) {
+        long x, y;
+        unsigned long width, height;
+        dw_window_get_pos_size(h, &x, &y, &width, &height);
+        return x;
+    };
+    EXPECT_LT(x_of(a), x_of(d));
+    EXPECT_LT(x_of(d), x_of(b));
+    EXPECT_LT(x_of(b), x_of(c));
+    EXPECT_LT(x_of(c), x_of(e));
+    EXPECT_EQ(x_of(e), 400 - 20);
+
+    EXPECT_EQ(dw_box_unpack_at_index(row, 1), d);
+    EXPECT_EQ(dw_box_unpack_at_index(row, 3), e);
+    EXPECT_EQ(dw_box_unpack_at_index(row, 3), 0u);
+    EXPECT_EQ(dw_box_unpack(a), DW_ERROR_NONE);
+    EXPECT_EQ(dw_box_unpack(a), DW_ERROR_GENERAL);      /* no longer in a box */
+    EXPECT_EQ(dw_box_unpack_at_index(row, 0), b);
+    EXPECT_EQ(dw_box_unpack_at_index(row, 0), c);
+    /* unpacked items live on and can be packed again */
+    dw_box_pack_start(row, d, 10, 10, 1, 1, 0);
+    EXPECT_EQ(dw_box_unpack_at_index(row, 0), d);
+    for (HWND h : {a, b, c, d, e}) EXPECT_EQ(dw_window_destroy(h), DW_ERROR_NONE);
+
+    /* group boxes keep their title; scroll boxes and split bars hold items */
+    HWND g = dw_groupbox_new(1, 2, "Group");
+    char *t = dw_window_get_text(g);
+    EXPECT_STREQ(t, "Group");
+    dw_free(t);
+    EXPECT_EQ(dw_window_set_font(g, "14.Sans Bold"), DW_ERROR_NONE);
+    char *f = dw_window_get_font(g);
+    EXPECT_STREQ(f, "14.Sans Bold");
+    dw_free(f);
+    HWND s = dw_scrollbox_new(1, 0);
+    HWND inner = dw_box_new(0, 0);
+    dw_box_pack_start(s, inner, 500, 500, 0, 0, 0);
+    EXPECT_EQ(dw_box_unpack(inner), DW_ERROR_NONE);
+    HWND split = dw_splitbar_new(0, g, s, 9);
+    dw_box_pack_start(row, split, -1, -1, 1, 1, 0);
+    EXPECT_EQ(dw_window_from_id(w, 9), split);
+    EXPECT_FLOAT_EQ(dw_splitbar_get(split), 50.0f);
+    dw_splitbar_set(split, 25.0f);
+    pump(100);
+    EXPECT_FLOAT_EQ(dw_splitbar_get(split), 25.0f);
+    int pos = gtk_paned_get_position(GTK_PANED(get(split)->widget));
+    int max = 0;
+    g_object_get(get(split)->widget, "max-position", &max, NULL);
+    EXPECT_NEAR(pos, max / 4, 1);
+}
+
+TEST_F(ToolkitCore, TextsFontsColoursAndTypedData)
+{
+    HWND w = window("title one");
+    char *t = dw_window_get_text(w);
+    EXPECT_STREQ(t, "title one");
+    dw_free(t);
+    dw_window_set_text(w, "title two");
+    t = dw_window_get_text(w);
+    EXPECT_STREQ(t, "title two");
+    dw_free(t);
+    HWND box = dw_box_new(0, 0);
+    EXPECT_EQ(dw_window_get_text(box), nullptr);
+
+    EXPECT_EQ(dw_window_set_font(w, "Serif Italic 9"), DW_ERROR_NONE);
+    char *f = dw_window_get_font(w);
+    EXPECT_STREQ(f, "9.Serif Italic");
+    dw_free(f);
+    f = dw_window_get_font(box);
+    ASSERT_NE(f, nullptr);
+    EXPECT_NE(strchr(f, '.'), nullptr) << f;
+    dw_free(f);
+    EXPECT_EQ(dw_window_set_color(w, 9, 0xF0000000UL | 0x10 | 0x20 << 8 | 0x30 << 16), DW_ERROR_NONE);
+    EXPECT_EQ(dw_window_set_color(w, 16, 16), DW_ERROR_NONE);
+    bool dflt;
+    GdkRGBA c = color_of(0xF0000000UL | 255 | 128 << 8 | 64 << 16, &dflt);
+    EXPECT_FALSE(dflt);
+    EXPECT_DOUBLE_EQ(c.red, 1.0);
+    EXPECT_DOUBLE_EQ(c.green, 128 / 255.0);
+    EXPECT_DOUBLE_EQ(c.blue, 64 / 255.0);
+    c = color_of(12, &dflt);
+    EXPECT_FALSE(dflt);
+    EXPECT_DOUBLE_EQ(c.blue, 1.0);
+    color_of(16, &dflt);
+    EXPECT_TRUE(dflt);
+
+    dw_window_set_data_text(w, "name", "value");
+    dw_window_set_data(w, "_dw_textcomp", (void *)1);
+    EXPECT_STREQ(dw_window_get_data_text(w, "name"), "value");
+    EXPECT_EQ(dw_window_get_data_text(w, "_dw_textcomp"), nullptr);
+    EXPECT_EQ(dw_window_get_data(w, "_dw_textcomp"), (void *)1);
+    EXPECT_EQ(dw_window_get_data(w, "name"), nullptr);
+    EXPECT_EQ(dw_window_get_data_text(w, "never"), nullptr);
+    dw_window_set_data_text(w, "name", "second");
+    EXPECT_STREQ(dw_window_get_data_text(w, "name"), "second");
+    dw_window_set_data_text(w, "name", nullptr);
+    EXPECT_EQ(dw_window_get_data_text(w, "name"), nullptr);
+
+    dw_window_set_tooltip(box, "tip");
+    EXPECT_STREQ(gtk_widget_get_tooltip_text(get(box)->widget), "tip");
+    dw_window_set_tooltip(box, nullptr);
+    EXPECT_EQ(gtk_widget_get_tooltip_text(get(box)->widget), nullptr);
+    dw_window_disable(box);
+    EXPECT_FALSE(gtk_widget_get_sensitive(get(box)->widget));
+    dw_window_enable(box);
+    EXPECT_TRUE(gtk_widget_get_sensitive(get(box)->widget));
+    dw_window_destroy(box);
+}
+
+/* ---- timers, loops and dialogs --------------------------------------------- */
+
+namespace {
+int ticks;
+int tick_until_10(void *data)
+{
+    ++ticks;
+    *(int *)data += 1;
+    return ticks < 10;
+}
+int quit_main(void *) { dw_main_quit(); return 0; }
+int nested_returned;
+int inner_quit(void *) { dw_main_quit(); return 0; }
+int enter_nested(void *)
+{
+    dw_timer_connect(20, (void *)inner_quit, nullptr);
+    dw_main();                 /* ends on inner_quit; the outer loop goes on */
+    nested_returned = 1;
+    dw_timer_connect(10, (void *)quit_main, nullptr);
+    return 0;
+}
+int dismiss_dialog(void *data)
+{
+    dw_dialog_dismiss(*(DWDialog *)data, (void *)"done");
+    return 0;
+}
+}  // namespace
+
+TEST_F(ToolkitCore, TimersLoopsAndDialogs)
+{
+    int count = 0;
+    ticks = 0;
+    int id = dw_timer_connect(0, (void *)tick_until_10, &count);
+    EXPECT_GT(id, 0);
+    ASSERT_TRUE(pump_until([&] { return ticks >= 10; }));
+    pump(50);
+    EXPECT_EQ(count, 10) << "a callback returning 0 ends its timer";
+    dw_timer_disconnect(id);     /* already ended: harmless */
+
+    int other = dw_timer_connect(5, (void *)+[](void *) { return 1; }, nullptr);
+    EXPECT_GT(other, id) << "timer ids are not reused";
+    dw_timer_disconnect(other);
+    dw_timer_disconnect(other);
+
+    nested_returned = 0;
+    dw_timer_connect(10, (void *)enter_nested, nullptr);
+    dw_main();
+    EXPECT_EQ(nested_returned, 1);
+
+    gint64 t0 = g_get_monotonic_time();
+    int slept_ticks = 0;
+    int st = dw_timer_connect(10, (void *)+[](void *p) { ++*(int *)p; return 1; }, &slept_ticks);
+    dw_main_sleep(100);
+    dw_timer_disconnect(st);
+    EXPECT_GE(g_get_monotonic_time() - t0, 100000);
+    EXPECT_GE(slept_ticks, 5) << "sleep keeps handling events";
+
+    t0 = g_get_monotonic_time();
+    dw_main_iteration();
+    EXPECT_LT(g_get_monotonic_time() - t0, 50000) << "an idle iteration waits at most 10 ms";
+
+    DWDialog d = dw_dialog_new(nullptr);
+    ASSERT_NE(d, 0u);
+    dw_timer_connect(20, (void *)dismiss_dialog, &d);
+    EXPECT_STREQ((const char *)dw_dialog_wait(d), "done");
+    EXPECT_EQ(dw_dialog_dismiss(d, nullptr), DW_ERROR_GENERAL) << "the handle dies after the wait";
+    DWDialog early = dw_dialog_new(nullptr);
+    EXPECT_EQ(dw_dialog_dismiss(early, (void *)"first"), DW_ERROR_NONE);
+    EXPECT_STREQ((const char *)dw_dialog_wait(early), "first");
+}
+
+/* ---- events from real X input ------------------------------------------------ */
+
+namespace {
+struct Seen {
+    std::vector<std::vector<int>> values;
+    HWND window = 0;
+    int result = 0;
+};
+int on_button(HWND h, int x, int y, int button, void *data)
+{
+    Seen *s = (Seen *)data;
+    s->window = h;
+    s->values.push_back({x, y, button});
+    return s->result;
+}
+int on_key(HWND h, char ch, int vk, int state, void *data)
+{
+    Seen *s = (Seen *)data;
+    s->window = h;
+    s->values.push_back({(unsigned char)ch, vk, state});
+    return s->result;
+}
+int on_configure(HWND h, int width, int height, void *data)
+{
+    Seen *s = (Seen *)data;
+    s->window = h;
+    s->values.push_back({width, height});
+    return 0;
+}
+int on_delete(HWND h, void *data)
+{
+    Seen *s = (Seen *)data;
+    s->window = h;
+    s->values.push_back({1});
+    return s->result;
+}
+}  // namespace
+
+TEST_F(ToolkitCore, EventsFromRealInput)
+{
+    HWND w = window("events");
+    dw_window_set_pos_size(w, 200, 150, 300, 200);
+    Seen press, release, key, configure, del;
+    ASSERT_EQ(dw_signal_connect(w, "button_press_event", (void *)on_button, &press), DW_ERROR_NONE);
+    ASSERT_EQ(dw_signal_connect(w, "button_release_event", (void *)on_button, &release), DW_ERROR_NONE);
+    ASSERT_EQ(dw_signal_connect(w, "key_press_event", (void *)on_key, &key), DW_ERROR_NONE);
+    ASSERT_EQ(dw_signal_connect(w, "configure_event", (void *)on_configure, &configure), DW_ERROR_NONE);
+    ASSERT_EQ(dw_signal_connect(w, "delete_event", (void *)on_delete, &del), DW_ERROR_NONE);
+    dw_window_show(w);
+    ASSERT_TRUE(pump_until([&] { return mapped(w); }));
+    pump(100);
+    std::string xid = std::to_string(xid_of(w));
+
+    struct Click { const char *xbutton; int dw_button; };
+    for (Click c : {Click{"1", 1}, Click{"3", 2}, Click{"2", 3}}) {
+        press.values.clear();
+        release.values.clear();
+        x_tool("xdotool mousemove --window " + xid + " 30 40 click " + c.xbutton);
+        ASSERT_TRUE(pump_until([&] { return !release.values.empty(); })) << "button " << c.xbutton;
+        EXPECT_EQ(press.window, w);
+        EXPECT_EQ(press.values.at(0), std::vector<int>({30, 40, c.dw_button}));
+        EXPECT_EQ(release.values.at(0), std::vector<int>({30, 40, c.dw_button}));
+    }
+
+    /* "A" comes as Shift (no character, DW_VK_LSHIFT) then the letter */
+    auto seen_key = [&](std::vector<int> v) {
+        for (const auto &k : key.values)
+            if (k == v) return true;
+        return false;
+    };
+    x_tool("xdotool windowfocus --sync " + xid + " key A");
+    ASSERT_TRUE(pump_until([&] { return seen_key({0x41, 0, DW_KC_SHIFT_}); }));
+    EXPECT_EQ(key.window, w);
+    EXPECT_EQ(key.values.front(), std::vector<int>({0, 9, 0}));
+    pump(200);                  /* let the first xdotool release Shift */
+    x_tool("xdotool key F5 ctrl+Return");
+    ASSERT_TRUE(pump_until([&] { return seen_key({0x0d, 8, DW_KC_CTRL_}); }));
+    EXPECT_TRUE(seen_key({0, 36, 0})) << ::testing::PrintToString(key.values);
+
+    configure.values.clear();
+    dw_window_set_size(w, 333, 222);
+    ASSERT_TRUE(pump_until([&] {
+        return !configure.values.empty() && configure.values.back() == std::vector<int>({333, 222});
+    }));
+    EXPECT_EQ(configure.window, w);
+
+    /* the window manager's close request: nonzero keeps the window */
+    del.result = 1;
+    std::string xsend = helper_dir() + "/xsend";
+    x_tool(xsend + " close " + xid);
+    ASSERT_TRUE(pump_until([&] { return !del.values.empty(); }));
+    pump(50);
+    EXPECT_TRUE(get(w) != nullptr) << "kept";
+    EXPECT_EQ(del.window, w);
+    del.result = 0;
+    x_tool(xsend + " close " + xid);
+    ASSERT_TRUE(pump_until([&] { return get(w) == nullptr; })) << "zero lets it be destroyed";
+    EXPECT_EQ(del.values.size(), 2u);
+    EXPECT_EQ(dw_window_show(w), DW_ERROR_GENERAL);
+
+    /* disconnected signals deliver nothing */
+    HWND w2 = window("disconnect");
+    Seen again;
+    dw_signal_connect(w2, "button_press_event", (void *)on_button, &again);
+    dw_signal_connect(w2, "key_press_event", (void *)on_key, &again);
+    dw_signal_disconnect_by_name(w2, "button_press_event");
+    dw_window_set_pos_size(w2, 10, 10, 100, 100);
+    dw_window_show(w2);
+    ASSERT_TRUE(pump_until([&] { return mapped(w2); }));
+    pump(50);
+    std::string xid2 = std::to_string(xid_of(w2));
+    x_tool("xdotool mousemove --window " + xid2 + " 20 20 click 1");
+    pump(300);
+    EXPECT_TRUE(again.values.empty());
+    dw_signal_disconnect_by_window(w2);
+    x_tool("xdotool windowfocus --sync " + xid2 + " key b");
+    pump(300);
+    EXPECT_TRUE(again.values.empty());
+}
