@@ -4,7 +4,7 @@
  * A box is a GtkBox.  Items packed at the start follow each other from the
  * left (top); items packed at the end follow each other from the right
  * (bottom).  Indexes count the items as they appear on the screen, from the
- * left (top).  An item is packed with an initial size (DW_SIZE_AUTO for its
+ * left (top); packing at an index past the items packs as at the start.  An item is packed with an initial size (DW_SIZE_AUTO for its
  * natural size), an expand flag per direction and a pad around it; packing
  * handle 0 puts an empty space of the given size.
  *
@@ -115,10 +115,10 @@ void pack(HWND box, HWND item, Where where, int index, int width, int height, in
     int nstart = 0;
     while (nstart < n && !now[nstart].end) ++nstart;
     if (where == AT_INDEX) {
-        if (index < 0 || index > n) index = n;
+        if (index < 0 || index >= n) index = nstart;   /* past the items: as dw_box_pack_start */
         where = index <= nstart ? AT_START : AT_END;
     } else {
-        index = where == AT_START ? nstart : nstart;   /* start: after the start items; end: before the end items */
+        index = nstart;        /* start: after the start items; end: before the end items */
     }
     if (where == AT_START) {
         gtk_box_pack_start(gbox, w, expand, TRUE, (guint)pad);

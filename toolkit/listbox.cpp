@@ -533,6 +533,20 @@ void dw_listbox_set_top(HWND handle, int top)
     Listbox *lb = listbox_of(handle);
     if (!lb || !valid_row(lb, top)) return;
     GtkTreePath *path = path_of(top);
+    /* a laid-out view jumps there at once (scroll_to_cell would glide) */
+    GtkAdjustment *vadj = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(lb->view));
+    if (vadj && gtk_widget_get_realized(GTK_WIDGET(lb->view))) {
+        GdkRectangle area;
+        int tx, ty;
+        gtk_tree_view_get_background_area(lb->view, path, nullptr, &area);
+        gtk_tree_view_convert_bin_window_to_tree_coords(lb->view, 0, area.y, &tx, &ty);
+        double upper = gtk_adjustment_get_upper(vadj), page = gtk_adjustment_get_page_size(vadj);
+        if (area.height > 0 && ty + area.height <= upper) {
+            gtk_adjustment_set_value(vadj, std::min((double)ty, upper - page));
+            gtk_tree_path_free(path);
+            return;
+        }
+    }
     gtk_tree_view_scroll_to_cell(lb->view, path, nullptr, TRUE, 0.0f, 0.0f);
     gtk_tree_path_free(path);
 }

@@ -15,7 +15,6 @@
 #include "internal.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 #include <string>
 

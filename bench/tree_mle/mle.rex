@@ -23,9 +23,6 @@ exp = time('E')
 say 'vantel mle_import_10MB' format(imp * 1000, , 1)
 say 'vantel mle_get_size_10MB' format(size * 1000, , 1)
 say 'vantel mle_export_10MB' format(exp * 1000, , 1) '('word('DIFFERENT same', (out == big) + 1)',' bytes 'bytes,' lines 'lines)'
-call time 'R'
-call DW_main_sleep 200
-say 'vantel mle_settle_200ms_sleep' format(time('E') * 1000, , 1)
 
 do frozen = 0 to 1
     call DW_mle_delete m

@@ -46,7 +46,9 @@ unexposed: procedure expose !VANTEL.
 
 /* a helper in the background that closes the next message box */
 closer:
-    '(timeout 10 xdotool search --sync --name "^Error!$" getwindowname %1 windowfocus --sync %1 key Escape >>' notes ') &'
+    '(id=$(timeout 10 xdotool search --sync --name "^Error!$" | head -n 1);',
+    '[ -n "$id" ] && xdotool getwindowname $id >>' notes '&&',
+    'xdotool windowfocus --sync $id && xdotool key Escape) &'
     return
 
 notes_seen:

@@ -147,6 +147,18 @@ void x_tool(const std::string &command)
     ASSERT_EQ(system(line.c_str()), 0);
 }
 
+/* Real input on a display other programs may share: the window is raised
+   and the action retried a few times until its event arrived. */
+bool act(HWND window, const std::string &command, const std::function<bool()> &done)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        dw_window_raise(window);
+        x_tool(command);
+        if (pump_until(done, 1500)) return true;
+    }
+    return false;
+}
+
 std::string helper_dir()
 {
     char buf[PATH_MAX];
@@ -305,12 +317,14 @@ TEST_F(ToolkitCore, PackingOrderIndexesAndUnpacking)
     HWND row = dw_box_new(0, 0);
     dw_box_pack_start(w, row, -1, -1, 1, 1, 0);
     HWND a = dw_box_new(0, 0), b = dw_box_new(0, 0), c = dw_box_new(0, 0), d = dw_box_new(0, 0),
-         e = dw_box_new(0, 0);
+         e = dw_box_new(0, 0), f = dw_box_new(0, 0), g = dw_box_new(0, 0);
     dw_box_pack_start(row, a, 20, 20, 0, 0, 0);
     dw_box_pack_start(row, b, 20, 20, 0, 0, 0);
-    dw_box_pack_end(row, c, 20, 20, 0, 0, 0);
+    dw_box_pack_end(row, c, 20, 20, 0, 0, 0);            /* far right */
+    dw_box_pack_end(row, f, 20, 20, 0, 0, 0);            /* left of c */
     dw_box_pack_at_index(row, d, 1, 20, 20, 0, 0, 0);   /* between a and b */
-    dw_box_pack_at_index(row, e, 4, 20, 20, 0, 0, 0);   /* after c, at the far end */
+    dw_box_pack_at_index(row, e, 4, 20, 20, 0, 0, 0);   /* between f and c */
+    dw_box_pack_at_index(row, g, 99, 20, 20, 0, 0, 0);  /* past the end: after the start items */
     dw_box_pack_start(row, a, 20, 20, 0, 0, 0);         /* already packed: no effect */
     dw_window_set_size(w, 400, 100);
     dw_window_show(w);
@@ -322,38 +336,39 @@ TEST_F(ToolkitCore, PackingOrderIndexesAndUnpacking)
         dw_window_get_pos_size(h, &x, &y, &width, &height);
         return x;
     };
-    EXPECT_LT(x_of(a), x_of(d));
-    EXPECT_LT(x_of(d), x_of(b));
-    EXPECT_LT(x_of(b), x_of(c));
-    EXPECT_LT(x_of(c), x_of(e));
-    EXPECT_EQ(x_of(e), 400 - 20);
+    std::vector<HWND> order = {a, d, b, g, f, e, c};
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(x_of(order[i]), 20 * (long)i) << i;
+    for (size_t i = 4; i < order.size(); ++i) EXPECT_EQ(x_of(order[i]), 400 - 20 * (7 - (long)i)) << i;
+    EXPECT_EQ(x_of(g), 60);
 
-    EXPECT_EQ(dw_box_unpack_at_index(row, 1), d);
-    EXPECT_EQ(dw_box_unpack_at_index(row, 3), e);
-    EXPECT_EQ(dw_box_unpack_at_index(row, 3), 0u);
-    EXPECT_EQ(dw_box_unpack(a), DW_ERROR_NONE);
+    EXPECT_EQ(dw_box_unpack_at_index(row, 1), d);        /* a b g f e c */
+    EXPECT_EQ(dw_box_unpack_at_index(row, 4), e);        /* a b g f c */
+    EXPECT_EQ(dw_box_unpack_at_index(row, 5), 0u);
+    EXPECT_EQ(dw_box_unpack(a), DW_ERROR_NONE);          /* b g f c */
     EXPECT_EQ(dw_box_unpack(a), DW_ERROR_GENERAL);      /* no longer in a box */
     EXPECT_EQ(dw_box_unpack_at_index(row, 0), b);
-    EXPECT_EQ(dw_box_unpack_at_index(row, 0), c);
+    EXPECT_EQ(dw_box_unpack_at_index(row, 2), c);
+    EXPECT_EQ(dw_box_unpack_at_index(row, 0), g);
+    EXPECT_EQ(dw_box_unpack_at_index(row, 0), f);
     /* unpacked items live on and can be packed again */
     dw_box_pack_start(row, d, 10, 10, 1, 1, 0);
     EXPECT_EQ(dw_box_unpack_at_index(row, 0), d);
-    for (HWND h : {a, b, c, d, e}) EXPECT_EQ(dw_window_destroy(h), DW_ERROR_NONE);
+    for (HWND h : {a, b, c, d, e, f, g}) EXPECT_EQ(dw_window_destroy(h), DW_ERROR_NONE);
 
     /* group boxes keep their title; scroll boxes and split bars hold items */
-    HWND g = dw_groupbox_new(1, 2, "Group");
-    char *t = dw_window_get_text(g);
+    HWND group = dw_groupbox_new(1, 2, "Group");
+    char *t = dw_window_get_text(group);
     EXPECT_STREQ(t, "Group");
     dw_free(t);
-    EXPECT_EQ(dw_window_set_font(g, "14.Sans Bold"), DW_ERROR_NONE);
-    char *f = dw_window_get_font(g);
-    EXPECT_STREQ(f, "14.Sans Bold");
-    dw_free(f);
+    EXPECT_EQ(dw_window_set_font(group, "14.Sans Bold"), DW_ERROR_NONE);
+    char *font = dw_window_get_font(group);
+    EXPECT_STREQ(font, "14.Sans Bold");
+    dw_free(font);
     HWND s = dw_scrollbox_new(1, 0);
     HWND inner = dw_box_new(0, 0);
     dw_box_pack_start(s, inner, 500, 500, 0, 0, 0);
     EXPECT_EQ(dw_box_unpack(inner), DW_ERROR_NONE);
-    HWND split = dw_splitbar_new(0, g, s, 9);
+    HWND split = dw_splitbar_new(0, group, s, 9);
     dw_box_pack_start(row, split, -1, -1, 1, 1, 0);
     EXPECT_EQ(dw_window_from_id(w, 9), split);
     EXPECT_FLOAT_EQ(dw_splitbar_get(split), 50.0f);
@@ -536,7 +551,7 @@ int on_delete(HWND h, void *data)
 TEST_F(ToolkitCore, EventsFromRealInput)
 {
     HWND w = window("events");
-    dw_window_set_pos_size(w, 200, 150, 300, 200);
+    dw_window_set_pos_size(w, 900, 650, 300, 200);   /* away from where most test windows go */
     Seen press, release, key, configure, del;
     ASSERT_EQ(dw_signal_connect(w, "button_press_event", (void *)on_button, &press), DW_ERROR_NONE);
     ASSERT_EQ(dw_signal_connect(w, "button_release_event", (void *)on_button, &release), DW_ERROR_NONE);
@@ -552,8 +567,9 @@ TEST_F(ToolkitCore, EventsFromRealInput)
     for (Click c : {Click{"1", 1}, Click{"3", 2}, Click{"2", 3}}) {
         press.values.clear();
         release.values.clear();
-        x_tool("xdotool mousemove --window " + xid + " 30 40 click " + c.xbutton);
-        ASSERT_TRUE(pump_until([&] { return !release.values.empty(); })) << "button " << c.xbutton;
+        ASSERT_TRUE(act(w, "xdotool mousemove --window " + xid + " 30 40 click " + c.xbutton,
+                        [&] { return !release.values.empty(); }))
+            << "button " << c.xbutton;
         EXPECT_EQ(press.window, w);
         EXPECT_EQ(press.values.at(0), std::vector<int>({30, 40, c.dw_button}));
         EXPECT_EQ(release.values.at(0), std::vector<int>({30, 40, c.dw_button}));
@@ -565,13 +581,13 @@ TEST_F(ToolkitCore, EventsFromRealInput)
             if (k == v) return true;
         return false;
     };
-    x_tool("xdotool windowfocus --sync " + xid + " key A");
-    ASSERT_TRUE(pump_until([&] { return seen_key({0x41, 0, DW_KC_SHIFT_}); }));
+    ASSERT_TRUE(act(w, "xdotool windowfocus --sync " + xid + " key A",
+                    [&] { return seen_key({0x41, 0, DW_KC_SHIFT_}); }));
     EXPECT_EQ(key.window, w);
     EXPECT_EQ(key.values.front(), std::vector<int>({0, 9, 0}));
     pump(200);                  /* let the first xdotool release Shift */
-    x_tool("xdotool key F5 ctrl+Return");
-    ASSERT_TRUE(pump_until([&] { return seen_key({0x0d, 8, DW_KC_CTRL_}); }));
+    ASSERT_TRUE(act(w, "xdotool windowfocus --sync " + xid + " key F5 ctrl+Return",
+                    [&] { return seen_key({0x0d, 8, DW_KC_CTRL_}); }));
     EXPECT_TRUE(seen_key({0, 36, 0})) << ::testing::PrintToString(key.values);
 
     configure.values.clear();
@@ -584,8 +600,7 @@ TEST_F(ToolkitCore, EventsFromRealInput)
     /* the window manager's close request: nonzero keeps the window */
     del.result = 1;
     std::string xsend = helper_dir() + "/xsend";
-    x_tool(xsend + " close " + xid);
-    ASSERT_TRUE(pump_until([&] { return !del.values.empty(); }));
+    ASSERT_TRUE(act(w, xsend + " close " + xid, [&] { return !del.values.empty(); }));
     pump(50);
     EXPECT_TRUE(get(w) != nullptr) << "kept";
     EXPECT_EQ(del.window, w);
@@ -601,7 +616,7 @@ TEST_F(ToolkitCore, EventsFromRealInput)
     dw_signal_connect(w2, "button_press_event", (void *)on_button, &again);
     dw_signal_connect(w2, "key_press_event", (void *)on_key, &again);
     dw_signal_disconnect_by_name(w2, "button_press_event");
-    dw_window_set_pos_size(w2, 10, 10, 100, 100);
+    dw_window_set_pos_size(w2, 900, 650, 100, 100);
     dw_window_show(w2);
     ASSERT_TRUE(pump_until([&] { return mapped(w2); }));
     pump(50);
