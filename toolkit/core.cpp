@@ -9,6 +9,7 @@
  */
 #include "internal.h"
 
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <vector>
@@ -123,6 +124,8 @@ int dw_init(int newthread, int argc, char *argv[])
     char **v = n ? argv : nullptr;
     if (!gtk_init_check(&n, &v)) return DW_ERROR_NON_INIT;
     started = true;
+    /* GTK took the user's locale; numbers keep the C form ("%f" results, CSS) */
+    setlocale(LC_NUMERIC, "C");
     catch_terminate();
     return DW_ERROR_NONE;
 }

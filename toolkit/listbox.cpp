@@ -45,6 +45,8 @@ struct Listbox {
     GtkTreeModel *model;
     guint idle;                   /* pending announcement, 0 when none */
     int quiet;                    /* > 0 while the program changes the selection */
+    int pending_top;              /* row to scroll to the top once laid out, -1 none */
+    double pending_y;             /* scroll position to restore once laid out, -1 none */
     bool multi;
     bool sel_valid;               /* sel_cache holds the selected rows, ascending */
     std::vector<int> sel_cache;
@@ -163,6 +165,10 @@ void rows_model_init(GtkTreeModelIface *iface)
 /* Keeping the view in step                                            */
 /* ------------------------------------------------------------------ */
 
+bool valid_row(Listbox *lb, long i) { return i >= 0 && (size_t)i < lb->rows.size(); }
+
+GtkTreePath *path_of(long i) { return gtk_tree_path_new_from_indices((gint)i, -1); }
+
 void row_signal(Listbox *lb, long i, int what)
 {
     GtkTreeIter iter;
@@ -186,13 +192,8 @@ void reattach(Listbox *lb, size_t keep, Fn fn)
     std::vector<int> sel;
     for (int i : selected_rows(lb))
         if ((size_t)i < keep) sel.push_back(i);
-    GtkTreePath *top = nullptr;
-    if (gtk_widget_get_realized(GTK_WIDGET(lb->view)) &&
-        gtk_tree_view_get_visible_range(lb->view, &top, nullptr) &&
-        (size_t)gtk_tree_path_get_indices(top)[0] >= keep) {
-        gtk_tree_path_free(top);
-        top = nullptr;
-    }
+    GtkAdjustment *vadj = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(lb->view));
+    double top = vadj && keep > 0 ? gtk_adjustment_get_value(vadj) : 0;
     ++lb->quiet;
     g_object_ref(lb->model);
     gtk_tree_view_set_model(lb->view, nullptr);
@@ -205,11 +206,10 @@ void reattach(Listbox *lb, size_t keep, Fn fn)
         gtk_tree_selection_select_path(lb->selection, path);
         gtk_tree_path_free(path);
     }
-    if (top) {
-        /* the view is not sized yet: it scrolls there when it is */
-        if (gtk_tree_path_get_indices(top)[0] > 0)
-            gtk_tree_view_scroll_to_cell(lb->view, top, nullptr, TRUE, 0.0f, 0.0f);
-        gtk_tree_path_free(top);
+    if (top > 0 && lb->pending_top < 0) {
+        /* the view is not sized yet: it scrolls back when it is */
+        lb->pending_y = top;
+        gtk_widget_queue_resize(GTK_WIDGET(lb->view));
     }
     --lb->quiet;
     lb->sel_valid = false;
@@ -289,12 +289,64 @@ void on_selection_changed(GtkTreeSelection *, gpointer data)
     fire_int(get(lb->handle), S_ITEM_SELECT, index);
 }
 
+/* The adjustment of a view laid out with every row, or null (then the
+   position of a row is not known yet). */
+GtkAdjustment *laid_out(Listbox *lb)
+{
+    if (!gtk_widget_get_realized(GTK_WIDGET(lb->view)) || lb->shown == 0) return nullptr;
+    GtkAdjustment *vadj = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(lb->view));
+    if (!vadj) return nullptr;
+    GtkTreePath *path = path_of(0);
+    GdkRectangle area;
+    gtk_tree_view_get_background_area(lb->view, path, nullptr, &area);
+    gtk_tree_path_free(path);
+    /* rows all the same height: a view laid out with every row is that tall */
+    if (area.height <= 0 || gtk_adjustment_get_upper(vadj) < (double)lb->shown * area.height) return nullptr;
+    return vadj;
+}
+
+/* Scrolls to y at once (scroll_to_cell would glide there). */
+void scroll_y(GtkAdjustment *vadj, double y)
+{
+    gtk_adjustment_set_value(vadj, std::min(y, gtk_adjustment_get_upper(vadj) - gtk_adjustment_get_page_size(vadj)));
+}
+
+/* Puts row top at the top of a laid-out view; false when not laid out. */
+bool jump_to(Listbox *lb, int top)
+{
+    GtkAdjustment *vadj = valid_row(lb, top) && (size_t)top < lb->shown ? laid_out(lb) : nullptr;
+    if (!vadj) return false;
+    GtkTreePath *path = path_of(top);
+    GdkRectangle area;
+    int tx, ty;
+    gtk_tree_view_get_background_area(lb->view, path, nullptr, &area);
+    gtk_tree_path_free(path);
+    gtk_tree_view_convert_bin_window_to_tree_coords(lb->view, 0, area.y, &tx, &ty);
+    scroll_y(vadj, ty);
+    return true;
+}
+
+/* A scroll that waited for the layout. */
+void on_view_allocated(GtkWidget *, GdkRectangle *, gpointer data)
+{
+    Listbox *lb = (Listbox *)data;
+    if (lb->pending_top >= 0) {
+        if (jump_to(lb, lb->pending_top)) lb->pending_top = -1;
+    } else if (lb->pending_y >= 0) {
+        if (GtkAdjustment *vadj = laid_out(lb)) {
+            scroll_y(vadj, lb->pending_y);
+            lb->pending_y = -1;
+        }
+    }
+}
+
 void free_listbox(void *p)
 {
     Listbox *lb = (Listbox *)p;
     if (lb->idle) g_source_remove(lb->idle);
     /* the view may still drop its selection while it goes */
     g_signal_handlers_disconnect_by_data(lb->selection, lb);
+    g_signal_handlers_disconnect_by_data(lb->view, lb);
     g_object_unref(lb->selection);
     ((VantelRows *)lb->model)->lb = nullptr;
     g_object_unref(lb->model);
@@ -326,8 +378,6 @@ Listbox *appendable(HWND handle)
 
 Obj *combo_of(HWND handle) { return get(handle, K_COMBOBOX); }
 
-bool valid_row(Listbox *lb, long i) { return i >= 0 && (size_t)i < lb->rows.size(); }
-
 /* As much of the text as fits with its NUL, never ending inside a UTF-8
    character. */
 void copy_text(char *buffer, unsigned int length, const char *s, size_t size)
@@ -338,8 +388,6 @@ void copy_text(char *buffer, unsigned int length, const char *s, size_t size)
     memcpy(buffer, s, n);
     buffer[n] = '\0';
 }
-
-GtkTreePath *path_of(long i) { return gtk_tree_path_new_from_indices((gint)i, -1); }
 
 }  // namespace
 
@@ -353,6 +401,8 @@ HWND dw_listbox_new(unsigned long id, int multi)
     }
     Listbox *lb = new Listbox{};
     lb->multi = multi != 0;
+    lb->pending_top = -1;
+    lb->pending_y = -1;
     lb->model = GTK_TREE_MODEL(g_object_new(vantel_rows_get_type(), nullptr));
     ((VantelRows *)lb->model)->lb = lb;
 
@@ -370,6 +420,7 @@ HWND dw_listbox_new(unsigned long id, int multi)
     lb->selection = GTK_TREE_SELECTION(g_object_ref(gtk_tree_view_get_selection(lb->view)));
     gtk_tree_selection_set_mode(lb->selection, lb->multi ? GTK_SELECTION_MULTIPLE : GTK_SELECTION_SINGLE);
     g_signal_connect(lb->selection, "changed", G_CALLBACK(on_selection_changed), lb);
+    g_signal_connect_after(view, "size-allocate", G_CALLBACK(on_view_allocated), lb);
 
     GtkWidget *scroller = gtk_scrolled_window_new(nullptr, nullptr);
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
@@ -399,7 +450,8 @@ void dw_listbox_list_append(HWND handle, char **text, int count)
 {
     if (count <= 0 || !text) return;
     if (Listbox *lb = appendable(handle)) {
-        lb->rows.reserve(lb->rows.size() + (size_t)count);
+        size_t need = lb->rows.size() + (size_t)count;
+        if (need > lb->rows.capacity()) lb->rows.reserve(std::max(need, 2 * lb->rows.capacity()));
         for (int i = 0; i < count; ++i) lb->rows.emplace_back(text[i] ? text[i] : "");
         schedule(lb);
     } else if (Obj *o = combo_of(handle)) {
@@ -532,21 +584,10 @@ void dw_listbox_set_top(HWND handle, int top)
 {
     Listbox *lb = listbox_of(handle);
     if (!lb || !valid_row(lb, top)) return;
-    GtkTreePath *path = path_of(top);
-    /* a laid-out view jumps there at once (scroll_to_cell would glide) */
-    GtkAdjustment *vadj = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(lb->view));
-    if (vadj && gtk_widget_get_realized(GTK_WIDGET(lb->view))) {
-        GdkRectangle area;
-        int tx, ty;
-        gtk_tree_view_get_background_area(lb->view, path, nullptr, &area);
-        gtk_tree_view_convert_bin_window_to_tree_coords(lb->view, 0, area.y, &tx, &ty);
-        double upper = gtk_adjustment_get_upper(vadj), page = gtk_adjustment_get_page_size(vadj);
-        if (area.height > 0 && ty + area.height <= upper) {
-            gtk_adjustment_set_value(vadj, std::min((double)ty, upper - page));
-            gtk_tree_path_free(path);
-            return;
-        }
+    lb->pending_top = -1;
+    lb->pending_y = -1;
+    if (!jump_to(lb, top)) {
+        lb->pending_top = top;
+        gtk_widget_queue_resize(GTK_WIDGET(lb->view));
     }
-    gtk_tree_view_scroll_to_cell(lb->view, path, nullptr, TRUE, 0.0f, 0.0f);
-    gtk_tree_path_free(path);
 }

@@ -139,7 +139,8 @@ std::string css_font(const PangoFontDescription *d)
     if (set & PANGO_FONT_MASK_FAMILY) {
         std::string fam;
         for (const char *p = pango_font_description_get_family(d); p && *p; ++p)
-            if (*p != '"' && *p != '\\' && *p != ';' && *p != '{' && *p != '}') fam += *p;
+            if ((unsigned char)*p >= 0x20 && *p != '"' && *p != '\\' && *p != ';' && *p != '{' && *p != '}')
+                fam += *p;
         out += "font-family: \"" + fam + "\";";
     }
     char buf[64];
@@ -273,7 +274,7 @@ void monitor_size(GtkWidget *w, int *width, int *height)
 /* ---- creation ----------------------------------------------------------- */
 
 enum : unsigned long {
-    FCF_TITLEBAR = 1, FCF_SIZEBORDER = 8, FCF_SYSMODAL = 65536, FCF_MAXIMIZE = 8388608,
+    FCF_TITLEBAR = 1, FCF_SIZEBORDER = 8, FCF_DLGBORDER = 256, FCF_SYSMODAL = 65536, FCF_MAXIMIZE = 8388608,
 };
 
 HWND dw_window_new(HWND owner, const char *title, unsigned long flags)
@@ -285,6 +286,8 @@ HWND dw_window_new(HWND owner, const char *title, unsigned long flags)
     if (!(flags & FCF_TITLEBAR)) gtk_window_set_decorated(GTK_WINDOW(win), FALSE);
     if (flags & FCF_SYSMODAL) gtk_window_set_modal(GTK_WINDOW(win), TRUE);
     if (flags & FCF_MAXIMIZE) gtk_window_maximize(GTK_WINDOW(win));
+    if ((flags & FCF_DLGBORDER) && !(flags & FCF_SIZEBORDER))
+        gtk_window_set_type_hint(GTK_WINDOW(win), GDK_WINDOW_TYPE_HINT_DIALOG);
     if (Obj *parent = toplevel(owner)) gtk_window_set_transient_for(GTK_WINDOW(win), GTK_WINDOW(parent->widget));
     GtkWidget *box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_container_add(GTK_CONTAINER(win), box);
@@ -490,6 +493,8 @@ void dw_window_set_size(HWND handle, unsigned long width, unsigned long height)
     c->req_h = h;
     c->size_pending = gtk_widget_get_mapped(o->widget);
     gtk_window_set_default_size(GTK_WINDOW(o->widget), w, h);
+    /* a window without a size border takes the size its contents ask for */
+    if (!gtk_window_get_resizable(GTK_WINDOW(o->widget))) gtk_widget_set_size_request(o->widget, w, h);
     gtk_window_resize(GTK_WINDOW(o->widget), w, h);
 }
 

@@ -55,6 +55,18 @@ call DW_listbox_select single, 5, !VANTEL.!DW_LB_SELECTED
 call DW_listbox_delete multi, 2
 call settle
 say 'by the program:' '['events']' '/ walk' walk(multi) '/ selected' DW_listbox_selected(single)
+/* after a big batch and DW_listbox_set_top the top row is that index */
+more.0 = 3000
+do i = 1 to 3000
+    more.i = 'More' i
+end
+call DW_listbox_list_append single, 'more.'
+call DW_listbox_set_top single, 2500
+call settle
+events = ''
+call click sx + 50, row(sy, 0)
+say 'top row after set_top:' events DW_listbox_get_text(single, DW_listbox_selected(single))
+events = ''
 /* destroying lists with selected rows raises nothing */
 say 'destroy:' DW_window_destroy(w) '['events']' DW_listbox_selected(single)
 exit 0
@@ -100,5 +112,6 @@ Down: single:3 / selected 3
 ctrl-clicks: multi:1 multi:3 multi:4 / walk [1 3 4] / single list still 3
 ctrl-click again: multi:3 / walk [1 4]
 by the program: [] / walk [0 1 3] / selected 5
+top row after set_top: single:2500 More 2495
 destroy: 0 [] -1
 ==*/

@@ -16,10 +16,13 @@
 #include <gdk/gdkx.h>
 
 #include <climits>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -263,6 +266,17 @@ TEST_F(ToolkitCore, BadStaleAndWrongKindHandlesFailSafely)
     dw_timer_disconnect(0);
     dw_timer_disconnect(-5);
     dw_timer_disconnect(123456);
+
+    /* icons: a window is no icon; an icon is no window */
+    EXPECT_EQ(pixbuf_of(top), nullptr);
+    EXPECT_EQ(icon_add(nullptr), 0u);
+    GdkPixbuf *p = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 4, 4);
+    HICN icon = icon_add(p);
+    g_object_unref(p);
+    EXPECT_EQ(pixbuf_of(icon), p) << "the icon keeps its own reference";
+    expect_all_fail(icon, "an icon");
+    dw_window_set_icon(top, icon);
+    EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(get(top)->widget)), p);
 }
 
 TEST_F(ToolkitCore, WindowGeometryBeforeAndAfterShowing)
@@ -286,6 +300,10 @@ TEST_F(ToolkitCore, WindowGeometryBeforeAndAfterShowing)
     EXPECT_EQ(gx, 100);
     EXPECT_EQ(gy, 120);
     EXPECT_EQ(gdk_window_get_width(gw), 300);
+    dw_window_set_pointer(w, 3);
+    EXPECT_NE(gdk_window_get_cursor(gw), nullptr);
+    dw_window_set_pointer(w, 0);
+    EXPECT_EQ(gdk_window_get_cursor(gw), nullptr);
 
     dw_window_set_pos_size(w, 40, 50, 420, 260);
     dw_window_get_pos_size(w, &x, &y, &width, &height);
@@ -301,6 +319,16 @@ TEST_F(ToolkitCore, WindowGeometryBeforeAndAfterShowing)
     dw_window_get_pos_size(w, &x, &y, &width, &height);
     EXPECT_EQ(x, 1280 - 420 - 10);
     EXPECT_EQ(y, 1024 - 260 - 20);
+
+    /* a window without a size border takes the sizes it is given too */
+    HWND fixed = window("fixed", 1);
+    dw_window_set_pos_size(fixed, 0, 0, 400, 300);
+    dw_window_show(fixed);
+    ASSERT_TRUE(pump_until([&] { return mapped(fixed); }));
+    dw_window_set_size(fixed, 150, 120);
+    pump(150);
+    dw_window_get_pos_size(fixed, &x, &y, &width, &height);
+    EXPECT_EQ(std::vector<long>({(long)width, (long)height}), std::vector<long>({150, 120}));
 
     int pw = 0, ph = 0;
     HWND box = dw_box_new(0, 0);
@@ -403,7 +431,19 @@ TEST_F(ToolkitCore, TextsFontsColoursAndTypedData)
     EXPECT_NE(strchr(f, '.'), nullptr) << f;
     dw_free(f);
     EXPECT_EQ(dw_window_set_color(w, 9, 0xF0000000UL | 0x10 | 0x20 << 8 | 0x30 << 16), DW_ERROR_NONE);
-    EXPECT_EQ(dw_window_set_color(w, 16, 16), DW_ERROR_NONE);
+    GtkStyleContext *ctx = gtk_widget_get_style_context(get(w)->widget);
+    GdkRGBA fg;
+    gtk_style_context_get_color(ctx, gtk_style_context_get_state(ctx), &fg);
+    EXPECT_EQ(std::vector<double>({fg.red, fg.green, fg.blue}), std::vector<double>({1.0, 0.0, 0.0}));
+    GdkRGBA *bg = nullptr;
+    gtk_style_context_get(ctx, gtk_style_context_get_state(ctx), "background-color", &bg, NULL);
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(std::vector<int>({(int)lround(bg->red * 255), (int)lround(bg->green * 255), (int)lround(bg->blue * 255)}),
+              std::vector<int>({0x10, 0x20, 0x30}));
+    gdk_rgba_free(bg);
+    EXPECT_EQ(dw_window_set_color(w, 16, 16), DW_ERROR_NONE);   /* back to the theme's colours */
+    gtk_style_context_get_color(ctx, gtk_style_context_get_state(ctx), &fg);
+    EXPECT_NE(std::vector<double>({fg.red, fg.green, fg.blue}), std::vector<double>({1.0, 0.0, 0.0}));
     bool dflt;
     GdkRGBA c = color_of(0xF0000000UL | 255 | 128 << 8 | 64 << 16, &dflt);
     EXPECT_FALSE(dflt);
@@ -437,6 +477,88 @@ TEST_F(ToolkitCore, TextsFontsColoursAndTypedData)
     dw_window_enable(box);
     EXPECT_TRUE(gtk_widget_get_sensitive(get(box)->widget));
     dw_window_destroy(box);
+}
+
+/* Every window call on every kind of window, shown and hidden: no GTK
+   warning, and the generic texts reach the kinds that have one. */
+TEST_F(ToolkitCore, WindowCallsOnEveryKind)
+{
+    HWND w = window("kinds");
+    HWND column = dw_box_new(1, 0);
+    dw_box_pack_start(w, column, -1, -1, 1, 1, 0);
+    struct Kind { const char *name; std::function<HWND()> make; bool has_text; };
+    std::vector<Kind> kinds = {
+        {"box", [] { return dw_box_new(0, 2); }, false},
+        {"groupbox", [] { return dw_groupbox_new(1, 2, "g"); }, true},
+        {"scrollbox", [] { return dw_scrollbox_new(1, 0); }, false},
+        {"splitbar", [] { return dw_splitbar_new(1, dw_box_new(0, 0), dw_box_new(0, 0), 5); }, false},
+        {"mdi", [] { return dw_mdi_new(6); }, false},
+        {"button", [] { return dw_button_new("b", 7); }, true},
+        {"text", [] { return dw_text_new("t", 8); }, true},
+        {"entryfield", [] { return dw_entryfield_new("e", 9); }, true},
+        {"checkbox", [] { return dw_checkbox_new("c", 10); }, true},
+        {"listbox", [] { return dw_listbox_new(11, 0); }, false},
+        {"mle", [] { return dw_mle_new(12); }, true},
+    };
+    auto callback = (void *)+[](HWND, void *) { return 0; };
+    for (const Kind &k : kinds) {
+        SCOPED_TRACE(k.name);
+        HWND h = k.make();
+        ASSERT_NE(h, 0u);
+        dw_box_pack_start(column, h, 60, 30, 1, 0, 1);
+        if (!mapped(w)) {
+            dw_window_show(w);
+            ASSERT_TRUE(pump_until([&] { return mapped(w); }));
+        }
+        for (int round = 0; round < 2; ++round) {
+            dw_window_set_text(h, "new text");
+            char *t = dw_window_get_text(h);
+            if (k.has_text) EXPECT_STREQ(t, "new text");
+            else EXPECT_EQ(t, nullptr);
+            dw_free(t);
+            EXPECT_EQ(dw_window_set_font(h, "9.Monospace"), DW_ERROR_NONE);
+            char *f = dw_window_get_font(h);
+            EXPECT_STREQ(f, "9.Monospace");
+            dw_free(f);
+            EXPECT_EQ(dw_window_set_color(h, 4, 0xF0000000UL | 0xff), DW_ERROR_NONE);
+            EXPECT_EQ(dw_window_set_border(h, 2), DW_ERROR_NONE);
+            dw_window_set_style(h, 256, 256);
+            dw_window_set_pointer(h, 12);
+            dw_window_set_tooltip(h, "tip");
+            dw_window_set_focus(h);
+            dw_window_capture(h);
+            dw_window_release();
+            dw_window_redraw(h);
+            dw_window_disable(h);
+            dw_window_enable(h);
+            dw_window_set_size(h, 70, 30);
+            long x, y;
+            unsigned long width, height;
+            dw_window_get_pos_size(h, &x, &y, &width, &height);
+            int pw, ph;
+            dw_window_get_preferred_size(h, &pw, &ph);
+            EXPECT_EQ(dw_window_raise(h), DW_ERROR_NONE);
+            EXPECT_EQ(dw_window_lower(h), DW_ERROR_NONE);
+            for (const char *sig : {"configure_event", "key_press_event", "button_press_event",
+                                    "button_release_event", "motion_notify_event", "delete_event",
+                                    "expose_event", "clicked", "container-select", "container-context",
+                                    "item-select", "tree-select", "set-focus", "value_changed", "switch-page",
+                                    "click-column"})
+                EXPECT_EQ(dw_signal_connect(h, sig, callback, nullptr), DW_ERROR_NONE) << sig;
+            EXPECT_EQ(dw_window_from_id(w, (int)get(h)->id), get(h)->id ? h : 0u);
+            pump(30);
+            dw_signal_disconnect_by_window(h);
+            EXPECT_EQ(dw_window_hide(h), DW_ERROR_NONE);
+            pump(10);
+            EXPECT_FALSE(gtk_widget_get_visible(get(h)->widget));
+            EXPECT_EQ(dw_window_show(w), DW_ERROR_NONE);
+            EXPECT_FALSE(gtk_widget_get_visible(get(h)->widget)) << "hidden items stay hidden";
+            EXPECT_EQ(dw_window_show(h), DW_ERROR_NONE);
+            EXPECT_TRUE(gtk_widget_get_visible(get(h)->widget));
+        }
+        EXPECT_EQ(dw_window_destroy(h), DW_ERROR_NONE);
+        EXPECT_EQ(get(h), nullptr);
+    }
 }
 
 /* ---- timers, loops and dialogs --------------------------------------------- */
@@ -628,4 +750,54 @@ TEST_F(ToolkitCore, EventsFromRealInput)
     x_tool("xdotool windowfocus --sync " + xid2 + " key b");
     pump(300);
     EXPECT_TRUE(again.values.empty());
+}
+
+/* ---- a terminating signal while waiting in the loop ----------------------- */
+
+namespace {
+volatile sig_atomic_t halt_seen = 0;
+void interpreter_like_handler(int) { halt_seen = 1; }   /* notes the signal, as the interpreter does */
+
+/* The test below runs this program again with TOOLKIT_CORE_CHILD set; it
+   then only waits in dw_main, before any test runs. */
+const bool child_mode = [] {
+    if (!getenv("TOOLKIT_CORE_CHILD")) return false;
+    signal(SIGTERM, interpreter_like_handler);
+    if (dw_init(1, 0, nullptr) != DW_ERROR_NONE) _exit(3);
+    dw_main();
+    _exit(4);
+}();
+}  // namespace
+
+TEST_F(ToolkitCore, TerminatingSignalEndsTheProcess)
+{
+    std::string self;
+    {
+        char buf[PATH_MAX];
+        ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+        ASSERT_GT(n, 0);
+        self.assign(buf, (size_t)n);
+    }
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        setenv("TOOLKIT_CORE_CHILD", "1", 1);
+        execl(self.c_str(), self.c_str(), (char *)nullptr);
+        _exit(127);
+    }
+    usleep(700 * 1000);
+    kill(pid, SIGTERM);
+    int status = 0;
+    pid_t done = 0;
+    for (int i = 0; i < 300 && done == 0; ++i) {
+        done = waitpid(pid, &status, WNOHANG);
+        if (!done) usleep(10 * 1000);
+    }
+    if (!done) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        FAIL() << "SIGTERM did not end a program waiting in dw_main";
+    }
+    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
 }
