@@ -19,6 +19,7 @@ using namespace dwi;
 namespace {
 
 bool started = false;              /* dw_init opened a display */
+GThread *gui_thread = nullptr;     /* the thread that called dw_init and runs the loops */
 std::vector<bool *> loops;         /* quit marks of the running dw_main calls, innermost last */
 
 /* ---- terminating signals ------------------------------------------------
@@ -124,6 +125,7 @@ int dw_init(int newthread, int argc, char *argv[])
     char **v = n ? argv : nullptr;
     if (!gtk_init_check(&n, &v)) return DW_ERROR_NON_INIT;
     started = true;
+    gui_thread = g_thread_self();
     /* GTK took the user's locale; numbers keep the C form ("%f" results, CSS) */
     setlocale(LC_NUMERIC, "C");
     catch_terminate();
@@ -151,9 +153,20 @@ void dw_main_iteration(void)
     if (!fired) g_source_remove(wait);
 }
 
+static gboolean quit_later(gpointer)
+{
+    dw_main_quit();
+    return G_SOURCE_REMOVE;
+}
+
 void dw_main_quit(void)
 {
-    if (!started || loops.empty()) return;
+    if (!started) return;
+    if (g_thread_self() != gui_thread) {   /* another thread: the loop's own thread does it */
+        g_idle_add(quit_later, nullptr);
+        return;
+    }
+    if (loops.empty()) return;
     *loops.back() = true;
     g_main_context_wakeup(nullptr);
 }
@@ -189,9 +202,28 @@ DWDialog dw_dialog_new(void *data)
     return add(K_DIALOG, nullptr, nullptr, new Dialog{data, nullptr, false, false}, dialog_free);
 }
 
+struct Dismissal {
+    DWDialog dialog;
+    void *result;
+};
+
+static gboolean dismiss_later(gpointer p)
+{
+    Dismissal *d = static_cast<Dismissal *>(p);
+    dw_dialog_dismiss(d->dialog, d->result);
+    delete d;
+    return G_SOURCE_REMOVE;
+}
+
 int dw_dialog_dismiss(DWDialog dialog, void *result)
 {
-    Obj *o = started ? get(dialog, K_DIALOG) : nullptr;
+    if (!started) return DW_ERROR_GENERAL;
+    if (g_thread_self() != gui_thread) {
+        /* the handle table belongs to the loop's thread: dismiss there */
+        g_idle_add(dismiss_later, new Dismissal{dialog, result});
+        return DW_ERROR_NONE;
+    }
+    Obj *o = get(dialog, K_DIALOG);
     if (!o) return DW_ERROR_GENERAL;
     Dialog *d = static_cast<Dialog *>(o->ext);
     if (d->done) return DW_ERROR_GENERAL;

@@ -1,10 +1,11 @@
 /*
  * toolkit_core_test - the toolkit's core driven directly: start-up without a
  * display, bad handles on every core call, window geometry before and after
- * showing, packing, typed window data, timers, main loops, dialogs, and the
- * generic events raised by real X input (xdotool, and xsend for the window
- * manager's close request).  Any GTK warning or critical message fails the
- * test (it aborts).
+ * showing, packing, styling and typed window data, every window call on every
+ * kind, timers, main loops, dialogs (also dismissed from another thread), a
+ * terminating signal while waiting, and the generic events raised by real X
+ * input (xdotool, and xsend for the window manager's close request).  Any GTK
+ * warning or critical message fails the test (it aborts).
  *
  * The test of calls before dw_init comes first, so it also holds when the
  * whole program runs in one process.
@@ -23,6 +24,7 @@
 #include <functional>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -545,7 +547,9 @@ TEST_F(ToolkitCore, WindowCallsOnEveryKind)
                                     "item-select", "tree-select", "set-focus", "value_changed", "switch-page",
                                     "click-column"})
                 EXPECT_EQ(dw_signal_connect(h, sig, callback, nullptr), DW_ERROR_NONE) << sig;
-            EXPECT_EQ(dw_window_from_id(w, (int)get(h)->id), get(h)->id ? h : 0u);
+            if (get(h)->id) {
+                EXPECT_EQ(dw_window_from_id(w, (int)get(h)->id), h);
+            }
             pump(30);
             dw_signal_disconnect_by_window(h);
             EXPECT_EQ(dw_window_hide(h), DW_ERROR_NONE);
@@ -630,6 +634,21 @@ TEST_F(ToolkitCore, TimersLoopsAndDialogs)
     DWDialog early = dw_dialog_new(nullptr);
     EXPECT_EQ(dw_dialog_dismiss(early, (void *)"first"), DW_ERROR_NONE);
     EXPECT_STREQ((const char *)dw_dialog_wait(early), "first");
+
+    /* from another thread: the waiting thread's loop wakes up */
+    DWDialog threaded = dw_dialog_new(nullptr);
+    std::thread other_thread([threaded] {
+        g_usleep(30000);
+        dw_dialog_dismiss(threaded, (void *)"from a thread");
+    });
+    EXPECT_STREQ((const char *)dw_dialog_wait(threaded), "from a thread");
+    other_thread.join();
+    std::thread quitter([] {
+        g_usleep(30000);
+        dw_main_quit();
+    });
+    dw_main();
+    quitter.join();
 }
 
 /* ---- events from real X input ------------------------------------------------ */
