@@ -18,15 +18,10 @@
 #include <string>
 #include <vector>
 
-/* The message box belongs to the system family; without it a population
-   failure is only traced. */
-int dw_messagebox(const char *title, int flags, const char *format, ...) __attribute__((weak));
-
 namespace {
 
 enum { SEL_LEFT_ID = 101, SEL_RIGHT_ID = 102 };
 constexpr int DT_CENTER = 256, DT_VCENTER = 1024, BS_NOBORDER = 4096;
-constexpr int MB_OK = 0, MB_WARNING = 32;
 
 /* ------------------------------------------------------------------ */
 /* Button images: 16x16 32-bit icon files, 1150 bytes each             */
@@ -148,8 +143,7 @@ void VantelListboxSelectorClear(ListboxSelector *s)
 
 void population_failed(const char *stem, int i)
 {
-    if (dw_messagebox)
-        dw_messagebox("Error!", MB_OK | MB_WARNING, "Error getting value of \"%s%d\". Did you EXPOSE this stem?",
+    dw_messagebox("Error!", DW_MB_OK | DW_MB_WARNING, "Error getting value of \"%s%d\". Did you EXPOSE this stem?",
                       stem, i);
 }
 

@@ -59,6 +59,19 @@ DWDialog dw_dialog_new(void *data);
 int dw_dialog_dismiss(DWDialog dialog, void *result);
 void *dw_dialog_wait(DWDialog dialog);  /* nested loop until dismissed; the handle dies then */
 
+/* Message box styles (buttons + icon, added together) and answers. */
+enum {
+    DW_MB_OK = 0, DW_MB_OKCANCEL = 1, DW_MB_YESNO = 4, DW_MB_YESNOCANCEL = 5,
+    DW_MB_QUESTION = 16, DW_MB_WARNING = 32, DW_MB_INFORMATION = 48, DW_MB_ERROR = 64,
+    DW_MB_RETURN_OK = 0, DW_MB_RETURN_YES = 1, DW_MB_RETURN_NO = 0, DW_MB_RETURN_CANCEL = 2,
+};
+/* A modal message box; events keep flowing while it is up.  Returns the
+   answer; closing the box answers Cancel where there is one, else No, else
+   OK.  Before dw_init (no display) it shows nothing and answers
+   DW_MB_RETURN_OK, which is also the No answer. */
+int dw_messagebox(const char *title, int flags, const char *format, ...)
+    __attribute__((format(printf, 3, 4)));
+
 /* ------------------------------------------------------------------ */
 /* Signals and timers                                                  */
 /* ------------------------------------------------------------------ */

@@ -36,9 +36,19 @@ int colour_byte(Call &c)
     return c.unumber((colour >> Shift) & 0xFF);
 }
 
+/* The message text is shown as it stands, never read as a format. */
+int messagebox(Call &c)
+{
+    int style;
+    const char *title = c.text(1);
+    if (!c.int_(2, &style)) return 1;
+    return c.number(dw_messagebox(title, style, "%s", c.text(3)));
+}
+
 }  // namespace
 
 const FamilyRow misc_rows[] = {
+    ROW(DW_messagebox,  messagebox,          3, 3),
     ROW(DW_or,          combine_bits<true>,  2, 0),
     ROW(DW_and,         combine_bits<false>, 2, 0),
     ROW(DW_red_value,   colour_byte<0>,      1, 1),
