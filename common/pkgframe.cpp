@@ -551,17 +551,20 @@ namespace {
 
 unsigned ResultLocation(PRXSTRING result) { return (unsigned)(uintptr_t)result; }
 
-void ExitTrace(DoVidoageContext *ctx, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+/* Writes one trace line when the run flag is set. */
+void FlagLine(DoVidoageContext *ctx, uint32_t flag, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
 
-void ExitTrace(DoVidoageContext *ctx, const char *fmt, ...)
+void FlagLine(DoVidoageContext *ctx, uint32_t flag, const char *fmt, ...)
 {
-    if (!ctx || !(ctx->run_flags & RXRUN_CALLTRACE) || !ctx->trace) return;
+    if (!ctx || !(ctx->run_flags & flag) || !ctx->trace) return;
     va_list ap;
     va_start(ap, fmt);
     vfprintf(ctx->trace, fmt, ap);
     va_end(ap);
     fflush(ctx->trace);
 }
+
+#define ExitTrace(ctx, ...) FlagLine(ctx, RXRUN_CALLTRACE, __VA_ARGS__)
 
 /* Puts length bytes into the result: the interpreter's own buffer up to
    RXAUTOBUFLEN bytes, interpreter memory beyond.  1 if that memory could not
@@ -833,17 +836,7 @@ const char *PoolResultText(int rc)
     }
 }
 
-void DebugLine(DoVidoageContext *ctx, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
-
-void DebugLine(DoVidoageContext *ctx, const char *fmt, ...)
-{
-    if (!ctx || !(ctx->run_flags & RXRUN_VARDEBUG) || !ctx->trace) return;
-    va_list ap;
-    va_start(ap, fmt);
-    vfprintf(ctx->trace, fmt, ap);
-    va_end(ap);
-    fflush(ctx->trace);
-}
+#define DebugLine(ctx, ...) FlagLine(ctx, RXRUN_VARDEBUG, __VA_ARGS__)
 
 /* Direct fetch; the interpreter supplies the value memory.  0 on success. */
 int FetchVariable(const std::string &name, RXSTRING *value)

@@ -201,6 +201,17 @@ int fire_text(Obj *o, int signal, char *text)
 
 char *dup_text(const char *s) { return g_strdup(s ? s : ""); }
 
+GtkWidget *scrolled(GtkWidget *view, GtkShadowType frame)
+{
+    GtkWidget *scroller = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
+    gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroller), frame);
+    gtk_container_add(GTK_CONTAINER(scroller), view);
+    gtk_widget_show(view);
+    gtk_widget_show(scroller);
+    return scroller;
+}
+
 }  // namespace dwi
 
 void dw_free(void *ptr) { g_free(ptr); }

@@ -124,6 +124,9 @@ void add_signal_hook(SignalHook hook);
 bool run_signal_hooks(Obj *o, int signal);   /* used by dw_signal_connect */
 
 /* Helpers shared by families */
+/* The view inside a framed scroller that scrolls both ways when needed;
+   both shown.  Returns the scroller. */
+GtkWidget *scrolled(GtkWidget *view, GtkShadowType frame);
 char *dup_text(const char *s);                 /* g_strdup-compatible copy for dw_free */
 GdkRGBA color_of(unsigned long dwcolor, bool *is_default);
 int vk_of(guint keyval);                        /* GDK keyval -> DW_VK_ value, 0 when none */

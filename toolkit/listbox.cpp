@@ -422,12 +422,7 @@ HWND dw_listbox_new(unsigned long id, int multi)
     g_signal_connect(lb->selection, "changed", G_CALLBACK(on_selection_changed), lb);
     g_signal_connect_after(view, "size-allocate", G_CALLBACK(on_view_allocated), lb);
 
-    GtkWidget *scroller = gtk_scrolled_window_new(nullptr, nullptr);
-    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
-    gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroller), GTK_SHADOW_IN);
-    gtk_container_add(GTK_CONTAINER(scroller), view);
-    gtk_widget_show(view);
-    gtk_widget_show(scroller);
+    GtkWidget *scroller = scrolled(view, GTK_SHADOW_IN);
 
     HWND h = add(K_LISTBOX, scroller, view, lb, free_listbox);
     Obj *o = get(h);

@@ -104,12 +104,7 @@ HWND dw_mle_new(unsigned long id)
     GtkTextBuffer *buffer = gtk_text_buffer_new(nullptr);
     GtkWidget *view = gtk_text_view_new_with_buffer(buffer);
     gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(view), GTK_WRAP_NONE);
-    GtkWidget *scroll = gtk_scrolled_window_new(nullptr, nullptr);
-    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroll), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
-    gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroll), GTK_SHADOW_ETCHED_IN);
-    gtk_container_add(GTK_CONTAINER(scroll), view);
-    gtk_widget_show(view);
-    gtk_widget_show(scroll);
+    GtkWidget *scroll = scrolled(view, GTK_SHADOW_ETCHED_IN);
 
     Mle *m = new Mle{buffer, GTK_TEXT_VIEW(view), 0, 0, false};
     g_signal_connect(buffer, "changed", G_CALLBACK(on_changed), m);

@@ -451,12 +451,7 @@ HWND dw_tree_new(unsigned long id)
     gtk_tree_view_set_expander_column(tv, col);
     gtk_tree_view_set_fixed_height_mode(tv, TRUE);
 
-    GtkWidget *scroll = gtk_scrolled_window_new(nullptr, nullptr);
-    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroll), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
-    gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroll), GTK_SHADOW_ETCHED_IN);
-    gtk_container_add(GTK_CONTAINER(scroll), view);
-    gtk_widget_show(view);
-    gtk_widget_show(scroll);
+    GtkWidget *scroll = scrolled(view, GTK_SHADOW_ETCHED_IN);
 
     Tree *t = new Tree{model, tv, 0};
     HWND h = add(K_TREE, scroll, view, t, free_tree);
