@@ -3,12 +3,18 @@
    the message is shown as it stands (no format is read from it). */
 if DW_init() <> 0 then exit 1
 cases = 'Return:5:1 alt+n:4:0 Escape:1:2 Escape:4:0 Return:0:0'
+n = 0
 do while cases \= ''
     parse var cases key ':' style ':' want cases
-    /* answer from outside once the box is up */
-    '(id=$(timeout 10 xdotool search --sync --name "^Ask$" | head -n 1);',
-    '[ -n "$id" ] && xdotool windowfocus --sync $id && sleep 0.2 && xdotool key' key') &'
-    got = DW_messagebox('Ask', style + !VANTEL.!DW_MB_QUESTION, 'Really 100%s %d?')
+    /* answer from outside once the box is up; each box has its own title,
+       and the key is pressed again until that box is gone */
+    n = n + 1
+    title = 'Ask' n
+    '(id=$(timeout 10 xdotool search --sync --name "^'title'$" | head -n 1);',
+    'for i in 1 2 3 4 5 6 7 8 9 10; do [ -n "$id" ] || break;',
+    'xdotool windowfocus --sync $id && sleep 0.2 && xdotool key' key';',
+    'sleep 0.5; xdotool getwindowname $id >/dev/null 2>&1 || break; done) &'
+    got = DW_messagebox(title, style + !VANTEL.!DW_MB_QUESTION, 'Really 100%s %d?')
     say key style '->' got (got = want)
 end
 /* a style that is not a number is reported, and no box is shown */
