@@ -12,6 +12,9 @@ closing comment block:
     ...
     stderr:                     "stderr: any" skips the check
     ...
+    stdin:                      lines for standard input follow
+    ...
+    include: try events         shared routines from tests/lib/<name>.rex
     ==*/
 
 Absent stdout/stderr sections must be empty.  An expected line that starts
@@ -20,13 +23,22 @@ program path as given on the command line.  The program sees the
 environment variables VANTEL (the host), XSEND (the window-manager helper)
 and CASE_DIR (the directory of the case).
 
+A case with "include:" runs as a copy that has the named library files
+(tests/lib/<name>.rex, internal routines) appended after the case's own text,
+so the case's line numbers stay as they are.  The copy has the case's file
+name and sits in a private temporary directory, removed afterwards; {PROG}
+then stands for the copy's path, and CASE_DIR is still the directory of the
+case itself.  A label that the case and an included file (or two included
+files) both define is refused, as the first one would silently win.
+
 Cases under a directory named "gui" get an X server of their own (Xvfb,
 display number chosen by the server), so they can run in parallel without
 sharing the pointer or the keyboard focus.
 """
-import argparse, os, re, shlex, subprocess, sys
+import argparse, os, re, shlex, shutil, subprocess, sys, tempfile
 
-KEYS = ("runner", "options", "args", "env", "status", "stdout", "stderr", "stdin")
+KEYS = ("runner", "options", "args", "env", "status", "include", "stdout", "stderr", "stdin")
+LIBDIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib")
 
 
 def parse(path):
@@ -34,7 +46,7 @@ def parse(path):
     m = re.search(r"/\*== expect\n(.*?)==\*/", text, re.S)
     if not m:
         sys.exit(f"{path}: no expect block")
-    spec = {"runner": "vantel", "options": "", "args": "", "env": "", "status": "0"}
+    spec = {"runner": "vantel", "options": "", "args": "", "env": "", "status": "0", "include": ""}
     current = None
     for line in m.group(1).split("\n"):
         key, sep, rest = line.partition(":")
@@ -51,6 +63,44 @@ def parse(path):
         if isinstance(spec.get(k), list) and spec[k] and spec[k][-1] == "":
             spec[k].pop()
     return spec
+
+
+def labels(text):
+    """The labels a REXX text defines (upper case), comments left out."""
+    code, depth, i = [], 0, 0
+    while i < len(text):
+        if text.startswith("/*", i):
+            depth, i = depth + 1, i + 2
+        elif depth and text.startswith("*/", i):
+            depth, i = depth - 1, i + 2
+        else:
+            if not depth or text[i] == "\n":
+                code.append(text[i])
+            i += 1
+    found = re.findall(r"^[ \t]*([A-Za-z_!?@#$][\w.!?@#$]*)[ \t]*:", "".join(code), re.M)
+    return {name.upper() for name in found}
+
+
+def with_includes(case, names, tmpdir):
+    """Writes the case with the library files appended into tmpdir; returns
+    the copy's path."""
+    text = open(case, encoding="utf-8", errors="surrogateescape").read()
+    seen = {name: "the case" for name in labels(text)}
+    parts = [text if text.endswith("\n") else text + "\n"]
+    for name in names:
+        path = os.path.join(LIBDIR, name + ".rex")
+        if not os.path.isfile(path):
+            sys.exit(f"{case}: include: no library file {path}")
+        lib = open(path, encoding="utf-8", errors="surrogateescape").read()
+        for label in sorted(labels(lib)):
+            if label in seen:
+                sys.exit(f"{case}: label {label} of lib/{name}.rex is also defined by {seen[label]}")
+            seen[label] = f"lib/{name}.rex"
+        parts.append(f"/* ---- lib/{name}.rex ---- */\n" + lib + ("" if lib.endswith("\n") else "\n"))
+    copy = os.path.join(tmpdir, os.path.basename(case))
+    with open(copy, "w", encoding="utf-8", errors="surrogateescape") as f:
+        f.write("".join(parts))
+    return copy
 
 
 def compare(what, expected, actual, prog):
@@ -71,8 +121,9 @@ def compare(what, expected, actual, prog):
     return errors
 
 
-def run(spec, runner, opts, case):
-    prog = "./" + os.path.relpath(case) if not os.path.relpath(case).startswith("..") else case
+def run(spec, runner, opts, case, program):
+    """Runs program (the case, or its copy with the includes) as the case."""
+    prog = "./" + os.path.relpath(program) if not os.path.relpath(program).startswith("..") else program
     env = dict(os.environ)
     env.pop("VANTEL_DEBUG", None)
     env["VANTEL"] = opts.vantel
@@ -141,11 +192,17 @@ def main():
     spec = parse(opts.case)
     runners = ["vantel", "regina"] if spec["runner"] == "both" else [spec["runner"]]
     gui = os.path.basename(os.path.dirname(os.path.abspath(opts.case))) == "gui"
-    if gui:
-        with OwnDisplay():
-            ok = all([run(spec, r, opts, opts.case) for r in runners])
-    else:
-        ok = all([run(spec, r, opts, opts.case) for r in runners])
+    tmpdir = tempfile.mkdtemp(prefix="vantel_case_") if spec["include"] else None
+    try:
+        program = with_includes(opts.case, spec["include"].split(), tmpdir) if tmpdir else opts.case
+        if gui:
+            with OwnDisplay():
+                ok = all([run(spec, r, opts, opts.case, program) for r in runners])
+        else:
+            ok = all([run(spec, r, opts, opts.case, program) for r in runners])
+    finally:
+        if tmpdir:
+            shutil.rmtree(tmpdir, ignore_errors=True)
     sys.exit(0 if ok else 1)
 
 

@@ -58,14 +58,8 @@ say 'not a split bar:' DW_splitbar_get(left) DW_splitbar_get(999999) '"'DW_split
 say 'vertical:' (DW_splitbar_new(!VANTEL.!DW_VERT, DW_box_new(0), DW_box_new(0), 0) > 0)
 say 'bad split:' try("DW_splitbar_new(0, left, right)") try("DW_splitbar_new(0, left, right, -3)")
 exit 0
-
-try:
-    signal on syntax name try_failed
-    interpret 'r =' arg(1)
-    return '"'r'"'
-try_failed:
-    return 'error' rc
 /*== expect
+include: try
 stdout:
 title: Plain 1
 style "0": base

@@ -88,14 +88,8 @@ order: procedure
 letter: return DW_window_get_text(arg(1))
 
 size: return subword(DW_window_get_pos_size(arg(1)), 3)
-
-try:
-    signal on syntax name try_failed
-    interpret 'r =' arg(1)
-    return '"'r'"'
-try_failed:
-    return 'error' rc
 /*== expect
+include: try
 stdout:
 at_index: ""
 order: A B C E

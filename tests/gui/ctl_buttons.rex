@@ -108,14 +108,8 @@ radios: procedure expose radio.
 clicked:
     say '  clicked:' arg(2) (arg(1) > 0)
     return 0
-
-try:
-    signal on syntax name try_failed
-    interpret 'r =' arg(1)
-    return '"'r'"'
-try_failed:
-    return 'error' rc
 /*== expect
+include: try
 stdout:
 initial: 0 1 0 0
   clicked: button 1

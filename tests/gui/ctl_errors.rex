@@ -92,14 +92,8 @@ say 'huge others:' (DW_button_new(big, 1) > 0) (DW_status_text_new(big, 1) > 0) 
 say 'binary text:' (DW_text_new('a'||'00ff'x||'b', 1) > 0) (DW_button_new('ff'x, 1) > 0),
     (DW_bitmapbutton_new_from_data('x', 1, copies('00'x, 1000)) > 0) (DW_bitmapbutton_new_from_file('x', 1, '') > 0)
 exit 0
-
-try:
-    signal on syntax name try_failed
-    interpret 'r =' arg(1)
-    return '"'r'"'
-try_failed:
-    return 'error' rc
 /*== expect
+include: try
 stdout:
 before init: 0 0 0 0 00000000 ""
 counts checked: 31

@@ -103,14 +103,8 @@ key: procedure
 changed:
     say '  value_changed:' arg(3) arg(2) (arg(1) > 0)
     return 0
-
-try:
-    signal on syntax name try_failed
-    interpret 'r =' arg(1)
-    return '"'r'"'
-try_failed:
-    return 'error' rc
 /*== expect
+include: try
 stdout:
 spin initial: -7
 spin set: "" -5

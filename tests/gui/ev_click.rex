@@ -30,26 +30,8 @@ onclick:
     end
     clickedat = time('T')
     return 0
-
-/* lets the window map and draw */
-settle:
-    call time 'R'
-    do while time('E') < 0.3
-        call DW_main_iteration
-    end
-    return
-
-/* processes events until the expression is true; 0 after 5 seconds */
-waitfor:
-    parse arg waitexpr
-    call time 'R'
-    do while time('E') < 5
-        interpret 'waitok =' waitexpr
-        if waitok then return 1
-        call DW_main_iteration
-    end
-    return 0
 /*== expect
+include: events
 stdout:
 waited: 1
 clicks: 1

@@ -31,24 +31,8 @@ ondelete:
     deletes = deletes + 1
     deleteargs = arg() (arg(1) = w) arg(2)
     return deletes = 1
-
-settle:
-    call time 'R'
-    do while time('E') < 0.3
-        call DW_main_iteration
-    end
-    return
-
-waitfor:
-    parse arg waitexpr
-    call time 'R'
-    do while time('E') < 5
-        interpret 'waitok =' waitexpr
-        if waitok then return 1
-        call DW_main_iteration
-    end
-    return 0
 /*== expect
+include: events
 stdout:
 resized: 1 320 240 4 x
 closed once: 1 2 1 keep

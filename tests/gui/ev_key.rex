@@ -25,24 +25,8 @@ onkey:
              (arg(4) % !VANTEL.!DW_KC_SHIFT // 2) arg(5) arg()
     keys.0 = n
     return 0
-
-settle:
-    call time 'R'
-    do while time('E') < 0.3
-        call DW_main_iteration
-    end
-    return
-
-waitfor:
-    parse arg waitexpr
-    call time 'R'
-    do while time('E') < 5
-        interpret 'waitok =' waitexpr
-        if waitok then return 1
-        call DW_main_iteration
-    end
-    return 0
 /*== expect
+include: events
 stdout:
 waited: 1
 key: 1 4 ["41"] 0 1 extra 5

@@ -19,11 +19,11 @@ call DW_listbox_insert lb, 'first', 1
 call DW_listbox_insert lb, 'third', 3
 call DW_listbox_insert lb, 'last', 0
 call DW_listbox_insert lb, 'way past', 99
-say 'items:' show(lb)
+say 'items:' texts(lb)
 call DW_listbox_delete lb, 0
 call DW_listbox_delete lb, 6
 call DW_listbox_set_text lb, 1, 'TWO'
-say 'items:' show(lb)
+say 'items:' texts(lb)
 empty.0 = 0
 say 'empty stem:' '"'DW_listbox_list_append(lb, 'empty.')'"' DW_listbox_count(lb)
 say 'none selected:' DW_listbox_selected(lb) DW_listbox_selected_multi(lb, !VANTEL.!DW_LB_NONE)
@@ -99,7 +99,7 @@ call DW_listbox_append cb, 'four'
 call DW_listbox_set_text cb, 2, 'TWO'
 call DW_listbox_delete cb, 3
 call DW_listbox_select cb, 1, 1
-say 'combo:' show(cb) '/' DW_listbox_count(cb) DW_listbox_selected(cb) walk(cb) DW_listbox_selected_multi(cb, 1)
+say 'combo:' texts(cb) '/' DW_listbox_count(cb) DW_listbox_selected(cb) walk(cb) DW_listbox_selected_multi(cb, 1)
 call DW_listbox_clear cb
 say 'combo cleared:' DW_listbox_count(cb) '"'DW_listbox_get_text(cb, 0)'"'
 call DW_window_destroy w
@@ -114,45 +114,10 @@ calls = 'DW_listbox_new(1)',
       '|DW_listbox_insert(lb, "t", "1.5")',
       '|DW_listbox_select(lb, 0)',
       '|DW_listbox_selected_multi("x", -1)'
-do while calls \= ''
-    parse var calls call '|' calls
-    call = strip(call)
-    say call '->' try(call)
-end
+call tryeach calls
 exit 0
-
-show: procedure
-    parse arg lb
-    s = ''
-    do i = 0 to DW_listbox_count(lb) - 1
-        s = s DW_listbox_get_text(lb, i)
-    end
-    return strip(s)
-
-walk: procedure expose !VANTEL.
-    parse arg lb
-    s = ''
-    i = DW_listbox_selected_multi(lb, !VANTEL.!DW_LB_NONE)
-    do while i \= -1
-        s = s i
-        i = DW_listbox_selected_multi(lb, i)
-    end
-    return '['strip(s)']'
-
-settle:
-    call time 'R'
-    do while time('E') < 0.3
-        call DW_main_iteration
-    end
-    return
-
-try:
-    signal on syntax name try_failed
-    interpret 'r =' arg(1)
-    return '"'r'"'
-try_failed:
-    return 'error' rc
 /*== expect
+include: try events listbox
 stdout:
 before init: [0] 0 -1 "" ""
 stem append: "" 3

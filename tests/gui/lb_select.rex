@@ -2,6 +2,7 @@
    with its index; a multiple selection built with ctrl-clicks is walked from
    DW_LB_NONE; the program's own selections raise no item-select. */
 call DW_init
+settle_time = 0.15      /* short settles after each click and key */
 w = DW_window_new(!VANTEL.!DW_DESKTOP, 'lb_select', !VANTEL.!DW_FCF_TITLEBAR + !VANTEL.!DW_FCF_SIZEBORDER)
 box = DW_box_new(!VANTEL.!DW_HORZ)
 call DW_box_pack_start w, box, 0, 0, 1, 1, 0
@@ -77,35 +78,8 @@ onselect:
 
 /* y of the middle of row r of a list whose top is at y0 */
 row: return arg(1) + 1 + rowh * arg(2) + rowh % 2
-
-click:
-    if arg(3) = 'ctrl' then 'xdotool mousemove' arg(1) arg(2) 'keydown ctrl click 1 keyup ctrl'
-    else 'xdotool mousemove' arg(1) arg(2) 'click 1'
-    call settle
-    return
-
-key:
-    'xdotool key' arg(1)
-    call settle
-    return
-
-walk: procedure expose !VANTEL.
-    parse arg lb
-    s = ''
-    i = DW_listbox_selected_multi(lb, !VANTEL.!DW_LB_NONE)
-    do while i \= -1
-        s = s i
-        i = DW_listbox_selected_multi(lb, i)
-    end
-    return '['strip(s)']'
-
-settle:
-    call time 'R'
-    do while time('E') < 0.15
-        call DW_main_iteration
-    end
-    return
 /*== expect
+include: xinput events listbox
 stdout:
 click row 2: single:2 / selected 2
 Down: single:3 / selected 3

@@ -96,18 +96,15 @@ check:
     do i = 0 to n - 1
         if sel.i then want = want i
     end
-    got = ''
-    i = DW_listbox_selected_multi(lb, !VANTEL.!DW_LB_NONE)
-    do while i \= -1
-        got = got i
-        i = DW_listbox_selected_multi(lb, i)
-    end
+    want = '['strip(want)']'
+    got = walk(lb)
     if got \== want then do
         bad = bad + 1
-        say 'op' op': selection' strip(got) 'expected' strip(want)
+        say 'op' op': selection' got 'expected' want
     end
     return
 /*== expect
+include: listbox
 stdout:
 checks that failed: 0
 ==*/

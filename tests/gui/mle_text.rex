@@ -104,21 +104,10 @@ calls = 'DW_mle_new()',
       '|DW_mle_set_word_wrap(m, " 1")',
       '|DW_mle_freeze("-1")',
       '|DW_mle_thaw()'
-do while calls \= ''
-    parse var calls call '|' calls
-    say strip(call) '->' try(call)
-end
+call tryeach calls
 exit 0
-
-q: return '"'arg(1)'"'
-
-try:
-    signal on syntax name try_failed
-    interpret 'r =' arg(1)
-    return '"'r'"'
-try_failed:
-    return 'error' rc
 /*== expect
+include: try
 stdout:
 before init: 0 0 0 0 ""
 empty: 0 0 "" ""

@@ -23,11 +23,7 @@ calls = 'DW_listbox_selector_setup(sel, "v.", "s.")',
       '|DW_listbox_selector_new("a", "b", 10)',
       '|DW_window_disable("y")',
       '|DW_window_enable()'
-do while calls \= ''
-    parse var calls call '|' calls
-    call = strip(call)
-    say call '->' try(call)
-end
+call tryeach calls
 /* plain windows pass straight to the toolkit */
 say 'plain window:' try('DW_window_disable(w)') try('DW_window_enable(w)') try('DW_window_disable(0)')
 one.0 = 1; one.1 = 'only'
@@ -38,14 +34,8 @@ call DW_Variable 'DEBUG', 0
 say 'destroy:' DW_window_destroy(sel)
 say 'after destroy:' try('DW_listbox_selector_setup(sel, "v.", "v.")') try('DW_window_disable(sel)')
 exit 0
-
-try:
-    signal on syntax name try_failed
-    interpret 'r =' arg(1)
-    return '"'r'"'
-try_failed:
-    return 'error' rc
 /*== expect
+include: try
 stdout:
 DW_listbox_selector_setup(sel, "v.", "s.") -> error 40
 DW_listbox_selector_setup(w, "v.", "v.") -> error 40

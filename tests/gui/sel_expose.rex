@@ -37,10 +37,7 @@ exit 0
 /* presses the button at x y and handles events, all without the stems */
 unexposed: procedure expose !VANTEL.
     'xdotool mousemove' trunc(arg(1)) trunc(arg(2)) 'click 1'
-    call time 'R'
-    do while time('E') < 1.5
-        call DW_main_iteration
-    end
+    call settle 1.5
     say 'inside the procedure:' s.1 s.2 s.3
     return
 
@@ -58,27 +55,8 @@ notes_seen:
     end
     call stream notes, 'c', 'close'
     return strip(t)
-
-show:
-    call settle
-    say arg(1)':' s.1 s.2 s.3 '/ left' items(left) '/ right' items(right)
-    return
-
-items: procedure
-    parse arg lb
-    t = ''
-    do i = 0 to DW_listbox_count(lb) - 1
-        t = t DW_listbox_get_text(lb, i)
-    end
-    return '['strip(t)']'
-
-settle:
-    call time 'R'
-    do while time('E') < 0.3
-        call DW_main_iteration
-    end
-    return
 /*== expect
+include: events listbox
 stdout:
 setup: ""
 missing element 2: 0 1 1 / left [] / right [A]

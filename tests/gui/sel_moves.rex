@@ -6,6 +6,7 @@
 call RxFuncAdd 'DW_LoadFuncs', 'vantel', 'DW_LoadFuncs'
 call DW_LoadFuncs
 call DW_init
+settle_time = 0.2       /* settles after each click and before each look */
 w = DW_window_new(!VANTEL.!DW_DESKTOP, 'sel_moves', !VANTEL.!DW_FCF_TITLEBAR + !VANTEL.!DW_FCF_SIZEBORDER)
 sel = DW_listbox_selector_new('Chosen', 'Available', 150, 200)
 call DW_box_pack_start w, sel, 0, 0, 1, 1, 0
@@ -57,37 +58,12 @@ call press 4
 say 'other stems:' flags.1 flags.2 '/ old stem' s.1 s.2 s.3 '/ lists' items(left) '|' items(right)
 exit 0
 
-show:
-    call settle
-    say arg(1)':' s.1 s.2 s.3 '/ left' items(left) '/ right' items(right)
-    return
-
-items: procedure
-    parse arg lb
-    t = ''
-    do i = 0 to DW_listbox_count(lb) - 1
-        t = t DW_listbox_get_text(lb, i)
-    end
-    return '['strip(t)']'
-
 press:
     k = arg(1)
     call click bx, by.k
     return
-
-click:
-    if arg(3) = 'ctrl' then 'xdotool mousemove' trunc(arg(1)) trunc(arg(2)) 'keydown ctrl click 1 keyup ctrl'
-    else 'xdotool mousemove' trunc(arg(1)) trunc(arg(2)) 'click 1'
-    call settle
-    return
-
-settle:
-    call time 'R'
-    do while time('E') < 0.2
-        call DW_main_iteration
-    end
-    return
 /*== expect
+include: xinput events listbox
 runner: both
 stdout:
 setup: ""

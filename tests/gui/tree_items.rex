@@ -80,21 +80,10 @@ calls = 'DW_tree_new()',
       '|DW_tree_item_change(t, h, "x")',
       '|DW_tree_item_get_data(t, "h")',
       '|DW_tree_get_parent(t, h, 1)'
-do while calls \= ''
-    parse var calls call '|' calls
-    say strip(call) '->' try(call)
-end
+call tryeach calls
 exit 0
-
-q: return '"'arg(1)'"'
-
-try:
-    signal on syntax name try_failed
-    interpret 'r =' arg(1)
-    return '"'r'"'
-try_failed:
-    return 'error' rc
 /*== expect
+include: try
 stdout:
 before init: 0 0 ""
 data: "" "bee" "" ""

@@ -35,14 +35,8 @@ say 'invented:' DW_window_destroy(0) DW_window_destroy(1) DW_window_destroy(1234
 n = DW_window_new(!VANTEL.!DW_DESKTOP, 'New', 0)
 say 'new handle:' (wordpos(n, w box b1 b2 sel1 sel2) = 0) DW_window_get_text(n)
 exit 0
-
-try:
-    signal on syntax name try_failed
-    interpret 'r =' arg(1)
-    return '"'r'"'
-try_failed:
-    return 'error' rc
 /*== expect
+include: try
 stdout:
 control: 0 "" Two 0 1
 selector: 0 error 40 ""

@@ -21,21 +21,12 @@ calls = 'DW_window_new(1, "t")',
       '|DW_window_get_pos_size("abc")',
       '|DW_mdi_new("-1")',
       '|DW_window_destroy("1e3")'
-do while calls \= ''
-    parse var calls call '|' calls
-    say strip(call) '->' try(call)
-end
+call tryeach calls
 /* after all that the window still works */
 say 'still:' DW_window_get_text(w)
 exit 0
-
-try:
-    signal on syntax name try_failed
-    interpret 'r =' arg(1)
-    return '"'r'"'
-try_failed:
-    return 'error' rc
 /*== expect
+include: try
 stdout:
 DW_window_new(1, "t") -> error 40
 DW_window_new(1, "t", 0, 0) -> error 40

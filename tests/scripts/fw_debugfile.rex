@@ -8,7 +8,7 @@ say 'set' DW_Variable('DEBUGFILE', file) (DW_Variable('DEBUGFILE') = file)
 call DW_Variable 'DEBUG', 2
 x = DW_or(1, 2)
 call DW_Variable 'DEBUG', 0
-call try 'DW_rgb(1)'
+call attempt 'DW_rgb(1)'
 say 'back' DW_Variable('DEBUGFILE', 'stderr')
 do while lines(file) > 0
   say '|' linein(file)
@@ -16,15 +16,8 @@ end
 call stream file, 'c', 'close'
 'rm -f' file
 exit 0
-
-try: procedure
-  signal on syntax name failed
-  interpret 'r =' arg(1)
-  return
-failed:
-  say arg(1) 'raised' rc
-  return
 /*== expect
+include: try
 stdout:
 set 0 1
 DW_rgb(1) raised 40

@@ -4,22 +4,15 @@
    no exit trace from the host. */
 say 'drop' DW_DropFuncs() RxFuncQuery('DW_OR')
 say 'still there' DW_or(1, 2)
-call try 'DW_or(1)'
+call attempt 'DW_or(1)'
 call DW_LoadFuncs
 say 'load' result DW_Variable('DEBUG') DW_Variable('DEBUGFILE')
 call DW_Variable 'DEBUG', 2
 say 'traced' DW_and(6, 3)
 say 'drop again' DW_DropFuncs('UNLOADED') RxFuncQuery('DW_AND')
 exit 0
-
-try: procedure
-  signal on syntax name failed
-  interpret 'r =' arg(1)
-  return
-failed:
-  say arg(1) 'raised' rc
-  return
 /*== expect
+include: try
 options: -v
 stdout:
 drop 0 0

@@ -4,34 +4,26 @@ if RxFuncQuery('DW_LoadFuncs') then do
   call RxFuncAdd 'DW_LoadFuncs', 'vantel', 'DW_LoadFuncs'
   call DW_LoadFuncs
 end
-call try 'DW_or(1)'
-call try 'DW_rgb(1, 2, 3, 4)'
-call try 'DW_rgb(1, "x", 3)'
-call try 'DW_or(1, 2, -1)'
-call try 'DW_red_value(" 9")'
-call try 'DW_and(1, 2, 3, "4.0")'
-call try 'DW_or(1, "100%s%n")'
-call try 'DW_Variable()'
-call try 'DW_Variable("a", "b", "c")'
-call try 'DW_QueryFunction()'
-call try 'DW_DropFuncs(1, 2)'
-call try 'DW_or(1, copies(9, 400))'
-call try 'length(DW_Variable(copies("v", 1000)))'
+call attempt 'DW_or(1)'
+call attempt 'DW_rgb(1, 2, 3, 4)'
+call attempt 'DW_rgb(1, "x", 3)'
+call attempt 'DW_or(1, 2, -1)'
+call attempt 'DW_red_value(" 9")'
+call attempt 'DW_and(1, 2, 3, "4.0")'
+call attempt 'DW_or(1, "100%s%n")'
+call attempt 'DW_Variable()'
+call attempt 'DW_Variable("a", "b", "c")'
+call attempt 'DW_QueryFunction()'
+call attempt 'DW_DropFuncs(1, 2)'
+call attempt 'DW_or(1, copies(9, 400))'
+call attempt 'length(DW_Variable(copies("v", 1000)))'
 x = DW_QueryFunction(copies('s', 300)'.', 'A')
 y = DW_QueryFunction('t.', 'A')
 say 'long stem' x y (value(copies('S', 300)'.0') = t.0) (t.0 > 0)
 say 'done'
 exit 0
-
-try: procedure
-  signal on syntax name failed
-  interpret 'r =' arg(1)
-  say arg(1) '=' r
-  return
-failed:
-  say arg(1) 'raised' rc
-  return
 /*== expect
+include: try
 runner: both
 stdout:
 DW_or(1) raised 40

@@ -2,18 +2,11 @@
    the host's own entry and exit lines around the program. */
 call DW_or 5, , 7
 x = DW_Variable(copies('a', 61))
-call try 'DW_or()'
+call attempt 'DW_or()'
 say 'done'
 exit 0
-
-try: procedure
-  signal on syntax name failed
-  interpret 'r =' arg(1)
-  return
-failed:
-  say arg(1) 'raised' rc
-  return
 /*== expect
+include: try
 options: -v
 stdout:
 DW_or() raised 40

@@ -22,7 +22,7 @@ say 'lower' DW_Variable('CONSTANTPREFIX', 'low.') LOW.DW_CLR_RED DW_Variable('CO
 say 'back' DW_Variable('CONSTANTPREFIX', '!VANTEL.!') !VANTEL.!DW_CLR_RED LOW.DW_CLR_RED
 /* the trace destination: standard output, twice, then back */
 say 'stdout' DW_Variable('DEBUGFILE', 'stdout') DW_Variable('DEBUGFILE', 'stdout') DW_Variable('DEBUGFILE')
-call try 'DW_or(1)'
+call attempt 'DW_or(1)'
 say 'stderr' DW_Variable('DEBUGFILE', 'stderr') DW_Variable('DEBUGFILE')
 say 'missing dir' DW_Variable('DEBUGFILE', '/nonexistent/dir/trace.log') DW_Variable('DEBUGFILE')
 /* run flag 2: call and result trace while it is set */
@@ -31,16 +31,8 @@ call DW_and 3, 1
 call DW_Variable 'DEBUG', 0
 say 'flags' DW_Variable('DEBUG') DW_Variable('DEBUG', '') DW_Variable('DEBUG')
 exit 0
-
-try: procedure
-  signal on syntax name failed
-  interpret 'r =' arg(1)
-  say arg(1) '=' r
-  return
-failed:
-  say arg(1) 'raised' rc
-  return
 /*== expect
+include: try
 runner: both
 stdout:
 debug 0 0 0

@@ -1,0 +1,27 @@
+/* Handling events while a case waits.  Internal routines, appended to a
+   case by the test harness (expect key "include: events"). */
+
+/* settle [seconds]: handles events for that long, so that windows map and
+   draw; without an argument for settle_time seconds where the case has set
+   that variable, else for 0.3 seconds (restarts the elapsed-time clock) */
+settle:
+    call time 'R'
+    if arg(1) \= '' then settle.for = arg(1)
+    else if symbol('settle_time') = 'VAR' then settle.for = settle_time
+    else settle.for = 0.3
+    do while time('E') < settle.for
+        call DW_main_iteration
+    end
+    return
+
+/* waitfor(expr): handles events until the expression (in the case's
+   variables) is true: 1; 0 when it is still false after 5 seconds */
+waitfor:
+    parse arg waitexpr
+    call time 'R'
+    do while time('E') < 5
+        interpret 'waitok =' waitexpr
+        if waitok then return 1
+        call DW_main_iteration
+    end
+    return 0
