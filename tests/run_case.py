@@ -37,6 +37,8 @@ sharing the pointer or the keyboard focus.
 """
 import argparse, os, re, shlex, shutil, subprocess, sys, tempfile
 
+from with_xvfb import start_xvfb
+
 KEYS = ("runner", "options", "args", "env", "status", "include", "stdout", "stderr", "stdin")
 LIBDIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib")
 
@@ -157,20 +159,10 @@ class OwnDisplay:
     """A private Xvfb for one case; DISPLAY points at it while it lives."""
 
     def __enter__(self):
-        r, w = os.pipe()
-        self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(w)
-        num = b""
-        while not num.endswith(b"\n"):
-            chunk = os.read(r, 16)
-            if not chunk:
-                break
-            num += chunk
-        os.close(r)
+        self.proc, display = start_xvfb()
         self.saved = os.environ.get("DISPLAY")
-        os.environ["DISPLAY"] = ":" + num.decode().strip()
+        if display:
+            os.environ["DISPLAY"] = display
         return self
 
     def __exit__(self, *exc):

@@ -8,7 +8,8 @@ pointer or the keyboard focus.  The command's exit status is passed on.
 import os, subprocess, sys
 
 
-def main():
+def start_xvfb():
+    """Starts a private Xvfb; returns (process, display name or None)."""
     r, w = os.pipe()
     xvfb = subprocess.Popen(
         ["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
@@ -21,9 +22,14 @@ def main():
             break
         num += chunk
     os.close(r)
+    return xvfb, (":" + num.decode().strip()) if num.strip() else None
+
+
+def main():
+    xvfb, display = start_xvfb()
     env = dict(os.environ)
-    if num.strip():
-        env["DISPLAY"] = ":" + num.decode().strip()
+    if display:
+        env["DISPLAY"] = display
     try:
         return subprocess.call(sys.argv[1:], env=env)
     finally:
