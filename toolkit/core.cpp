@@ -111,6 +111,9 @@ gboolean set_flag(gpointer p)
 
 namespace dwi {
 
+Waiting::Waiting() { ++waiting; }
+Waiting::~Waiting() { --waiting; }
+
 bool ready() { return started; }
 
 }  // namespace dwi

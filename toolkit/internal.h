@@ -123,6 +123,16 @@ typedef bool (*SignalHook)(Obj *o, int signal);
 void add_signal_hook(SignalHook hook);
 bool run_signal_hooks(Obj *o, int signal);   /* used by dw_signal_connect */
 
+/* While one lives, the program counts as waiting in a toolkit loop (for
+   nested loops of GTK's own, such as a modal dialog's): a terminating
+   signal then ends the process at once. */
+struct Waiting {
+    Waiting();
+    ~Waiting();
+    Waiting(const Waiting &) = delete;
+    Waiting &operator=(const Waiting &) = delete;
+};
+
 /* Helpers shared by families */
 /* The view inside a framed scroller that scrolls both ways when needed;
    both shown.  Returns the scroller. */

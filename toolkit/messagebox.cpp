@@ -58,7 +58,11 @@ int dw_messagebox(const char *title, int flags, const char *format, ...)
     /* Return answers with the first button */
     gtk_dialog_set_default_response(GTK_DIALOG(box),
                                     yes_no ? GTK_RESPONSE_YES : GTK_RESPONSE_OK);
-    int response = gtk_dialog_run(GTK_DIALOG(box));
+    int response;
+    {
+        dwi::Waiting waiting;
+        response = gtk_dialog_run(GTK_DIALOG(box));
+    }
     gtk_widget_destroy(box);
     for (const Answer &a : answers)
         if (a.response == response) return a.answer;
