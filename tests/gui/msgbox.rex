@@ -10,10 +10,11 @@ do while cases \= ''
        and the key is pressed again until that box is gone */
     n = n + 1
     title = 'Ask' n
-    '(id=$(timeout 10 xdotool search --sync --name "^'title'$" | head -n 1);',
-    'for i in 1 2 3 4 5 6 7 8 9 10; do [ -n "$id" ] || break;',
-    'xdotool windowfocus --sync $id && sleep 0.2 && xdotool key' key';',
-    'sleep 0.5; xdotool getwindowname $id >/dev/null 2>&1 || break; done) &'
+    '(seen=; for i in $(seq 40); do',
+    'id=$(xdotool search --name "^'title'$" | head -n 1);',
+    'if [ -n "$id" ]; then seen=1;',
+    'timeout 2 xdotool windowfocus --sync $id && sleep 0.2 && xdotool key' key';',
+    'elif [ -n "$seen" ]; then break; fi; sleep 0.5; done) &'
     got = DW_messagebox(title, style + !VANTEL.!DW_MB_QUESTION, 'Really 100%s %d?')
     say key style '->' got (got = want)
 end
