@@ -1,17 +1,33 @@
 /*
- * showcase.rex - a tour of Vantel: a window laid out with boxes, a group
- * box and a split bar, a button whose clicks are counted, and a timer that
- * updates the title every second.  Close the window (or press Quit) to end.
+ * showcase.rex - a tour of Vantel.  One window with a menu bar and a
+ * notebook, one page per family of controls:
+ *
+ *   Boxes    boxes, a group box and a split bar, a button whose clicks
+ *            are counted
+ *   Buttons  check box, radio buttons, entry field, spin button, slider
+ *            and percent bar; every change is reported in the status line
+ *   Lists    a list box filled from a stem, and the listbox selector with
+ *            a button that prints the selector's indicator stem
+ *   Tree     a tree whose items carry data
+ *   Text     a multi-line edit with search and size
+ *
+ * A timer updates the title every second.  The menu bar switches pages,
+ * toggles the seconds in the title and ends the program; so do closing the
+ * window and the Quit button.
  *
  *     ./build/vantel examples/showcase.rex
  *
  * The constants of the package are elements of the stem !VANTEL., for
  * example !VANTEL.!DW_DESKTOP.  Event procedures see the program's state
- * through the stem app., which every procedure exposes.
+ * through the stem app., which every procedure exposes (the selector's
+ * stems, names. and shown., are exposed too: the selector writes them).
+ * Stem tails are variables too: app.find would mean app.<value of find>,
+ * so the program keeps its plain variables apart from its tails.
  */
 app. = ''
 app.clicks = 0
 app.seconds = 0
+app.ticking = 1
 
 /* ---------------------------------------------------------------- */
 /* 1. Start the toolkit                                              */
@@ -20,9 +36,13 @@ if DW_init() \= 0 then do
     say 'showcase: no display to open a window on (is DISPLAY set?)'
     exit 1
 end
+/* short names for the packing constants used everywhere below */
+auto = !VANTEL.!DW_SIZE_AUTO
+grow = !VANTEL.!DW_EXPAND_HORZ
+keep = !VANTEL.!DW_DONT_EXPAND_HORZ
 
 /* ---------------------------------------------------------------- */
-/* 2. The main window and its outer box                              */
+/* 2. The main window, its outer box and the notebook                */
 /* ---------------------------------------------------------------- */
 /* the frame flags are separate bits, so adding them combines them */
 flags = !VANTEL.!DW_FCF_TITLEBAR + !VANTEL.!DW_FCF_SYSMENU + !VANTEL.!DW_FCF_SIZEBORDER,
@@ -31,58 +51,203 @@ app.title = 'Vantel showcase'
 app.window = DW_window_new(!VANTEL.!DW_DESKTOP, app.title, flags)
 
 outer = DW_box_new(!VANTEL.!DW_VERT)
-call DW_box_pack_start app.window, outer, 0, 0, !VANTEL.!DW_EXPAND_HORZ, !VANTEL.!DW_EXPAND_VERT, 4
+call DW_box_pack_start app.window, outer, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 0
 
-/* ---------------------------------------------------------------- */
-/* 3. Left pane: a group box with the click counter                  */
-/* ---------------------------------------------------------------- */
-left = DW_groupbox_new(!VANTEL.!DW_VERT, 'Counter', !VANTEL.!DW_FONT_BOLD)
-app.count_text = DW_text_new('No clicks yet', 0)
-call DW_box_pack_start left, app.count_text, !VANTEL.!DW_SIZE_AUTO, !VANTEL.!DW_SIZE_AUTO,,
-                       !VANTEL.!DW_EXPAND_HORZ, !VANTEL.!DW_DONT_EXPAND_VERT, 4
-app.button = DW_button_new('Click me', 100)
-call DW_box_pack_start left, app.button, !VANTEL.!DW_SIZE_AUTO, 40,,
-                       !VANTEL.!DW_EXPAND_HORZ, !VANTEL.!DW_DONT_EXPAND_VERT, 4
-
-/* ---------------------------------------------------------------- */
-/* 4. Right pane: a group box with a few lines of text               */
-/* ---------------------------------------------------------------- */
-right = DW_groupbox_new(!VANTEL.!DW_VERT, 'About')
-lines = 'Boxes stack their items across or down.',
-        '|Group boxes add a frame and a title.',
-        '|Drag the split bar to resize the panes.',
-        '|The title counts the seconds.'
-do while lines \= ''
-    parse var lines line '|' lines
-    call DW_box_pack_start right, DW_text_new(line, 0), !VANTEL.!DW_SIZE_AUTO, !VANTEL.!DW_SIZE_AUTO,,
-                           !VANTEL.!DW_EXPAND_HORZ, !VANTEL.!DW_DONT_EXPAND_VERT, 2
+/* the tabs sit at the bottom, above the status line */
+app.notebook = DW_notebook_new(1, !VANTEL.!DW_TAB_TO_BOTTOM)
+call DW_box_pack_start outer, app.notebook, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 0
+/* every page gets an id from the notebook, a tab text and one box */
+pages = 'Boxes Buttons Lists Tree Text'
+/* (page.BOXES is page.Boxes in the program text: symbols are upper case) */
+do i = 1 to words(pages)
+    name = word(pages, i)
+    key = translate(name)
+    app.page.i = DW_notebook_page_new(app.notebook, 0, !VANTEL.!DW_PAGE_TO_BACK)
+    call DW_notebook_page_set_text app.notebook, app.page.i, name
+    call DW_notebook_page_set_status_text app.notebook, app.page.i, 'Page' i 'of' words(pages)
+    page.key = DW_box_new(!VANTEL.!DW_VERT)
+    call DW_notebook_pack app.notebook, app.page.i, page.key
 end
 
 /* ---------------------------------------------------------------- */
-/* 5. The split bar holding both panes                               */
+/* 3. Page "Boxes": a split bar between two group boxes              */
 /* ---------------------------------------------------------------- */
+left = DW_groupbox_new(!VANTEL.!DW_VERT, 'Counter', !VANTEL.!DW_FONT_BOLD)
+app.button = DW_button_new('Click me', 100)
+call DW_box_pack_start left, app.button, auto, auto, grow, !VANTEL.!DW_EXPAND_VERT, 4
+app.count_text = DW_text_new('No clicks yet', 0)
+call DW_box_pack_start left, app.count_text, auto, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 4
+
+right = DW_groupbox_new(!VANTEL.!DW_VERT, 'About')
+lines = 'Boxes stack their items across or down.',
+        '|Group boxes add a frame and a title.',
+        '|The split bar between the panes can be dragged.',
+        '|The title counts the seconds.'
+do while lines \= ''
+    parse var lines line '|' lines
+    call DW_box_pack_start right, DW_text_new(line, 0), auto, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 2
+end
+
 split = DW_splitbar_new(!VANTEL.!DW_HORZ, left, right, 0)
-call DW_box_pack_start outer, split, 0, 0, !VANTEL.!DW_EXPAND_HORZ, !VANTEL.!DW_EXPAND_VERT, 0
+call DW_box_pack_start page.Boxes, split, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 0
 call DW_splitbar_set split, 40
 
 /* ---------------------------------------------------------------- */
-/* 6. Bottom row: a Quit button at the right                         */
+/* 4. Page "Buttons": the value controls                             */
 /* ---------------------------------------------------------------- */
-bottom = DW_box_new(!VANTEL.!DW_HORZ)
-call DW_box_pack_end outer, bottom, 0, !VANTEL.!DW_SIZE_AUTO, !VANTEL.!DW_EXPAND_HORZ, !VANTEL.!DW_DONT_EXPAND_VERT, 0
-quit = DW_button_new('Quit', 101)
-call DW_box_pack_end bottom, quit, 90, !VANTEL.!DW_SIZE_AUTO, !VANTEL.!DW_DONT_EXPAND_HORZ, !VANTEL.!DW_DONT_EXPAND_VERT, 4
+row = DW_box_new(!VANTEL.!DW_HORZ)
+call DW_box_pack_start page.Buttons, row, 0, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 4
+app.check = DW_checkbox_new('Check box', 201)
+call DW_box_pack_start row, app.check, auto, auto, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 4
+/* radio buttons packed one after another into a box form one group */
+app.radio.0 = 3
+do i = 1 to app.radio.0
+    app.radio.i = DW_radiobutton_new('Radio' i, 210 + i)
+    call DW_box_pack_start row, app.radio.i, auto, auto, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 4
+end
+call DW_radiobutton_set app.radio.1, 1
+
+row = DW_box_new(!VANTEL.!DW_HORZ)
+call DW_box_pack_start page.Buttons, row, 0, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 4
+app.entry = DW_entryfield_new('Type here', 202)
+call DW_entryfield_set_limit app.entry, 40
+call DW_box_pack_start row, app.entry, 160, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 4
+app.spin = DW_spinbutton_new('5', 203)
+call DW_spinbutton_set_limits app.spin, 10, 0
+call DW_spinbutton_set_pos app.spin, 5
+call DW_box_pack_start row, app.spin, 70, auto, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 4
+
+app.slider = DW_slider_new(!VANTEL.!DW_HORZ, 101, 204)
+call DW_box_pack_start page.Buttons, app.slider, 0, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 4
+app.percent = DW_percent_new(205)
+call DW_box_pack_start page.Buttons, app.percent, 0, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 4
 
 /* ---------------------------------------------------------------- */
-/* 7. Events and the timer                                           */
+/* 5. Page "Lists": a list box and the listbox selector              */
+/* ---------------------------------------------------------------- */
+row = DW_box_new(!VANTEL.!DW_HORZ)
+call DW_box_pack_start page.Lists, row, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 0
+/* the list box takes all of a stem's items in one call */
+months.0 = 12
+do i = 1 to 12
+    months.i = date('M', 2024 || right(i, 2, '0') || '01', 'S')
+end
+column = DW_box_new(!VANTEL.!DW_VERT)
+call DW_box_pack_start row, column, 0, 0, keep, !VANTEL.!DW_EXPAND_VERT, 0
+app.list = DW_listbox_new(301, !VANTEL.!DW_LB_SINGLE_SELECTION)
+call DW_listbox_list_append app.list, 'months.'
+call DW_box_pack_start column, app.list, 150, 0, keep, !VANTEL.!DW_EXPAND_VERT, 4
+printbutton = DW_button_new('Print the choice', 302)
+call DW_box_pack_start column, printbutton, 150, auto, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 4
+
+/* the selector shows the items whose indicator is 1 on the left and
+   those whose indicator is 0 on the right; its arrows rewrite shown. */
+names.0 = 6
+shown.0 = 6
+fruit = 'Apple Banana Cherry Date Elderberry Fig'
+do i = 1 to 6
+    names.i = word(fruit, i)
+    shown.i = i // 2
+end
+app.selector = DW_listbox_selector_new('Chosen', 'Available', 120, 100)
+call DW_box_pack_start row, app.selector, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 4
+call DW_listbox_selector_setup app.selector, 'names.', 'shown.'
+
+/* ---------------------------------------------------------------- */
+/* 6. Page "Tree": items with data                                   */
+/* ---------------------------------------------------------------- */
+app.tree = DW_tree_new(401)
+call DW_box_pack_start page.Tree, app.tree, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 4
+families = 'Windows:window new show hide destroy|Boxes:box new pack_start pack_end unpack',
+           '|Lists:listbox new append list_append select|Menus:menu new append_item popup'
+do while families \= ''
+    parse var families family ':' calls '|' families
+    node = DW_tree_insert(app.tree, family, 0, 0, 'family' family)
+    do i = 2 to words(calls)
+        call DW_tree_insert app.tree, 'DW_'word(calls, 1)'_'word(calls, i), 0, node, 'a function of' family
+    end
+    call DW_tree_item_expand app.tree, node
+end
+
+/* ---------------------------------------------------------------- */
+/* 7. Page "Text": a multi-line edit                                 */
+/* ---------------------------------------------------------------- */
+app.mle = DW_mle_new(501)
+call DW_mle_set_word_wrap app.mle, 1
+call DW_box_pack_start page.Text, app.mle, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 4
+intro = 'This is a multi-line edit.' || '0a'x || 'Type into it, then ask for its size or',
+       'search it for the word in the field below.' || '0a'x
+call DW_mle_import app.mle, intro, 0
+row = DW_box_new(!VANTEL.!DW_HORZ)
+call DW_box_pack_start page.Text, row, 0, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 0
+app.find = DW_entryfield_new('search', 502)
+call DW_box_pack_start row, app.find, 120, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 4
+findbutton = DW_button_new('Find', 503)
+call DW_box_pack_start row, findbutton, auto, auto, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 4
+sizebutton = DW_button_new('Size', 504)
+call DW_box_pack_start row, sizebutton, auto, auto, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 4
+
+/* ---------------------------------------------------------------- */
+/* 8. Bottom row: a status line and a Quit button                    */
+/* ---------------------------------------------------------------- */
+bottom = DW_box_new(!VANTEL.!DW_HORZ)
+call DW_box_pack_end outer, bottom, 0, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 0
+app.status = DW_status_text_new('Ready', 0)
+call DW_box_pack_start bottom, app.status, 0, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 2
+quit = DW_button_new('Quit', 101)
+call DW_box_pack_end bottom, quit, 90, auto, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 2
+
+/* ---------------------------------------------------------------- */
+/* 9. The menu bar                                                   */
+/* ---------------------------------------------------------------- */
+/* "~" marks the letter that opens a menu with Alt; an item with the id
+   DW_MENU_POPUP opens the menu given as its last argument */
+bar = DW_menubar_new(app.window)
+file = DW_menu_new(0)
+item = DW_menu_append_item(file, '~Quit', 1001, 0, !VANTEL.!DW_MENU_END, !VANTEL.!DW_MENU_NOT_CHECKABLE,,
+                           !VANTEL.!DW_MENU_NOMENU)
+call DW_signal_connect item, !VANTEL.!DW_CLICKED_EVENT, 'Finish'
+call DW_menu_append_item bar, '~File', !VANTEL.!DW_MENU_POPUP, 0, !VANTEL.!DW_MENU_END, 0, file
+
+view = DW_menu_new(0)
+do i = 1 to words(pages)
+    item = DW_menu_append_item(view, word(pages, i), 1100 + i, 0, !VANTEL.!DW_MENU_END, 0, 0)
+    call DW_signal_connect item, !VANTEL.!DW_CLICKED_EVENT, 'ShowPage', i
+end
+call DW_menu_append_item view, !VANTEL.!DW_MENU_SEPARATOR, 0, 0, !VANTEL.!DW_MENU_END, 0, 0
+/* a checkable item, checked from the start; the click toggles its mark */
+app.clock_item = DW_menu_append_item(view, 'Count the ~seconds', 1199, !VANTEL.!DW_MENU_CHECKED,,
+                                     !VANTEL.!DW_MENU_END, !VANTEL.!DW_MENU_CHECKABLE, 0)
+call DW_signal_connect app.clock_item, !VANTEL.!DW_CLICKED_EVENT, 'ToggleClock', view
+call DW_menu_append_item bar, '~View', !VANTEL.!DW_MENU_POPUP, 0, !VANTEL.!DW_MENU_END, 0, view
+
+help = DW_menu_new(0)
+item = DW_menu_append_item(help, '~About', 1201, 0, !VANTEL.!DW_MENU_END, 0, 0)
+call DW_signal_connect item, !VANTEL.!DW_CLICKED_EVENT, 'About'
+call DW_menu_append_item bar, '~Help', !VANTEL.!DW_MENU_POPUP, 0, !VANTEL.!DW_MENU_END, 0, help
+
+/* ---------------------------------------------------------------- */
+/* 10. Events and the timer                                          */
 /* ---------------------------------------------------------------- */
 call DW_signal_connect app.button, !VANTEL.!DW_CLICKED_EVENT, 'Clicked'
 call DW_signal_connect quit, !VANTEL.!DW_CLICKED_EVENT, 'Finish'
 call DW_signal_connect app.window, !VANTEL.!DW_DELETE_EVENT, 'Finish'
+call DW_signal_connect app.notebook, !VANTEL.!DW_SWITCH_PAGE_EVENT, 'PageShown'
+call DW_signal_connect app.check, !VANTEL.!DW_CLICKED_EVENT, 'Toggled', 'Check box'
+do i = 1 to app.radio.0
+    call DW_signal_connect app.radio.i, !VANTEL.!DW_CLICKED_EVENT, 'Toggled', 'Radio' i
+end
+call DW_signal_connect app.spin, !VANTEL.!DW_VALUE_CHANGED_EVENT, 'ValueChanged', 'Spin button'
+call DW_signal_connect app.slider, !VANTEL.!DW_VALUE_CHANGED_EVENT, 'ValueChanged', 'Slider'
+call DW_signal_connect app.list, !VANTEL.!DW_LIST_SELECT_EVENT, 'ListSelected'
+call DW_signal_connect printbutton, !VANTEL.!DW_CLICKED_EVENT, 'PrintChosen'
+call DW_signal_connect app.tree, !VANTEL.!DW_ITEM_SELECT_EVENT, 'TreeSelected'
+call DW_signal_connect findbutton, !VANTEL.!DW_CLICKED_EVENT, 'Find'
+call DW_signal_connect sizebutton, !VANTEL.!DW_CLICKED_EVENT, 'MleSize'
 timer = DW_timer_connect(1000, 'Tick')
 
 /* ---------------------------------------------------------------- */
-/* 8. Show the window and run until it is closed                     */
+/* 11. Show the window and run until it is closed                    */
 /* ---------------------------------------------------------------- */
 call DW_window_set_pos_size app.window, 100, 100, 560, 300
 call DW_window_show app.window
@@ -106,12 +271,94 @@ Clicked: procedure expose app.
 /* every second: show the running time in the title; 1 keeps the timer */
 Tick: procedure expose app.
     app.seconds = app.seconds + 1
-    call DW_window_set_text app.window, app.title '-' app.seconds 's'
+    if app.ticking then call DW_window_set_text app.window, app.title '-' app.seconds 's'
     return 1
 
-/* the window is being closed (or Quit was pressed): leave the main loop;
+/* the window is being closed (or Quit was chosen): leave the main loop;
    1 keeps the window until the program destroys it */
 Finish: procedure expose app.
     app.geometry = DW_window_get_pos_size(app.window)
     call DW_main_quit
     return 1
+
+/* a line in the status text at the bottom */
+Status: procedure expose app.
+    call DW_window_set_text app.status, arg(1)
+    return
+
+/* the notebook shows another page: the page id comes with the event */
+PageShown: procedure expose app.
+    parse arg notebook, pageid
+    do i = 1 while app.page.i \= ''
+        if app.page.i = pageid then call Status 'Page' i 'shown'
+    end
+    return 0
+
+/* View menu: a page by its number */
+ShowPage: procedure expose app.
+    parse arg item, number
+    call DW_notebook_page_set app.notebook, app.page.number
+    return 0
+
+/* View menu: the check mark follows the click; the program keeps count */
+ToggleClock: procedure expose app. !VANTEL.
+    parse arg item, menu
+    app.ticking = \app.ticking
+    if app.ticking then state = !VANTEL.!DW_MENU_CHECKED
+    else state = !VANTEL.!DW_MENU_UNCHECKED
+    call DW_menu_item_set_state menu, 1199, state
+    call Status 'Seconds in the title:' word('off on', app.ticking + 1)
+    return 0
+
+About: procedure expose app.
+    call Status 'Vantel: REXX programs with windows.'
+    return 0
+
+/* check box and radio buttons: read the state back */
+Toggled: procedure expose app.
+    parse arg control, what
+    call Status what 'is' word('off on', DW_checkbox_get(control) + 1)
+    return 0
+
+ValueChanged: procedure expose app.
+    parse arg control, value, what
+    call Status what 'at' value
+    if what = 'Slider' then call DW_percent_set_pos app.percent, value
+    return 0
+
+/* the list box reports the index of the row (counted from 0) */
+ListSelected: procedure expose app.
+    parse arg list, index
+    call Status 'Row' index 'is' DW_listbox_get_text(list, index)
+    return 0
+
+/* the selector keeps the indicator stem up to date */
+PrintChosen: procedure expose app. names. shown.
+    chosen = ''
+    do i = 1 to shown.0
+        say 'shown.'i '=' shown.i '('names.i')'
+        if shown.i then chosen = chosen names.i
+    end
+    call Status 'Chosen:' strip(chosen)
+    return 0
+
+/* a tree item: its handle, its title and its data */
+TreeSelected: procedure expose app.
+    parse arg tree, item, title, data
+    call Status title '-' data
+    return 0
+
+Find: procedure expose app.
+    word = DW_window_get_text(app.find)
+    at = DW_mle_search(app.mle, word, 0, 0)
+    if at > 0 then do
+        call DW_mle_set_cursor app.mle, at
+        call Status '"'word'" found; it ends at position' at
+    end
+    else call Status '"'word'" not found'
+    return 0
+
+MleSize: procedure expose app.
+    parse value DW_mle_get_size(app.mle) with bytes lines
+    call Status 'The text has' bytes 'bytes in' lines 'lines'
+    return 0
