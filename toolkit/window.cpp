@@ -410,6 +410,8 @@ void dw_window_reparent(HWND handle, HWND newparent)
     Obj *o = live(handle);
     Obj *p = live(newparent);
     if (!o || !p || o == p) return;
+    /* menus live in their bars and pop-ups, never in a box */
+    if (o->kind == K_MENUBAR || o->kind == K_MENU || o->kind == K_MENUITEM) return;
     if (o->kind == K_TOPLEVEL) {
         if (p->kind == K_TOPLEVEL) gtk_window_set_transient_for(GTK_WINDOW(o->widget), GTK_WINDOW(p->widget));
         return;

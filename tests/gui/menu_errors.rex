@@ -22,6 +22,11 @@ say 'void:' '"'DW_menu_item_set_state(w, 1, 4) || DW_menu_item_set_state(item, 1
     || DW_menu_popup(bar, w, 10, 10) || DW_menu_popup(item, w, 10, 10) || DW_menu_destroy(w),
     || DW_menu_destroy(item) || DW_menu_destroy(999999)'"'
 say 'window kept:' DW_window_get_text(w)
+/* menus, bars and items never move into a box */
+call DW_window_reparent item, box
+call DW_window_reparent m, box
+call DW_window_reparent bar, box
+say 'not reparented: ['DW_box_unpack_at_index(box, 0)']'
 
 /* separators: the constant, an empty or an omitted title; the submenu
    marker -1 and the automatic id 0 as item ids; a submenu that is a window */
@@ -89,6 +94,7 @@ made: 1 1 1
 wrong kind: 0 0 0 0 0 0 0
 void: ""
 window kept: Menus
+not reparented: []
 separators: 1 1 1
 ids: 1 1 1
 loops: ""
