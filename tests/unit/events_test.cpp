@@ -11,6 +11,7 @@
 #include "common/pkgframe.h"
 #include "events/events.h"
 #include "src/functable.h"
+#include "tests/unit/instore.h"
 #include "toolkit/internal.h"
 
 #include <gtest/gtest.h>
@@ -104,33 +105,17 @@ class Events : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        for (const RxFunctionTableEntry *f = FunctionTable(); f->upper_name; ++f)
-            RexxRegisterFunctionExe(f->upper_name, f->handler);
+        RegisterPackageFunctions();
         RexxRegisterFunctionExe("TEST_OBJECT", TestObject);
         RexxRegisterFunctionExe("TEST_FIRE", TestFire);
         RexxRegisterFunctionExe("TEST_CURRENT", TestCurrent);
-        DoVidoageContext *ctx = GetDoVidoageContext();
-        ctx->trace = stderr;
-        ctx->run_flags = 0;
     }
 
     /* Runs the program; its RETURN value comes back as text. */
     static std::string Run(const std::string &program, int direct)
     {
         RxSetConstantNumber("HAVE_REXXCALLBACK", direct);
-        RXSTRING instore[2];
-        MAKERXSTRING(instore[0], (char *)program.data(), program.size());
-        instore[1].strptr = nullptr;
-        instore[1].strlength = 0;
-        RXSTRING result = {0, nullptr};
-        SHORT rc = 0;
-        LONG status = RexxStart(0, nullptr, "./events_test.rex", instore, nullptr, RXSUBROUTINE,
-                                nullptr, &rc, &result);
-        std::string out = status == 0 && result.strptr ? std::string(result.strptr, result.strlength)
-                                                       : "RexxStart " + std::to_string(status);
-        if (result.strptr) RexxFreeMemory(result.strptr);
-        if (instore[1].strptr) RexxFreeMemory(instore[1].strptr);
-        return out;
+        return RunInStorage(program, "./events_test.rex");
     }
 };
 
