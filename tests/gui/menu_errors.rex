@@ -80,14 +80,8 @@ say 'bad id:' try('DW_menu_new("x")') try('DW_menu_append_item(m2, "x", "1x", 0,
 call DW_window_destroy w
 say 'bar gone:' DW_menu_append_item(bar, 'x', 0, 0, 1, 0, 0)
 exit 0
-
-try:
-    signal on syntax name try_failed
-    interpret 'r =' arg(1)
-    return '"'r'"'
-try_failed:
-    return 'error' rc
 /*== expect
+include: try
 stdout:
 before init: 0 0 0 ""
 made: 1 1 1

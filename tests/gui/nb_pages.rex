@@ -73,14 +73,8 @@ say 'bad tab position:' try('DW_notebook_new(0, "top")')
 call DW_window_destroy w
 say 'destroyed window:' DW_notebook_page_get(nb) DW_notebook_page_new(nb, 0, 0)
 exit 0
-
-try:
-    signal on syntax name try_failed
-    interpret 'r =' arg(1)
-    return '"'r'"'
-try_failed:
-    return 'error' rc
 /*== expect
+include: try
 stdout:
 before init: 0 0 0 ""
 no page yet: 0
