@@ -111,6 +111,14 @@ GtkWidget *font_target(Obj *o)
     return o->kind == K_TOPLEVEL ? o->widget : o->inner;
 }
 
+void restyle(GtkWidget *w)
+{
+    g_signal_emit_by_name(w, "style-updated");
+    if (GTK_IS_CONTAINER(w))
+        gtk_container_forall(GTK_CONTAINER(w), [](GtkWidget *child, gpointer) { restyle(child); }, nullptr);
+    gtk_widget_queue_resize(w);
+}
+
 void apply_css(GtkCssProvider **slot, GtkWidget *target, const std::string &decls)
 {
     if (!*slot) {
@@ -120,6 +128,10 @@ void apply_css(GtkCssProvider **slot, GtkWidget *target, const std::string &decl
     }
     std::string css = "* {" + decls + "}";
     gtk_css_provider_load_from_data(*slot, css.c_str(), -1, nullptr);
+    /* GTK brings the new style to a widget only as it lays out a shown
+       window; until then sizes (and texts measured for them) would keep
+       the old font.  Let the widget and its children take it now. */
+    if (!gtk_widget_get_mapped(target)) restyle(target);
 }
 
 std::string css_color(const GdkRGBA &c)
