@@ -44,15 +44,22 @@ t=$(for r in $(seq $RUNS); do wish bench/tk_timer.tcl 100000 | awk '{print $3}';
 awk -v c=$c -v v=$v -v t=$t 'BEGIN {
   printf "  C GTK 3   %.2f us/tick\n  vantel    %.2f us/tick   ratio to C %.2f\n  Tk        %.2f us/tick   ratio to C %.2f\n", c*10, v*10, v/c, t*10, t/c }'
 
+# GTK loads the software GL driver in every client on Xvfb (tens of MB); the
+# second pass shows both GTK programs without it (GDK_GL=disable).
+map_pass() {
+    for prog in "C-GTK3:$B/bench/bench_gtk_hello" "vantel:$B/vantel bench/hello.rex" "wish:wish bench/tk_hello.tcl"; do
+        name=${prog%%:*}; cmd=${prog#*:}
+        for r in $(seq $RUNS); do $B/bench/bench_maptime env $1 $cmd; done > /tmp/vantel_map_$name
+        ms=$(sed 's/map_ms=\([0-9.]*\).*/\1/' /tmp/vantel_map_$name | median)
+        kb=$(sed 's/.*peak_kb=\([0-9]*\)/\1/' /tmp/vantel_map_$name | median)
+        echo "$name $ms $kb"
+    done > /tmp/vantel_map
+    awk 'NR==1 { cm=$2; ck=$3 } { printf "  %-7s mapped after %6.1f ms (%.2f x C)  peak %6.1f MB (%.2f x C)\n", $1, $2, $2/cm, $3/1024, $3/ck }' /tmp/vantel_map
+}
 echo "== (iii) start-up to first window mapped, and peak memory, median of $RUNS runs"
-for prog in "C-GTK3:$B/bench/bench_gtk_hello" "vantel:$B/vantel bench/hello.rex" "wish:wish bench/tk_hello.tcl"; do
-    name=${prog%%:*}; cmd=${prog#*:}
-    for r in $(seq $RUNS); do $B/bench/bench_maptime $cmd; done > /tmp/vantel_map_$name
-    ms=$(sed 's/map_ms=\([0-9.]*\).*/\1/' /tmp/vantel_map_$name | median)
-    kb=$(sed 's/.*peak_kb=\([0-9]*\)/\1/' /tmp/vantel_map_$name | median)
-    echo "$name $ms $kb"
-done > /tmp/vantel_map
-awk 'NR==1 { cm=$2; ck=$3 } { printf "  %-7s mapped after %6.1f ms (%.2f x C)  peak %6.1f MB (%.2f x C)\n", $1, $2, $2/cm, $3/1024, $3/ck }' /tmp/vantel_map
+map_pass GDK_GL=
+echo "   the same with GDK_GL=disable"
+map_pass GDK_GL=disable
 
 for extra in bench/listbox/run.sh bench/tree_mle/run.sh; do
     [ -x "$extra" ] && { echo "== $extra"; sh "$extra"; } || true
