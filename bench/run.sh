@@ -11,17 +11,9 @@ B=build
 N=${CALLS:-1000000}
 RUNS=${RUNS:-5}
 
-if [ -z "$DISPLAY" ]; then
-    Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB=$!
-    trap 'kill $XVFB 2>/dev/null || true' EXIT
-    export DISPLAY=:77
-    sleep 1
-fi
-# warm the server: the first GTK client probes GLX
+. bench/common.sh
+# warm the server: the first client on a fresh server pays for its set-up
 $B/bench/bench_maptime $B/bench/bench_gtk_hello >/dev/null || true
-
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 echo "== (i) call overhead, $N calls each, median of $RUNS runs (tracing off)"
 for r in $(seq $RUNS); do $B/bench/bench_minihost bench/calls.rex "BARE $N"; done > /tmp/vantel_calls_bare
