@@ -281,6 +281,18 @@ void set_adj(GtkAdjustment *adj, double v)
     gtk_adjustment_set_value(adj, v < low ? low : v > top ? top : v);
 }
 
+/* position of a slider or scroll bar, rounded; 0 for a handle of another kind */
+unsigned int range_pos(HWND handle, Kind kind)
+{
+    GtkAdjustment *adj = range_adj(handle, kind);
+    return adj ? (unsigned int)(gtk_adjustment_get_value(adj) + 0.5) : 0;
+}
+
+void range_set_pos(HWND handle, Kind kind, unsigned int position)
+{
+    if (GtkAdjustment *adj = range_adj(handle, kind)) set_adj(adj, (double)position);
+}
+
 long clamp_long(double v)
 {
     return v < (double)INT_MIN ? INT_MIN : v > (double)INT_MAX ? INT_MAX : (long)v;
@@ -575,16 +587,8 @@ HWND dw_slider_new(int vertical, int increments, unsigned long id)
     return make(K_SLIDER, id, s);
 }
 
-unsigned int dw_slider_get_pos(HWND handle)
-{
-    GtkAdjustment *adj = range_adj(handle, K_SLIDER);
-    return adj ? (unsigned int)(gtk_adjustment_get_value(adj) + 0.5) : 0;
-}
-
-void dw_slider_set_pos(HWND handle, unsigned int position)
-{
-    if (GtkAdjustment *adj = range_adj(handle, K_SLIDER)) set_adj(adj, (double)position);
-}
+unsigned int dw_slider_get_pos(HWND handle) { return range_pos(handle, K_SLIDER); }
+void dw_slider_set_pos(HWND handle, unsigned int position) { range_set_pos(handle, K_SLIDER, position); }
 
 HWND dw_scrollbar_new(int vertical, unsigned long id)
 {
@@ -596,16 +600,8 @@ HWND dw_scrollbar_new(int vertical, unsigned long id)
     return make(K_SCROLLBAR, id, s);
 }
 
-unsigned int dw_scrollbar_get_pos(HWND handle)
-{
-    GtkAdjustment *adj = range_adj(handle, K_SCROLLBAR);
-    return adj ? (unsigned int)(gtk_adjustment_get_value(adj) + 0.5) : 0;
-}
-
-void dw_scrollbar_set_pos(HWND handle, unsigned int position)
-{
-    if (GtkAdjustment *adj = range_adj(handle, K_SCROLLBAR)) set_adj(adj, (double)position);
-}
+unsigned int dw_scrollbar_get_pos(HWND handle) { return range_pos(handle, K_SCROLLBAR); }
+void dw_scrollbar_set_pos(HWND handle, unsigned int position) { range_set_pos(handle, K_SCROLLBAR, position); }
 
 /* range: the whole length; visible: the part shown at once.  Positions run
    from 0 to range - visible. */

@@ -174,7 +174,7 @@ void row_signal(Listbox *lb, long i, int what)
     GtkTreeIter iter;
     iter.stamp = STAMP;
     iter.user_data = GINT_TO_POINTER((gint)i);
-    GtkTreePath *path = gtk_tree_path_new_from_indices((gint)i, -1);
+    GtkTreePath *path = path_of(i);
     if (what == 0) gtk_tree_model_row_inserted(lb->model, path, &iter);
     else if (what == 1) gtk_tree_model_row_changed(lb->model, path, &iter);
     else gtk_tree_model_row_deleted(lb->model, path);
@@ -202,7 +202,7 @@ void reattach(Listbox *lb, size_t keep, Fn fn)
     gtk_tree_view_set_model(lb->view, lb->model);
     g_object_unref(lb->model);
     for (int i : sel) {
-        GtkTreePath *path = gtk_tree_path_new_from_indices(i, -1);
+        GtkTreePath *path = path_of(i);
         gtk_tree_selection_select_path(lb->selection, path);
         gtk_tree_path_free(path);
     }

@@ -22,34 +22,19 @@ call DW_main_sleep 400
 say 'spin initial:' DW_spinbutton_get_pos(spin)
 say 'spin set:' '"'DW_spinbutton_set_pos(spin, -5)'"' DW_spinbutton_get_pos(spin)
 say 'spin limits:' '"'DW_spinbutton_set_limits(spin, 10, 0)'"' DW_spinbutton_get_pos(spin)
-cases = '50 10|-3 0|7 7|+4 4'
-do while cases \= ''
-    parse var cases value want '|' cases
-    call DW_spinbutton_set_pos spin, value
-    say 'spin' value '->' DW_spinbutton_get_pos(spin) '(expected' want')'
-end
+call positions 'spin', 'spinbutton', spin, '50 10|-3 0|7 7|+4 4'
 call DW_spinbutton_set_limits spin, 100, -100
 call DW_spinbutton_set_pos spin, -100
 
 /* slider: 11 increments are the positions 0 to 10 */
-cases = '5 5|0 0|10 10|11 10|4000000000 10'
-do while cases \= ''
-    parse var cases value want '|' cases
-    call DW_slider_set_pos slider, value
-    say 'slider' value '->' DW_slider_get_pos(slider) '(expected' want')'
-end
+call positions 'slider', 'slider', slider, '5 5|0 0|10 10|11 10|4000000000 10'
 call DW_slider_set_pos vslider, 3
 say 'vertical slider:' DW_slider_get_pos(vslider)
 say 'slider -5:' try("DW_slider_set_pos(slider, -5)") DW_slider_get_pos(slider)
 
 /* scroll bar: positions 0 to range - visible */
 say 'range:' '"'DW_scrollbar_set_range(bar, 200, 20)'"'
-cases = '150 150|180 180|181 180|0 0'
-do while cases \= ''
-    parse var cases value want '|' cases
-    call DW_scrollbar_set_pos bar, value
-    say 'scrollbar' value '->' DW_scrollbar_get_pos(bar) '(expected' want')'
-end
+call positions 'scrollbar', 'scrollbar', bar, '150 150|180 180|181 180|0 0'
 call DW_scrollbar_set_pos bar, 50
 call DW_scrollbar_set_range bar, 40, 10
 say 'scrollbar after smaller range:' DW_scrollbar_get_pos(bar)
@@ -94,6 +79,17 @@ call DW_main_sleep 200
 call DW_main_sleep 300
 say 'scrollbar after click:' (DW_scrollbar_get_pos(bar) > 10)
 exit 0
+
+/* sets each "value want" pair of cases on a control and reports the position */
+positions: procedure
+    parse arg label, kind, handle, cases
+    do while cases \= ''
+        parse var cases value want '|' cases
+        interpret 'call DW_'kind'_set_pos handle, value'
+        interpret 'got = DW_'kind'_get_pos(handle)'
+        say label value '->' got '(expected' want')'
+    end
+    return
 
 key: procedure
     'xdotool key' arg(1)

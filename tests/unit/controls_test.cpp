@@ -4,6 +4,7 @@
  * ranges, and handles that are unknown, destroyed or of the wrong kind.
  * Any GTK warning or critical message fails the test (it aborts).
  */
+#include "tests/unit/instore.h"
 #include "toolkit/internal.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,20 @@ const char XPM[] =
 int count_calls(HWND, void *data)
 {
     ++*static_cast<int *>(data);
+    return 0;
+}
+
+/* TEST_BLOCKS(): how many blocks the package context tracks now (a tracked
+   block starts with its links, the next one second) */
+APIRET APIENTRY TestBlocks(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING result)
+{
+    size_t n = 0;
+    for (void **b = (void **)*GetDoVidoageContext()->allocation_list; b; b = (void **)b[1]) ++n;
+    std::string text = std::to_string(n);
+    if (!result->strptr || text.size() >= result->strlength)
+        result->strptr = (char *)RexxAllocateMemory((ULONG)text.size() + 1);
+    memcpy(result->strptr, text.data(), text.size());
+    result->strlength = (ULONG)text.size();
     return 0;
 }
 
@@ -400,4 +415,21 @@ TEST_F(Controls, BadHandlesFailQuietly)
         EXPECT_EQ(y + m + d, 0u);
         dw_calendar_get_date(h, nullptr, nullptr, nullptr);
     }
+}
+
+/* A stem fill hands every item text back to the context once the list has
+   its own copies: filling a list again and again keeps nothing behind. */
+TEST_F(Controls, ListAppendFromStemKeepsNoTexts)
+{
+    RegisterPackageFunctions();
+    RexxRegisterFunctionExe("TEST_BLOCKS", TestBlocks);
+    std::string out = RunInStorage("lb = DW_listbox_new(1, 0)\n"
+                                   "items.0 = 1000\n"
+                                   "do i = 1 to 1000; items.i = 'item' i; end\n"
+                                   "call DW_listbox_list_append lb, 'items.'\n"
+                                   "before = TEST_BLOCKS()\n"
+                                   "do 5; call DW_listbox_list_append lb, 'items.'; end\n"
+                                   "return TEST_BLOCKS() - before DW_listbox_count(lb) DW_listbox_get_text(lb, 5999)",
+                                   "./controls_test.rex");
+    EXPECT_EQ(out, "0 6000 item 1000");
 }
