@@ -21,15 +21,10 @@ namespace {
 
 const char SPACER_KEY[] = "vantel-spacer";
 
-bool is_box_kind(Kind k)
-{
-    return k == K_TOPLEVEL || k == K_BOX || k == K_GROUPBOX || k == K_SCROLLBOX || k == K_MDI;
-}
-
 Obj *box_obj(HWND h)
 {
     Obj *o = ready() ? widget_obj(h) : nullptr;
-    return o && is_box_kind(o->kind) && GTK_IS_BOX(o->inner) ? o : nullptr;
+    return o && is_container(o->kind) && GTK_IS_BOX(o->inner) ? o : nullptr;
 }
 
 /* An object that can go into a box or a split bar now: a widget without a
@@ -188,7 +183,7 @@ int dw_box_unpack(HWND item)
     if (!o) return DW_ERROR_GENERAL;
     GtkWidget *parent = gtk_widget_get_parent(o->widget);
     Obj *b = parent ? obj_of(parent) : nullptr;
-    if (!b || b->inner != parent || !is_box_kind(b->kind) || !GTK_IS_BOX(parent) || o->kind == K_MENUBAR)
+    if (!b || b->inner != parent || !is_container(b->kind) || !GTK_IS_BOX(parent) || o->kind == K_MENUBAR)
         return DW_ERROR_GENERAL;
     gtk_container_remove(GTK_CONTAINER(parent), o->widget);   /* the table keeps the widget alive */
     return DW_ERROR_NONE;

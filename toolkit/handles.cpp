@@ -110,19 +110,32 @@ bool run_signal_hooks(Obj *o, int signal)
     return false;
 }
 
-/* Calls every connection of one signal.  The connection list is copied
-   first: a callback may connect, disconnect or destroy the object. */
+/* Calls every connection of one signal.  The matching connections are
+   copied first (a callback may connect, disconnect or destroy the object);
+   the copy lives on the stack for the usual few, so raising a signal
+   allocates nothing. */
 template <typename Invoke>
 static int fire_each(Obj *o, int signal, Invoke invoke)
 {
-    if (!o || !has_conn(o, signal)) return 0;
+    if (!o) return 0;
+    constexpr size_t FEW = 8;
+    Conn few[FEW];
+    std::vector<Conn> many;
+    size_t n = 0;
+    for (const Conn &c : o->conns) {
+        if (c.signal != signal) continue;
+        if (n < FEW) few[n] = c;
+        else {
+            if (many.empty()) many.assign(few, few + FEW);
+            many.push_back(c);
+        }
+        ++n;
+    }
+    const Conn *conns = n > FEW ? many.data() : few;
     HWND h = o->handle;
-    std::vector<Conn> conns;
-    for (const Conn &c : o->conns)
-        if (c.signal == signal) conns.push_back(c);
     int result = 0;
-    for (const Conn &c : conns) {
-        result = invoke(h, c);
+    for (size_t i = 0; i < n; ++i) {
+        result = invoke(h, conns[i]);
         if (!get(h)) break;
     }
     return result;
@@ -200,6 +213,16 @@ int fire_text(Obj *o, int signal, char *text)
 }
 
 char *dup_text(const char *s) { return g_strdup(s ? s : ""); }
+
+const char *valid_utf8(const char *text, std::string &spare)
+{
+    if (!text) return "";
+    if (g_utf8_validate(text, -1, nullptr)) return text;
+    gchar *fixed = g_utf8_make_valid(text, -1);
+    spare.assign(fixed);
+    g_free(fixed);
+    return spare.c_str();
+}
 
 GtkWidget *scrolled(GtkWidget *view, GtkShadowType frame)
 {

@@ -100,6 +100,11 @@ Obj *get(HWND handle);                  /* alive object of any kind, or null */
 Obj *get(HWND handle, Kind kind);       /* alive object of exactly this kind */
 Obj *widget_obj(HWND handle);           /* alive object that is a widget */
 inline bool is_widget(Kind k) { return k >= K_TOPLEVEL && k <= K_WIDGET_LAST; }
+/* Kinds that hold packed items (their inner widget is the GtkBox). */
+inline bool is_container(Kind k)
+{
+    return k == K_TOPLEVEL || k == K_BOX || k == K_GROUPBOX || k == K_SCROLLBOX || k == K_MDI;
+}
 Obj *obj_of(GtkWidget *w);              /* object whose outer or inner widget is w */
 
 /* Signal raising.  Each calls every connection of that signal on the object,
@@ -138,6 +143,9 @@ struct Waiting {
    both shown.  Returns the scroller. */
 GtkWidget *scrolled(GtkWidget *view, GtkShadowType frame);
 char *dup_text(const char *s);                 /* g_strdup-compatible copy for dw_free */
+/* GTK and Pango take valid UTF-8 only: the text itself when it is ("" for
+   null), else a repaired copy held in spare (valid while spare lives). */
+const char *valid_utf8(const char *text, std::string &spare);
 GdkRGBA color_of(unsigned long dwcolor, bool *is_default);
 int vk_of(guint keyval);                        /* GDK keyval -> DW_VK_ value, 0 when none */
 int key_state(guint gdk_state);                 /* -> DW_KC_ sum */

@@ -36,11 +36,11 @@ int dw_messagebox(const char *title, int flags, const char *format, ...)
 
     /* the buttons of each style, and what closing the box answers */
     int buttons = flags & 0x0F;
-    int closed = DW_MB_RETURN_OK;
-    if (buttons == DW_MB_YESNO || buttons == DW_MB_YESNOCANCEL) {
+    bool yes_no = buttons == DW_MB_YESNO || buttons == DW_MB_YESNOCANCEL;
+    int closed = yes_no ? DW_MB_RETURN_NO : DW_MB_RETURN_OK;
+    if (yes_no) {
         gtk_dialog_add_button(GTK_DIALOG(box), "_Yes", GTK_RESPONSE_YES);
         gtk_dialog_add_button(GTK_DIALOG(box), "_No", GTK_RESPONSE_NO);
-        closed = DW_MB_RETURN_NO;
     } else {
         gtk_dialog_add_button(GTK_DIALOG(box), "_OK", GTK_RESPONSE_OK);
     }
@@ -48,16 +48,14 @@ int dw_messagebox(const char *title, int flags, const char *format, ...)
         gtk_dialog_add_button(GTK_DIALOG(box), "_Cancel", GTK_RESPONSE_CANCEL);
         closed = DW_MB_RETURN_CANCEL;
     }
-    bool yes_no = buttons == DW_MB_YESNO || buttons == DW_MB_YESNOCANCEL;
+    /* Return answers with the first button */
+    gtk_dialog_set_default_response(GTK_DIALOG(box), yes_no ? GTK_RESPONSE_YES : GTK_RESPONSE_OK);
     static const Answer answers[] = {
         {GTK_RESPONSE_OK, DW_MB_RETURN_OK},
         {GTK_RESPONSE_YES, DW_MB_RETURN_YES},
         {GTK_RESPONSE_NO, DW_MB_RETURN_NO},
         {GTK_RESPONSE_CANCEL, DW_MB_RETURN_CANCEL},
     };
-    /* Return answers with the first button */
-    gtk_dialog_set_default_response(GTK_DIALOG(box),
-                                    yes_no ? GTK_RESPONSE_YES : GTK_RESPONSE_OK);
     int response;
     {
         dwi::Waiting waiting;

@@ -9,6 +9,7 @@
  */
 #include "internal.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace dwi;
@@ -112,8 +113,7 @@ gboolean on_motion(GtkWidget *w, GdkEventMotion *e, gpointer h)
 gboolean on_delete(GtkWidget *, GdkEvent *, gpointer h)
 {
     Obj *o = obj_for(h);
-    if (!o || !has_conn(o, S_DELETE)) return FALSE;
-    return fire(o, S_DELETE) != 0;    /* nonzero keeps the window */
+    return o && fire(o, S_DELETE) != 0;    /* nonzero keeps the window */
 }
 
 gboolean on_draw(GtkWidget *, cairo_t *cr, gpointer h)
@@ -205,10 +205,9 @@ void dw_signal_disconnect_by_name(HWND window, const char *signame)
     Obj *o = ready() ? widget_obj(window) : nullptr;
     int signal = signal_of(signame);
     if (!o || signal < 0) return;
-    std::vector<Conn> kept;
-    for (const Conn &c : o->conns)
-        if (c.signal != signal) kept.push_back(c);
-    o->conns.swap(kept);
+    o->conns.erase(std::remove_if(o->conns.begin(), o->conns.end(),
+                                  [signal](const Conn &c) { return c.signal == signal; }),
+                   o->conns.end());
 }
 
 void dw_signal_disconnect_by_window(HWND window)

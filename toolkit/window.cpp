@@ -64,11 +64,6 @@ Obj *toplevel(HWND h)
     return o && o->kind == K_TOPLEVEL ? o : nullptr;
 }
 
-bool is_container_kind(Kind k)
-{
-    return k == K_TOPLEVEL || k == K_BOX || k == K_GROUPBOX || k == K_SCROLLBOX || k == K_MDI;
-}
-
 gboolean on_toplevel_configure(GtkWidget *, GdkEventConfigure *, gpointer h)
 {
     if (Obj *o = get((HWND)GPOINTER_TO_UINT(h))) {
@@ -100,7 +95,7 @@ GtkWidget *text_widget(Obj *o)
 
 /* ---- styling ---------------------------------------------------------- */
 
-GtkWidget *color_target(Obj *o) { return is_container_kind(o->kind) ? o->widget : o->inner; }
+GtkWidget *color_target(Obj *o) { return is_container(o->kind) ? o->widget : o->inner; }
 
 GtkWidget *font_target(Obj *o)
 {
@@ -247,6 +242,14 @@ DataItem *find_data(Obj *o, const char *name)
     for (DataItem &d : o->data)
         if (d.name == name) return &d;
     return nullptr;
+}
+
+/* The item of that name, made empty when there is none yet. */
+DataItem &data_slot(Obj *o, const char *name)
+{
+    if (DataItem *d = find_data(o, name)) return *d;
+    o->data.push_back(DataItem{name, false, std::string(), nullptr});
+    return o->data.back();
 }
 
 void drop_data(Obj *o, const char *name)
@@ -428,7 +431,7 @@ void dw_window_reparent(HWND handle, HWND newparent)
         if (p->kind == K_TOPLEVEL) gtk_window_set_transient_for(GTK_WINDOW(o->widget), GTK_WINDOW(p->widget));
         return;
     }
-    if (!is_container_kind(p->kind) || gtk_widget_is_ancestor(p->inner, o->widget)) return;
+    if (!is_container(p->kind) || gtk_widget_is_ancestor(p->inner, o->widget)) return;
     GtkWidget *old = gtk_widget_get_parent(o->widget);
     if (old == p->inner) return;
     if (old) {
@@ -608,7 +611,7 @@ int dw_window_set_border(HWND handle, int border)
 {
     Obj *o = live(handle);
     if (!o || border < 0) return DW_ERROR_GENERAL;
-    GtkWidget *w = is_container_kind(o->kind) ? o->inner : o->widget;
+    GtkWidget *w = is_container(o->kind) ? o->inner : o->widget;
     if (GTK_IS_CONTAINER(w)) gtk_container_set_border_width(GTK_CONTAINER(w), (guint)border);
     return DW_ERROR_NONE;
 }
@@ -728,14 +731,10 @@ void dw_window_set_data(HWND handle, const char *dataname, void *data)
         drop_data(o, dataname);
         return;
     }
-    DataItem *d = find_data(o, dataname);
-    if (!d) {
-        o->data.push_back(DataItem{dataname, false, std::string(), nullptr});
-        d = &o->data.back();
-    }
-    d->is_text = false;
-    d->text.clear();
-    d->value = data;
+    DataItem &d = data_slot(o, dataname);
+    d.is_text = false;
+    d.text.clear();
+    d.value = data;
 }
 
 void *dw_window_get_data(HWND handle, const char *dataname)
@@ -753,14 +752,10 @@ void dw_window_set_data_text(HWND handle, const char *dataname, const char *text
         drop_data(o, dataname);
         return;
     }
-    DataItem *d = find_data(o, dataname);
-    if (!d) {
-        o->data.push_back(DataItem{dataname, true, std::string(), nullptr});
-        d = &o->data.back();
-    }
-    d->is_text = true;
-    d->text = text;
-    d->value = nullptr;
+    DataItem &d = data_slot(o, dataname);
+    d.is_text = true;
+    d.text = text;
+    d.value = nullptr;
 }
 
 const char *dw_window_get_data_text(HWND handle, const char *dataname)

@@ -21,6 +21,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <sys/wait.h>
@@ -771,6 +772,32 @@ TEST_F(ToolkitCore, EventsFromRealInput)
     EXPECT_TRUE(again.values.empty());
 }
 
+/* ---- frame flags ------------------------------------------------------------ */
+
+TEST_F(ToolkitCore, FrameFlagsShapeTheWindow)
+{
+    enum : unsigned long { TITLEBAR = 1, SIZEBORDER = 8, DLGBORDER = 256, SYSMODAL = 65536 };
+    struct Case {
+        unsigned long flags;
+        bool decorated, resizable, modal, dialog;
+    };
+    const Case cases[] = {
+        {0, false, false, false, false},
+        {TITLEBAR, true, false, false, false},
+        {TITLEBAR | SIZEBORDER, true, true, false, false},
+        {SYSMODAL, false, false, true, false},
+        {TITLEBAR | DLGBORDER, true, false, false, true},
+        {TITLEBAR | DLGBORDER | SIZEBORDER, true, true, false, false},
+    };
+    for (const Case &c : cases) {
+        GtkWindow *w = GTK_WINDOW(get(window("flags", c.flags))->widget);
+        EXPECT_EQ(gtk_window_get_decorated(w) != FALSE, c.decorated) << c.flags;
+        EXPECT_EQ(gtk_window_get_resizable(w) != FALSE, c.resizable) << c.flags;
+        EXPECT_EQ(gtk_window_get_modal(w) != FALSE, c.modal) << c.flags;
+        EXPECT_EQ(gtk_window_get_type_hint(w) == GDK_WINDOW_TYPE_HINT_DIALOG, c.dialog) << c.flags;
+    }
+}
+
 /* ---- a terminating signal while waiting in the loop ----------------------- */
 
 namespace {
@@ -778,12 +805,15 @@ volatile sig_atomic_t halt_seen = 0;
 void interpreter_like_handler(int) { halt_seen = 1; }   /* notes the signal, as the interpreter does */
 
 /* The test below runs this program again with TOOLKIT_CORE_CHILD set; it
-   then only waits in dw_main, before any test runs. */
+   then only waits, in dw_main or in a message box ("msgbox"), before any
+   test runs. */
 const bool child_mode = [] {
-    if (!getenv("TOOLKIT_CORE_CHILD")) return false;
+    const char *mode = getenv("TOOLKIT_CORE_CHILD");
+    if (!mode) return false;
     signal(SIGTERM, interpreter_like_handler);
     if (dw_init(1, 0, nullptr) != DW_ERROR_NONE) _exit(3);
-    dw_main();
+    if (strcmp(mode, "msgbox") == 0) dw_messagebox("wait", DW_MB_OK, "waiting");
+    else dw_main();
     _exit(4);
 }();
 }  // namespace
@@ -797,26 +827,29 @@ TEST_F(ToolkitCore, TerminatingSignalEndsTheProcess)
         ASSERT_GT(n, 0);
         self.assign(buf, (size_t)n);
     }
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        setenv("TOOLKIT_CORE_CHILD", "1", 1);
-        execl(self.c_str(), self.c_str(), (char *)nullptr);
-        _exit(127);
+    for (const char *mode : {"main", "msgbox"}) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            setenv("TOOLKIT_CORE_CHILD", mode, 1);
+            execl(self.c_str(), self.c_str(), (char *)nullptr);
+            _exit(127);
+        }
+        usleep(700 * 1000);
+        kill(pid, SIGTERM);
+        int status = 0;
+        pid_t done = 0;
+        for (int i = 0; i < 300 && done == 0; ++i) {
+            done = waitpid(pid, &status, WNOHANG);
+            if (!done) usleep(10 * 1000);
+        }
+        if (!done) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            ADD_FAILURE() << "SIGTERM did not end a program waiting in " << mode;
+            continue;
+        }
+        ASSERT_TRUE(WIFSIGNALED(status)) << mode << ": status " << status;
+        EXPECT_EQ(WTERMSIG(status), SIGTERM) << mode;
     }
-    usleep(700 * 1000);
-    kill(pid, SIGTERM);
-    int status = 0;
-    pid_t done = 0;
-    for (int i = 0; i < 300 && done == 0; ++i) {
-        done = waitpid(pid, &status, WNOHANG);
-        if (!done) usleep(10 * 1000);
-    }
-    if (!done) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        FAIL() << "SIGTERM did not end a program waiting in dw_main";
-    }
-    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
-    EXPECT_EQ(WTERMSIG(status), SIGTERM);
 }
