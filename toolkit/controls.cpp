@@ -35,15 +35,18 @@ struct Quiet {
 };
 
 /* GTK wants valid UTF-8 in every text it shows. */
-std::string utf8(const char *s)
-{
-    if (!s) return std::string();
-    if (g_utf8_validate(s, -1, nullptr)) return std::string(s);
-    char *fixed = g_utf8_make_valid(s, -1);
-    std::string out(fixed);
-    g_free(fixed);
-    return out;
-}
+/* utf8(text).c_str(): the text as GTK may take it, copied only when it
+   needs repair; lives to the end of the full expression. */
+struct utf8 {
+    explicit utf8(const char *s) : text(valid_utf8(s, spare)) {}
+    const char *c_str() const { return text; }
+    utf8(const utf8 &) = delete;
+    utf8 &operator=(const utf8 &) = delete;
+
+private:
+    std::string spare;
+    const char *text;
+};
 
 /* ---- signals ---------------------------------------------------------- */
 
