@@ -343,8 +343,11 @@ DoVidoageContext *RxEnterFunction(DoVidoageContext *ctx, PackageInitialiser, con
         }
         fflush(f);
     }
-    if (strcmp(name, ctx->current_function) != 0)
-        SetName(ctx->current_function, sizeof ctx->current_function, name);
+    /* Programs rarely call one function twice in a row: a bounded copy costs
+       no more than the comparison that would avoid it. */
+    size_t n = strnlen(name, sizeof ctx->current_function - 1);
+    memmove(ctx->current_function, name, n);
+    ctx->current_function[n] = '\0';
     return ctx;
 }
 
@@ -551,6 +554,9 @@ namespace {
 
 unsigned ResultLocation(PRXSTRING result) { return (unsigned)(uintptr_t)result; }
 
+inline bool Tracing(const DoVidoageContext *ctx) { return ctx && (ctx->run_flags & RXRUN_INTERNAL); }
+inline bool CallTracing(const DoVidoageContext *ctx) { return ctx && (ctx->run_flags & RXRUN_CALLTRACE); }
+
 /* Writes one trace line when the run flag is set. */
 void FlagLine(DoVidoageContext *ctx, uint32_t flag, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
 
@@ -564,7 +570,10 @@ void FlagLine(DoVidoageContext *ctx, uint32_t flag, const char *fmt, ...)
     fflush(ctx->trace);
 }
 
-#define ExitTrace(ctx, ...) FlagLine(ctx, RXRUN_CALLTRACE, __VA_ARGS__)
+/* Both result traces test their flag inline: with tracing off a result costs
+   no call beyond storing it. */
+#define InternalTrace(ctx, ...) do { if (Tracing(ctx)) RxTrace(ctx, __VA_ARGS__); } while (0)
+#define ExitTrace(ctx, ...) do { if (CallTracing(ctx)) FlagLine(ctx, RXRUN_CALLTRACE, __VA_ARGS__); } while (0)
 
 /* Puts length bytes into the result: the interpreter's own buffer up to
    RXAUTOBUFLEN bytes, interpreter memory beyond.  1 if that memory could not
@@ -587,15 +596,30 @@ int StoreResult(DoVidoageContext *ctx, PRXSTRING result, const void *data, size_
     return 0;
 }
 
-/* "%f" of the largest doubles takes over 300 characters: such a result goes
-   to interpreter memory like any long text. */
-const size_t DOUBLE_TEXT = 400;
+const char *CurrentFunction(DoVidoageContext *ctx) { return ctx ? ctx->current_function : ""; }
 
-/* Integer results: the text always fits the supplied buffer. */
-/* Writes v in decimal, ending just before end; returns where it starts. */
-inline char *Decimal(char *end, unsigned long v)
+/* The shape of every numeric result: internal trace, store, exit trace.  text
+   is the value as the form's own conversion wrote it, so "%s" in both trace
+   lines shows exactly what that conversion would.  Integer texts always fit
+   the supplied buffer; a report of a failed allocation concerns only the
+   long "%f" texts, so ctx goes to StoreResult only for those. */
+inline int ReturnText(DoVidoageContext *ctx, PRXSTRING result, const char *trace_name,
+                      const char *text, size_t length, DoVidoageContext *report)
+{
+    InternalTrace(ctx, trace_name, "%x,%s", ResultLocation(result), text);
+    int rc = StoreResult(report, result, text, length);
+    ExitTrace(ctx, "++ Exit %s with value \"%s\" Length: %ld\n", CurrentFunction(ctx), text, (long)result->strlength);
+    return rc;
+}
+
+/* Integers are written without printf, backwards from the end of a small
+   buffer. */
+const size_t INTEGER_TEXT = 24;
+
+inline char *Decimal(char *end, unsigned long long v)
 {
     char *p = end;
+    *p = '\0';
     do {
         *--p = (char)('0' + v % 10);
         v /= 10;
@@ -603,118 +627,77 @@ inline char *Decimal(char *end, unsigned long v)
     return p;
 }
 
-inline bool Tracing(const DoVidoageContext *ctx) { return ctx && (ctx->run_flags & RXRUN_INTERNAL); }
-inline bool CallTracing(const DoVidoageContext *ctx) { return ctx && (ctx->run_flags & RXRUN_CALLTRACE); }
-
-int StoreNumber(PRXSTRING result, const char *text)
+inline int ReturnUnsigned(DoVidoageContext *ctx, PRXSTRING result, const char *trace_name, unsigned long long value)
 {
-    return StoreResult(nullptr, result, text, strlen(text));
+    char text[INTEGER_TEXT];
+    char *end = text + sizeof text - 1;
+    char *start = Decimal(end, value);
+    return ReturnText(ctx, result, trace_name, start, (size_t)(end - start), nullptr);
 }
 
-const char *CurrentFunction(DoVidoageContext *ctx) { return ctx ? ctx->current_function : ""; }
+inline int ReturnSigned(DoVidoageContext *ctx, PRXSTRING result, const char *trace_name, long long value)
+{
+    char text[INTEGER_TEXT];
+    char *end = text + sizeof text - 1;
+    char *start = Decimal(end, value < 0 ? 0 - (unsigned long long)value : (unsigned long long)value);
+    if (value < 0) *--start = '-';
+    return ReturnText(ctx, result, trace_name, start, (size_t)(end - start), nullptr);
+}
+
+/* "%f" of the largest doubles takes over 300 characters: such a result goes
+   to interpreter memory like any long text. */
+const size_t DOUBLE_TEXT = 400;
+
+int ReturnFixed(DoVidoageContext *ctx, PRXSTRING result, const char *trace_name, double value)
+{
+    char text[DOUBLE_TEXT];
+    int n = snprintf(text, sizeof text, "%f", value);
+    return ReturnText(ctx, result, trace_name, text, (size_t)n, ctx);
+}
 
 }  // namespace
 
+/* The 64-, 32-, 16- and 8-bit unsigned forms carry the trace name of their
+   signed twin. */
 int RxReturnNumber(DoVidoageContext *ctx, PRXSTRING result, long value)
 {
-    if (Tracing(ctx)) RxTrace(ctx, "RxReturnNumber", "%x,%ld", ResultLocation(result), value);
-    char text[32];
-    char *start = Decimal(text + sizeof text, value < 0 ? 0 - (unsigned long)value : (unsigned long)value);
-    if (value < 0) *--start = '-';
-    int rc = StoreResult(nullptr, result, start, (size_t)(text + sizeof text - start));
-    if (CallTracing(ctx))
-        ExitTrace(ctx, "++ Exit %s with value \"%ld\" Length: %ld\n", CurrentFunction(ctx), value, (long)result->strlength);
-    return rc;
+    return ReturnSigned(ctx, result, "RxReturnNumber", value);
 }
 
 int RxReturnUnsignedNumber(DoVidoageContext *ctx, PRXSTRING result, unsigned long value)
 {
-    if (Tracing(ctx)) RxTrace(ctx, "RxReturnUnsignedNumber", "%x,%lu", ResultLocation(result), value);
-    char text[32];
-    char *start = Decimal(text + sizeof text, value);
-    int rc = StoreResult(nullptr, result, start, (size_t)(text + sizeof text - start));
-    if (CallTracing(ctx)) ExitTrace(ctx, "++ Exit %s with value \"%lu\" Length: %ld\n", CurrentFunction(ctx), value, (long)result->strlength);
-    return rc;
+    return ReturnUnsigned(ctx, result, "RxReturnUnsignedNumber", value);
 }
 
 int RxReturnPointer(DoVidoageContext *ctx, PRXSTRING result, const void *ptr)
 {
-    RxTrace(ctx, "RxReturnPointer", "%x,%x", ResultLocation(result), (unsigned)(uintptr_t)ptr);
+    InternalTrace(ctx, "RxReturnPointer", "%x,%x", ResultLocation(result), (unsigned)(uintptr_t)ptr);
     char text[32] = "";
     if (ptr) snprintf(text, sizeof text, "%ld", (long)(intptr_t)ptr);
-    int rc = StoreNumber(result, text);
+    int rc = StoreResult(nullptr, result, text, strlen(text));
     ExitTrace(ctx, "++ Exit %s with value \"%s\" Length: %ld\n", CurrentFunction(ctx), text, (long)result->strlength);
     return rc;
 }
 
 int RxReturnDouble(DoVidoageContext *ctx, PRXSTRING result, double value)
 {
-    RxTrace(ctx, "RxReturnDouble", "%x,%f", ResultLocation(result), value);
-    char text[DOUBLE_TEXT];
-    snprintf(text, sizeof text, "%f", value);
-    int rc = StoreResult(ctx, result, text, strlen(text));
-    ExitTrace(ctx, "++ Exit %s with value \"%f\" Length: %ld\n", CurrentFunction(ctx), value, (long)result->strlength);
-    return rc;
+    return ReturnFixed(ctx, result, "RxReturnDouble", value);
 }
 
 int RxReturnFloat(DoVidoageContext *ctx, PRXSTRING result, float value)
 {
-    double v = value;
-    RxTrace(ctx, "RxReturnFloat", "%x,%f", ResultLocation(result), v);
-    char text[DOUBLE_TEXT];
-    snprintf(text, sizeof text, "%f", v);
-    int rc = StoreResult(ctx, result, text, strlen(text));
-    ExitTrace(ctx, "++ Exit %s with value \"%f\" Length: %ld\n", CurrentFunction(ctx), v, (long)result->strlength);
-    return rc;
+    return ReturnFixed(ctx, result, "RxReturnFloat", value);
 }
 
 int RxReturnINT64(DoVidoageContext *ctx, PRXSTRING result, int64_t value)
 {
-    long long v = value;
-    RxTrace(ctx, "RxReturnINT64", "%x,%lld", ResultLocation(result), v);
-    char text[32];
-    snprintf(text, sizeof text, "%lld", v);
-    int rc = StoreNumber(result, text);
-    ExitTrace(ctx, "++ Exit %s with value \"%lld\" Length: %ld\n", CurrentFunction(ctx), v, (long)result->strlength);
-    return rc;
+    return ReturnSigned(ctx, result, "RxReturnINT64", value);
 }
 
 int RxReturnUINT64(DoVidoageContext *ctx, PRXSTRING result, uint64_t value)
 {
-    unsigned long long v = value;
-    RxTrace(ctx, "RxReturnINT64", "%x,%llu", ResultLocation(result), v);
-    char text[32];
-    snprintf(text, sizeof text, "%llu", v);
-    int rc = StoreNumber(result, text);
-    ExitTrace(ctx, "++ Exit %s with value \"%llu\" Length: %ld\n", CurrentFunction(ctx), v, (long)result->strlength);
-    return rc;
+    return ReturnUnsigned(ctx, result, "RxReturnINT64", value);
 }
-
-namespace {
-
-/* The 32-, 16- and 8-bit forms share one body; trace_name is the name their
-   internal trace line carries. */
-int ReturnSigned(DoVidoageContext *ctx, PRXSTRING result, const char *trace_name, int value)
-{
-    RxTrace(ctx, trace_name, "%x,%d", ResultLocation(result), value);
-    char text[32];
-    snprintf(text, sizeof text, "%d", value);
-    int rc = StoreNumber(result, text);
-    ExitTrace(ctx, "++ Exit %s with value \"%d\" Length: %ld\n", CurrentFunction(ctx), value, (long)result->strlength);
-    return rc;
-}
-
-int ReturnUnsigned(DoVidoageContext *ctx, PRXSTRING result, const char *trace_name, unsigned value)
-{
-    RxTrace(ctx, trace_name, "%x,%u", ResultLocation(result), value);
-    char text[32];
-    snprintf(text, sizeof text, "%u", value);
-    int rc = StoreNumber(result, text);
-    ExitTrace(ctx, "++ Exit %s with value \"%u\" Length: %ld\n", CurrentFunction(ctx), value, (long)result->strlength);
-    return rc;
-}
-
-}  // namespace
 
 int RxReturnINT32(DoVidoageContext *ctx, PRXSTRING result, int32_t value)
 {
@@ -748,12 +731,7 @@ int RxReturnUINT8(DoVidoageContext *ctx, PRXSTRING result, int value)
 
 int RxReturnLongLong(DoVidoageContext *ctx, PRXSTRING result, long value)
 {
-    RxTrace(ctx, "RxReturnLongLong", "%x,%ld", ResultLocation(result), value);
-    char text[32];
-    snprintf(text, sizeof text, "%ld", value);
-    int rc = StoreNumber(result, text);
-    ExitTrace(ctx, "++ Exit %s with value \"%ld\" Length: %ld\n", CurrentFunction(ctx), value, (long)result->strlength);
-    return rc;
+    return ReturnSigned(ctx, result, "RxReturnLongLong", value);
 }
 
 int RxReturnString(DoVidoageContext *ctx, PRXSTRING result, const char *text)
@@ -764,16 +742,16 @@ int RxReturnString(DoVidoageContext *ctx, PRXSTRING result, const char *text)
 int RxReturnStringAndFree(DoVidoageContext *ctx, PRXSTRING result, char *text, int release)
 {
     size_t length = text ? strlen(text) : 0;
-    RxTrace(ctx, "RxReturnStringAndFree", "%x,\"%s\" Length: %d Free: %d", ResultLocation(result),
-            text ? text : "", (int)length, release);
+    InternalTrace(ctx, "RxReturnStringAndFree", "%x,\"%s\" Length: %d Free: %d", ResultLocation(result),
+                  text ? text : "", (int)length, release);
     return RxReturnDataAndFree(ctx, result, text, length, release);
 }
 
 int RxReturnDataAndFree(DoVidoageContext *ctx, PRXSTRING result, const void *data,
                         size_t length, int release)
 {
-    RxTrace(ctx, "RxReturnDataAndFree", "%x,\"%.*s\" Length: %d Free: %d", ResultLocation(result),
-            data ? (int)length : 0, data ? (const char *)data : "", (int)length, release);
+    InternalTrace(ctx, "RxReturnDataAndFree", "%x,\"%.*s\" Length: %d Free: %d", ResultLocation(result),
+                  data ? (int)length : 0, data ? (const char *)data : "", (int)length, release);
     if (!data) length = 0;
     if (StoreResult(ctx, result, data, length)) return 1;
     ExitTrace(ctx, "++ Exit %s with length: %ld: Data: \n", CurrentFunction(ctx), (long)length);

@@ -112,8 +112,7 @@ int query_function(Call &c)
         bool registered = Registered(row);
         if (option == 'R' && !registered) continue;
         element = stem + std::to_string(++count);
-        std::string value = row->upper_name;
-        if (SetRexxVariable(c.ctx, &element[0], element.size(), value.data(), value.size())) return 1;
+        if (SetRexxVariable(c.ctx, &element[0], element.size(), row->upper_name, strlen(row->upper_name))) return 1;
     }
     element = stem + "0";
     std::string total = std::to_string(count);

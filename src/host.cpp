@@ -108,10 +108,7 @@ int main(int argc, char *argv[])
         case 'u':
             DeregisterRxFunctions(ctx, table, 1);
             return 0;
-        case 'f':
-            trace_file = opt_value;
-            snprintf(ctx->trace_file, sizeof ctx->trace_file, "%s", opt_value);
-            break;
+        case 'f': trace_file = opt_value; break;
         default:
             Usage();
             return 1;
@@ -138,17 +135,9 @@ int main(int argc, char *argv[])
         }
     }
 
+    /* No words after the program name: no argument at all. */
     std::string words = JoinWords(argc, argv, opt_index);
-    RXSTRING argument = {0, nullptr};
-    if (opt_index < argc) {
-        argument.strptr = (char *)malloc(words.size() + 2);
-        if (!argument.strptr) {
-            fprintf(stderr, "%s: out of memory\n", argv[0]);
-            return 1;
-        }
-        memcpy(argument.strptr, words.c_str(), words.size() + 1);
-        argument.strlength = (ULONG)words.size();
-    }
+    RXSTRING argument = {(ULONG)words.size(), opt_index < argc ? &words[0] : nullptr};
 
     int rc = 0;
     InitDoVidoage(ctx, HostInitialiser, PACKAGE_STEM, &rc);
@@ -182,7 +171,6 @@ int main(int argc, char *argv[])
         RxExitFunction(ctx, PACKAGE_NAME, rc);
         TermDoVidoage(ctx, HostTerminator, table, PACKAGE_NAME, 0);
     }
-    free(argument.strptr);
     RemoveStdinCopy();
     return rc;
 }

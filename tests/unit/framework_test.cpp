@@ -462,12 +462,35 @@ TEST(Results, TableOfCases)
     }
 }
 
+/* The internal trace line of each numeric form: its name (an unsigned form
+   carries its signed twin's) and the value as its conversion shows it. */
+const struct {
+    const char *kind, *value, *line;
+} internal_trace_cases[] = {
+    {"Number", "12", "RxReturnNumber\\([0-9a-f]+,12\\)"},
+    {"Unsigned", "4294967295", "RxReturnUnsignedNumber\\([0-9a-f]+,4294967295\\)"},
+    {"Pointer", "4660", "RxReturnPointer\\([0-9a-f]+,1234\\)"},
+    {"Double", "-2.5", "RxReturnDouble\\([0-9a-f]+,-2\\.500000\\)"},
+    {"Float", "0.5", "RxReturnFloat\\([0-9a-f]+,0\\.500000\\)"},
+    {"INT64", "-9000000000", "RxReturnINT64\\([0-9a-f]+,-9000000000\\)"},
+    {"UINT64", "18446744073709551615", "RxReturnINT64\\([0-9a-f]+,18446744073709551615\\)"},
+    {"INT32", "-3", "RxReturnINT32\\([0-9a-f]+,-3\\)"},
+    {"UINT32", "4294967295", "RxReturnINT32\\([0-9a-f]+,4294967295\\)"},
+    {"INT16", "70000", "RxReturnINT16\\([0-9a-f]+,4464\\)"},
+    {"UINT16", "-1", "RxReturnINT16\\([0-9a-f]+,65535\\)"},
+    {"INT8", "200", "RxReturnINT8\\([0-9a-f]+,-56\\)"},
+    {"UINT8", "300", "RxReturnINT8\\([0-9a-f]+,44\\)"},
+    {"LongLong", "-7", "RxReturnLongLong\\([0-9a-f]+,-7\\)"},
+};
+
 TEST(Results, InternalTraceLines)
 {
     std::string trace;
-    RunTraced("return TRET('Number', '12')", RXRUN_INTERNAL, &trace);
-    EXPECT_TRUE(testing::internal::RE::FullMatch(trace, ">>>> Call RxReturnNumber\\([0-9a-f]+,12\\) from thread 0\n"))
-        << trace;
+    for (const auto &c : internal_trace_cases) {
+        RunTraced(std::string("return TRET('") + c.kind + "', '" + c.value + "')", RXRUN_INTERNAL, &trace);
+        EXPECT_TRUE(testing::internal::RE::FullMatch(trace, std::string(">>>> Call ") + c.line + " from thread 0\n"))
+            << trace;
+    }
     RunTraced("return TRET('String', 'hi')", RXRUN_INTERNAL, &trace);
     EXPECT_TRUE(testing::internal::RE::FullMatch(
         trace, ">>>> Call RxReturnStringAndFree\\([0-9a-f]+,\"hi\" Length: 2 Free: 0\\) from thread 0\n"
