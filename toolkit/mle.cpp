@@ -75,18 +75,6 @@ long byte_size(Mle *m)
     return m->bytes = n;
 }
 
-/* Text for the buffer must be valid UTF-8 (GTK refuses anything else):
-   the text itself when it is, else a repaired copy kept in spare. */
-const char *valid_text(const char *text, std::string *spare)
-{
-    if (!text) return "";
-    if (g_utf8_validate(text, -1, nullptr)) return text;
-    gchar *fixed = g_utf8_make_valid(text, -1);
-    spare->assign(fixed);
-    g_free(fixed);
-    return spare->c_str();
-}
-
 /* Brings the cursor into view, at once or at the last thaw. */
 void show_cursor(Mle *m)
 {
@@ -118,7 +106,7 @@ int dw_mle_import(HWND handle, const char *buffer, int startpoint)
     Mle *m = mle_of(handle);
     if (!m) return 0;
     std::string spare;
-    const char *text = valid_text(buffer, &spare);
+    const char *text = valid_utf8(buffer, spare);
     GtkTextIter it;
     iter_at(m, startpoint, &it);
     gtk_text_buffer_insert(m->buffer, &it, text, -1);

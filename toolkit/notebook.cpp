@@ -34,14 +34,16 @@ unsigned long page_id_of(GtkWidget *holder)
     return holder ? GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(holder), PAGE_ID_KEY)) : 0;
 }
 
-/* The holder of a page id, or null. */
-GtkWidget *holder_of(GtkNotebook *nb, unsigned long pageid)
+/* The holder of a page id, or null; its page index goes to *index. */
+GtkWidget *holder_of(GtkNotebook *nb, unsigned long pageid, int *index = nullptr)
 {
     if (!nb || pageid == 0 || pageid > UINT32_MAX) return nullptr;
     int n = gtk_notebook_get_n_pages(nb);
     for (int i = 0; i < n; i++) {
         GtkWidget *holder = gtk_notebook_get_nth_page(nb, i);
-        if (page_id_of(holder) == pageid) return holder;
+        if (page_id_of(holder) != pageid) continue;
+        if (index) *index = i;
+        return holder;
     }
     return nullptr;
 }
@@ -131,10 +133,8 @@ void dw_notebook_pack(HWND handle, unsigned long pageid, HWND page)
 void dw_notebook_page_destroy(HWND handle, unsigned int pageid)
 {
     GtkNotebook *nb = notebook_of(handle);
-    GtkWidget *holder = holder_of(nb, pageid);
-    if (!holder) return;
-    int index = gtk_notebook_page_num(nb, holder);
-    if (index >= 0) gtk_notebook_remove_page(nb, index);
+    int index;
+    if (holder_of(nb, pageid, &index)) gtk_notebook_remove_page(nb, index);
 }
 
 unsigned long dw_notebook_page_get(HWND handle)
@@ -148,10 +148,8 @@ unsigned long dw_notebook_page_get(HWND handle)
 void dw_notebook_page_set(HWND handle, unsigned int pageid)
 {
     GtkNotebook *nb = notebook_of(handle);
-    GtkWidget *holder = holder_of(nb, pageid);
-    if (!holder) return;
-    int index = gtk_notebook_page_num(nb, holder);
-    if (index >= 0) gtk_notebook_set_current_page(nb, index);
+    int index;
+    if (holder_of(nb, pageid, &index)) gtk_notebook_set_current_page(nb, index);
 }
 
 void dw_notebook_page_set_text(HWND handle, unsigned long pageid, const char *text)

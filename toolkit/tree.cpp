@@ -142,6 +142,16 @@ GtkTreePath *path_of(Node *n)
     return path;
 }
 
+/* A row's path for one statement or block, freed when it goes. */
+struct RowPath {
+    GtkTreePath *path;
+    explicit RowPath(Node *n) : path(path_of(n)) {}
+    ~RowPath() { gtk_tree_path_free(path); }
+    RowPath(const RowPath &) = delete;
+    RowPath &operator=(const RowPath &) = delete;
+    operator GtkTreePath *() const { return path; }
+};
+
 GtkTreePath *items_get_path(GtkTreeModel *m, GtkTreeIter *iter)
 {
     Node *n = node_of(m, iter);
@@ -156,7 +166,7 @@ void items_get_value(GtkTreeModel *m, GtkTreeIter *iter, gint col, GValue *value
         if (n) g_value_set_object(value, n->icon);
     } else {
         g_value_init(value, G_TYPE_STRING);
-        if (n) g_value_set_string(value, n->title.c_str());
+        if (n) g_value_set_static_string(value, n->title.c_str());   /* the view copies what it keeps */
     }
 }
 
@@ -265,9 +275,7 @@ void emit(GtkTreeModel *m, Node *n, void (*signal)(GtkTreeModel *, GtkTreePath *
 {
     GtkTreeIter it;
     set_iter(m, &it, n);
-    GtkTreePath *path = path_of(n);
-    signal(m, path, &it);
-    gtk_tree_path_free(path);
+    signal(m, RowPath(n), &it);
 }
 
 /* Takes n and the rows below it out of the tree: handles first, then the
@@ -276,11 +284,10 @@ void remove_node(Tree *t, Node *n)
 {
     kill_handles(n);
     Node *p = n->parent;
-    GtkTreePath *path = path_of(n);
+    RowPath path(n);
     p->kids.erase(p->kids.begin() + (long)n->index);
     renumber(p, n->index);
     gtk_tree_model_row_deleted(t->model, path);
-    gtk_tree_path_free(path);
     if (p->parent && p->kids.empty()) emit(t->model, p, gtk_tree_model_row_has_child_toggled);
     free_nodes(n);
 }
@@ -294,12 +301,8 @@ GdkPixbuf *icon_ref(HICN icon)
 /* Titles go to the view as valid UTF-8 (Pango refuses anything else). */
 std::string valid_title(const char *title)
 {
-    if (!title) return std::string();
-    if (g_utf8_validate(title, -1, nullptr)) return title;
-    gchar *fixed = g_utf8_make_valid(title, -1);
-    std::string s(fixed);
-    g_free(fixed);
-    return s;
+    std::string spare;
+    return valid_utf8(title, spare);
 }
 
 void fire_select(Obj *o, Node *n)
@@ -505,20 +508,15 @@ void dw_tree_item_expand(HWND handle, HTREEITEM item)
 {
     Tree *t;
     Node *n;
-    if (!tree_item(handle, item, &t, &n)) return;
-    GtkTreePath *path = path_of(n);
-    gtk_tree_view_expand_to_path(t->view, path);   /* the rows above open too */
-    gtk_tree_path_free(path);
+    /* the rows above open too */
+    if (tree_item(handle, item, &t, &n)) gtk_tree_view_expand_to_path(t->view, RowPath(n));
 }
 
 void dw_tree_item_collapse(HWND handle, HTREEITEM item)
 {
     Tree *t;
     Node *n;
-    if (!tree_item(handle, item, &t, &n)) return;
-    GtkTreePath *path = path_of(n);
-    gtk_tree_view_collapse_row(t->view, path);
-    gtk_tree_path_free(path);
+    if (tree_item(handle, item, &t, &n)) gtk_tree_view_collapse_row(t->view, RowPath(n));
 }
 
 void dw_tree_item_select(HWND handle, HTREEITEM item)
@@ -526,17 +524,13 @@ void dw_tree_item_select(HWND handle, HTREEITEM item)
     Tree *t;
     Node *n;
     if (!tree_item(handle, item, &t, &n)) return;
-    GtkTreePath *path = path_of(n);
+    RowPath path(n);
     t->quiet++;
-    if (n->parent->parent) {     /* a row can only be selected while shown */
-        GtkTreePath *up = path_of(n->parent);
-        gtk_tree_view_expand_to_path(t->view, up);
-        gtk_tree_path_free(up);
-    }
+    /* a row can only be selected while shown */
+    if (n->parent->parent) gtk_tree_view_expand_to_path(t->view, RowPath(n->parent));
     gtk_tree_view_set_cursor(t->view, path, nullptr, FALSE);
     gtk_tree_selection_select_path(gtk_tree_view_get_selection(t->view), path);
     t->quiet--;
-    gtk_tree_path_free(path);
 }
 
 void dw_tree_item_set_data(HWND handle, HTREEITEM item, void *itemdata)

@@ -48,16 +48,8 @@ mark: procedure
     call key 'Escape'
     return out.1 < 0.9
 
-click:
-    address system 'xdotool mousemove' arg(1) arg(2) 'click 1'
-    call DW_main_sleep 300
-    return
-
-key:
-    address system 'xdotool key' arg(1)
-    call DW_main_sleep 300
-    return
 /*== expect
+include: xinput events
 stdout:
 created checked: 1
 unchecked: 0

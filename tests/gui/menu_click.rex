@@ -122,16 +122,8 @@ choose:
     call click 30, arg(1)
     return
 
-click:
-    address system 'xdotool mousemove' arg(1) arg(2) 'click 1'
-    call DW_main_sleep 300
-    return
-
-key:
-    address system 'xdotool key' arg(1)
-    call DW_main_sleep 300
-    return
 /*== expect
+include: xinput events
 stdout:
 same bar: 1
 -- open, check

@@ -62,11 +62,8 @@ Switched: procedure expose name. nb nb2
     say 'switch' where name.page (DW_notebook_page_get(book) = page) (book = nb | book = nb2)
     return 0
 
-click:
-    address system 'xdotool mousemove' arg(1) arg(2) 'click 1'
-    call DW_main_sleep 300
-    return
 /*== expect
+include: xinput events
 stdout:
 -- clicks
 switch top Two 1 1
