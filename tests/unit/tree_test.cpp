@@ -1,11 +1,13 @@
 /*
  * tree_test - the tree's own row model as the view sees it (order, parents,
- * icons, rows and handles going away), which REXX cannot look at.
- * Any GTK warning or critical message fails the test (it aborts).
+ * icons, rows and handles going away), which REXX cannot look at, and
+ * the memory that titles given from REXX leave behind.  Any GTK warning or critical message fails the test (it aborts).
  */
+#include "tests/unit/instore.h"
 #include "toolkit/internal.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <string>
 
@@ -136,6 +138,33 @@ TEST_F(TreeModel, IconsComeAndGo)
     EXPECT_EQ(titles(), "a\xef\xbf\xbd,b");                      /* bad UTF-8 repaired */
     dw_tree_item_change(tree, a, "a", icon);
     EXPECT_EQ(icon_at("0"), pixbuf_of(icon));
+}
+
+/* TEST_HEAP(): the bytes the C heap has handed out */
+APIRET APIENTRY TestHeap(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING result)
+{
+    result->strlength = (ULONG)snprintf(result->strptr, 256, "%zu", mallinfo2().uordblks);
+    return 0;
+}
+
+TEST(TreeTitles, LeaveNoCopiesBehind)
+{
+    RegisterPackageFunctions();
+    RexxRegisterFunctionExe("TEST_HEAP", TestHeap);
+    /* rounds of 2000 items with 4000-byte titles, cleared each time: a copy
+       kept per title would grow the heap by 8 MB a round */
+    std::string growth = RunInStorage(
+        "if DW_init() <> 0 then return 'no display'\n"
+        "t = DW_tree_new(1)\n"
+        "title = copies('t', 4000)\n"
+        "do round = 1 to 5\n"
+        "  if round = 3 then start = TEST_HEAP()\n"
+        "  do i = 1 to 2000; call DW_tree_insert t, title; end\n"
+        "  call DW_tree_clear t\n"
+        "end\n"
+        "return TEST_HEAP() - start\n",
+        "./tree_test.rex");
+    EXPECT_LT(std::stol(growth), 4L << 20) << growth << " bytes more after three rounds";
 }
 
 }  // namespace
