@@ -43,28 +43,19 @@ const EventRow events[EVENT_TIMER + 1] = {
     {"Timer EVENT callback: ", 0},
 };
 
-constexpr size_t LABEL_SIZE = 100;
-
-/* prefix + name + "()", cut to fit the label buffer (and thereby the
-   context's current function name). */
-void MakeLabel(char *label, const char *prefix, const char *name)
+/* The procedure call itself: entry step under the record's label,
+   RexxCallBack, the 16-bit return code widened with its sign.  The
+   procedure's result (unused) lands in a buffer of ours, so an ordinary
+   return value costs no allocation; only a long one comes back in
+   interpreter memory. */
+int Invoke(const CallbackRecord *r, RXSTRING *args, int count)
 {
-    const char *parts[] = {prefix, name, "()"};
-    size_t used = 0;
-    for (const char *s : parts)
-        while (*s && used < LABEL_SIZE - 1) label[used++] = *s++;
-    label[used] = '\0';
-}
-
-/* The procedure call itself: entry step under the label, RexxCallBack, the
-   16-bit return code widened with its sign. */
-int Invoke(const CallbackRecord *r, const char *label, RXSTRING *args, int count)
-{
-    RxEnterFunction(r->context, HostInitialiser, PACKAGE_STEM, label, (ULONG)count, args);
+    RxEnterFunction(r->context, HostInitialiser, PACKAGE_STEM, r->label, (ULONG)count, args);
     SHORT rc = 0;
-    RXSTRING result = {0, nullptr};
+    char buffer[64];
+    RXSTRING result = {sizeof buffer, buffer};
     RexxCallBack(r->procedure, count, args, &rc, &result);
-    if (result.strptr) RexxFreeMemory(result.strptr);
+    if (result.strptr && result.strptr != buffer) RexxFreeMemory(result.strptr);
     return (int)rc;
 }
 
@@ -118,7 +109,7 @@ struct EventArgs {
 };
 
 /* Direct delivery of one signal event. */
-int Deliver(const CallbackRecord *r, int type, EventArgs &a)
+int Deliver(const CallbackRecord *r, EventArgs &a)
 {
     int total = a.n + r->extra_count;
     RXSTRING local[16];
@@ -126,9 +117,7 @@ int Deliver(const CallbackRecord *r, int type, EventArgs &a)
     if (!args) return -1;
     memcpy(args, a.v, (size_t)a.n * sizeof(RXSTRING));
     if (r->extra_count) memcpy(args + a.n, r->extra, (size_t)r->extra_count * sizeof(RXSTRING));
-    char label[LABEL_SIZE];
-    MakeLabel(label, events[type].label, r->procedure);
-    int rc = Invoke(r, label, args, total);
+    int rc = Invoke(r, args, total);
     if (args != local) free(args);
     return rc;
 }
@@ -180,7 +169,7 @@ int OnConfigure(HWND w, int width, int height, void *data)
     a.window(w);
     a.fmt("%ld", (long)width);
     a.fmt("%ld", (long)height);
-    return Deliver(r, 0, a);
+    return Deliver(r, a);
 }
 
 int OnKeyPress(HWND w, char ch, int vk, int state, void *data)
@@ -194,7 +183,7 @@ int OnKeyPress(HWND w, char ch, int vk, int state, void *data)
     else a.fmt("\"%X\"", (unsigned)(int)(signed char)ch);
     a.fmt("%lu", (unsigned long)(uint32_t)vk);
     a.fmt("%lu", (unsigned long)(uint32_t)state);
-    return Deliver(r, 1, a);
+    return Deliver(r, a);
 }
 
 template <int Type>
@@ -208,7 +197,7 @@ int OnMouse(HWND w, int x, int y, int button, void *data)
     a.integer(x);
     a.integer(y);
     a.integer(button);
-    return Deliver(r, Type, a);
+    return Deliver(r, a);
 }
 
 template <int Type>
@@ -219,7 +208,7 @@ int OnPlain(HWND w, void *data)
     if (!DirectDelivery()) return addCallback(r, Type, w);
     EventArgs a;
     a.window(w);
-    return Deliver(r, Type, a);
+    return Deliver(r, a);
 }
 
 int OnExpose(HWND w, DWExpose *e, void *data)
@@ -235,7 +224,7 @@ int OnExpose(HWND w, DWExpose *e, void *data)
     a.integer(e->y);
     a.integer(e->width);
     a.integer(e->height);
-    return Deliver(r, 6, a);
+    return Deliver(r, a);
 }
 
 int OnContainerSelect(HWND w, char *text, void *data)
@@ -246,7 +235,7 @@ int OnContainerSelect(HWND w, char *text, void *data)
     EventArgs a;
     a.window(w);
     a.copy(text);
-    return Deliver(r, 8, a);
+    return Deliver(r, a);
 }
 
 int OnContainerContext(HWND w, char *text, int x, int y, void *itemdata, void *data)
@@ -260,7 +249,7 @@ int OnContainerContext(HWND w, char *text, int x, int y, void *itemdata, void *d
     a.integer(x);
     a.integer(y);
     a.data(itemdata);
-    return Deliver(r, 9, a);
+    return Deliver(r, a);
 }
 
 int OnTreeSelect(HWND w, HTREEITEM item, char *text, void *itemdata, void *data)
@@ -273,7 +262,7 @@ int OnTreeSelect(HWND w, HTREEITEM item, char *text, void *itemdata, void *data)
     a.fmt("%lu", (unsigned long)item);
     a.copy(text);
     a.data(itemdata);
-    return Deliver(r, 11, a);
+    return Deliver(r, a);
 }
 
 template <int Type>
@@ -285,7 +274,7 @@ int OnInt(HWND w, int value, void *data)
     EventArgs a;
     a.window(w);
     a.integer(value);
-    return Deliver(r, Type, a);
+    return Deliver(r, a);
 }
 
 int OnSwitchPage(HWND w, unsigned long page, void *data)
@@ -296,7 +285,7 @@ int OnSwitchPage(HWND w, unsigned long page, void *data)
     EventArgs a;
     a.window(w);
     a.fmt("%lu", (unsigned long)(uint32_t)page);
-    return Deliver(r, 14, a);
+    return Deliver(r, a);
 }
 
 template <typename F>
@@ -375,14 +364,24 @@ const SignalTableEntry SignalTable[SIGNAL_LAST + 1] = {
     {Fn(OnInt<15>), "click-column"},
 };
 
+static_assert(sizeof(CallbackRecord::label) == sizeof(DoVidoageContext::current_function),
+              "a label is cut where the context's function name would cut it");
+
+void LabelCallbackRecord(CallbackRecord *r, int type)
+{
+    const char *parts[] = {events[type].label, r->procedure, "()"};
+    size_t used = 0;
+    for (const char *s : parts)
+        while (*s && used < sizeof r->label - 1) r->label[used++] = *s++;
+    r->label[used] = '\0';
+}
+
 int TimerDispatcher(void *data)
 {
     CallbackRecord *r = RecordOf(data);
     /* Queued ticks keep the timer running: it lives until DW_timer_disconnect. */
     if (!DirectDelivery()) return addCallback(r, EVENT_TIMER, 0) == 0 ? 1 : -1;
-    char label[LABEL_SIZE];
-    MakeLabel(label, events[EVENT_TIMER].label, r->procedure);
-    return Invoke(r, label, r->extra, r->extra_count);
+    return Invoke(r, r->extra, r->extra_count);
 }
 
 bool TakePendingEvent(DoVidoageContext *ctx, PRXSTRING result)
@@ -410,6 +409,7 @@ bool TakePendingEvent(DoVidoageContext *ctx, PRXSTRING result)
     result->strptr = text;
     result->strlength = (ULONG)used;
     es->pending_head = p->next;
+    if (!es->pending_head) es->pending_tail = nullptr;
     free(p->text);
     free(p->itemdata);
     free(p);

@@ -4,9 +4,9 @@
  * widget registry in registry.cpp.
  */
 #include "events.h"
+#include "../widgets/wrap.h"
 
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -21,16 +21,6 @@ bool SignalNumber(Call &c, ULONG i, unsigned int *n)
     return true;
 }
 
-char *CopyArg(Call &c, ULONG i)
-{
-    size_t n = c.length(i);
-    char *copy = (char *)malloc(n + 1);
-    if (!copy) return nullptr;
-    if (n) memcpy(copy, c.bytes(i), n);
-    copy[n] = '\0';
-    return copy;
-}
-
 /* ---- signals ---- */
 
 int signal_connect(Call &c)
@@ -40,6 +30,7 @@ int signal_connect(Call &c)
     if (!c.handle(1, &w) || !SignalNumber(c, 2, &ev)) return 1;
     CallbackRecord *r = BuildCallbackRecord(c, 3, true);
     if (!r) return 1;
+    LabelCallbackRecord(r, (int)ev);
     if (dw_signal_connect(w, SignalTable[ev].signame, SignalTable[ev].dispatcher, r) != DW_ERROR_NONE)
         ReleaseCallbackRecord(r);   /* nothing was connected: no event can bring it back */
     return c.empty();
@@ -51,14 +42,6 @@ int signal_disconnect(Call &c)
     unsigned int ev;
     if (!c.handle(1, &w) || !SignalNumber(c, 2, &ev)) return 1;
     dw_signal_disconnect_by_name(w, SignalTable[ev].signame);
-    return c.empty();
-}
-
-int signal_disconnect_by_window(Call &c)
-{
-    HWND w;
-    if (!c.handle(1, &w)) return 1;
-    dw_signal_disconnect_by_window(w);
     return c.empty();
 }
 
@@ -76,17 +59,10 @@ int timer_connect(Call &c)
     if (!c.int_(1, &interval)) return 1;
     CallbackRecord *r = BuildCallbackRecord(c, 2, false);
     if (!r) return 1;
+    LabelCallbackRecord(r, EVENT_TIMER);
     int id = dw_timer_connect(interval, reinterpret_cast<void *>(TimerDispatcher), r);
     if (id == 0) ReleaseCallbackRecord(r);   /* no timer: no tick can bring it back */
     return c.number(id);
-}
-
-int timer_disconnect(Call &c)
-{
-    int id;
-    if (!c.int_(1, &id)) return 1;
-    dw_timer_disconnect(id);
-    return c.empty();
 }
 
 /* ---- main loop and program-level calls ---- */
@@ -102,7 +78,7 @@ int init(Call &c)
     static char empty[] = "";
     argv[0] = program;
     for (ULONG i = 1; i <= c.argc; ++i) {
-        char *copy = CopyArg(c, i);   /* kept for the toolkit */
+        char *copy = CopyArgument(c, i);   /* kept for the toolkit */
         argv[i] = copy ? copy : empty;
     }
     argv[c.argc + 1] = nullptr;
@@ -111,46 +87,12 @@ int init(Call &c)
     return c.number(rc);
 }
 
-int main_loop(Call &c)
-{
-    dw_main();
-    return c.empty();
-}
-
 int main_iteration(Call &c)
 {
     dw_main_iteration();
     c.result->strlength = 0;
     if (!DirectDelivery()) TakePendingEvent(c.ctx, c.result);
     return RxReturn(c.ctx, c.result);
-}
-
-int main_quit(Call &c)
-{
-    dw_main_quit();
-    return c.empty();
-}
-
-int main_sleep(Call &c)
-{
-    int ms;
-    if (!c.int_(1, &ms)) return 1;
-    dw_main_sleep(ms);
-    return c.empty();
-}
-
-int exit_(Call &c)
-{
-    int code;
-    if (!c.int_(1, &code)) return 1;
-    dw_exit(code);
-    return c.empty();
-}
-
-int shutdown(Call &c)
-{
-    dw_shutdown();
-    return c.empty();
 }
 
 /* ---- dialogs ---- */
@@ -164,7 +106,7 @@ int dialog_dismiss(Call &c)
 {
     DWDialog d;
     if (!c.handle(1, &d)) return 1;
-    char *text = CopyArg(c, 2);   /* the dialog's result; the waiting side reads it */
+    char *text = CopyArgument(c, 2);   /* the dialog's result; the waiting side reads it */
     if (!text) {
         c.error("*ERROR* Out of memory.");
         return 1;
@@ -183,20 +125,22 @@ int dialog_wait(Call &c)
 
 }  // namespace
 
+/* Rows that only convert their arguments and make one toolkit call are
+   wrap<> rows (widgets/wrap.h). */
 const FamilyRow event_rows[] = {
     ROW(DW_init,                        init,                        0, 10),
-    ROW(DW_main,                        main_loop,                   0, 0),
+    ROW(DW_main,                        wrap<dw_main>,               0, 0),
     ROW(DW_main_iteration,              main_iteration,              0, 0),
-    ROW(DW_main_quit,                   main_quit,                   0, 0),
-    ROW(DW_main_sleep,                  main_sleep,                  1, 1),
-    ROW(DW_exit,                        exit_,                       1, 1),
-    ROW(DW_shutdown,                    shutdown,                    0, 0),
+    ROW(DW_main_quit,                   wrap<dw_main_quit>,          0, 0),
+    ROW(DW_main_sleep,                  wrap<dw_main_sleep>,         1, 1),
+    ROW(DW_exit,                        wrap<dw_exit>,               1, 1),
+    ROW(DW_shutdown,                    wrap<dw_shutdown>,           0, 0),
     ROW(DW_signal_connect,              signal_connect,              3, 0),
     ROW(DW_signal_disconnect,           signal_disconnect,           2, 2),
-    ROW(DW_signal_disconnect_by_window, signal_disconnect_by_window, 1, 1),
+    ROW(DW_signal_disconnect_by_window, wrap<dw_signal_disconnect_by_window>, 1, 1),
     ROW(DW_callback_get_timestamp,      callback_get_timestamp,      0, 0),
     ROW(DW_timer_connect,               timer_connect,               2, 0),
-    ROW(DW_timer_disconnect,            timer_disconnect,            1, 1),
+    ROW(DW_timer_disconnect,            wrap<dw_timer_disconnect>,   1, 1),
     ROW(DW_dialog_new,                  dialog_new,                  0, 0),
     ROW(DW_dialog_dismiss,              dialog_dismiss,              2, 2),
     ROW(DW_dialog_wait,                 dialog_wait,                 1, 1),

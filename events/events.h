@@ -15,6 +15,8 @@ struct CallbackRecord {
     int extra_count;
     RXSTRING *extra;                 /* own NUL-terminated copies; null when none */
     DoVidoageContext *context;       /* null stands for the package context */
+    char label[100];                 /* event prefix + procedure + "()", cut to fit the
+                                        context's function name; set by LabelCallbackRecord */
 };
 
 /* One queued event (delivery without RexxCallBack). */
@@ -54,6 +56,12 @@ EventState *GetEventState(DoVidoageContext *ctx);
 CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context);
 /* Releases a record that the toolkit never took (its connect call failed). */
 void ReleaseCallbackRecord(CallbackRecord *record);
+/* Writes the label deliveries of event `type` (0..15, EVENT_TIMER) run
+   under; done once when the record is connected. */
+void LabelCallbackRecord(CallbackRecord *record, int type);
+/* A NUL-terminated heap copy of argument i ("" when omitted) that outlives
+   the call; null when memory is short. */
+char *CopyArgument(Call &c, ULONG i);
 
 /* Widget registry */
 WidgetRecord *addWidget(DoVidoageContext *ctx, int type);

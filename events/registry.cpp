@@ -24,19 +24,15 @@ bool DirectDelivery(void)
     return slot && *slot == 1;
 }
 
-namespace {
-
-/* A NUL-terminated heap copy of n bytes. */
-char *CopyBytes(const char *bytes, size_t n)
+char *CopyArgument(Call &c, ULONG i)
 {
+    size_t n = c.length(i);
     char *copy = (char *)malloc(n + 1);
     if (!copy) return nullptr;
-    if (n) memcpy(copy, bytes, n);
+    if (n) memcpy(copy, c.bytes(i), n);
     copy[n] = '\0';
     return copy;
 }
-
-}  // namespace
 
 void ReleaseCallbackRecord(CallbackRecord *r)
 {
@@ -61,7 +57,7 @@ CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context)
         c.error("*ERROR* No Function Name (arg %lu) supplied.", (unsigned long)p);
         return nullptr;
     }
-    r->procedure = CopyBytes(c.bytes(p), c.length(p));
+    r->procedure = CopyArgument(c, p);
     if (!r->procedure) {
         free(r);
         c.error("*ERROR* Out of memory.");
@@ -78,7 +74,7 @@ CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context)
         r->extra_count = n;
         for (int i = 0; i < n; ++i) {
             ULONG pos = p + 1 + (ULONG)i;
-            r->extra[i].strptr = CopyBytes(c.bytes(pos), c.length(pos));
+            r->extra[i].strptr = CopyArgument(c, pos);
             if (!r->extra[i].strptr) {
                 ReleaseCallbackRecord(r);
                 c.error("*ERROR* Out of memory.");

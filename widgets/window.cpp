@@ -5,7 +5,10 @@
  *
  * Most rows are plain wrap<> calls (widgets/wrap.h): the toolkit function's
  * parameter types say how each REXX argument converts.  The bodies below are
- * the functions that do something of their own.
+ * the functions that do something of their own.  DW_window_set_data stores
+ * text data: the toolkit keeps its own copy until the name is set again or
+ * the window goes; DW_window_get_data reads only text values back ("" for
+ * a name that holds anything else or nothing).
  */
 #include "../common/rxcall.h"
 #include "../events/events.h"
@@ -15,19 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-/* Text that the toolkit hands out: copied into the result, then released. */
-template <char *(*Get)(HWND)>
-int owned_text(Call &c)
-{
-    HWND w;
-    if (!c.handle(1, &w)) return 1;
-    char *text = Get(w);
-    if (!text) return c.empty();
-    int rc = c.string(text);
-    dw_free(text);
-    return rc;
-}
 
 int window_get_pos_size(Call &c)
 {
@@ -72,26 +62,6 @@ int window_set_tooltip(Call &c)
     return c.empty();
 }
 
-/* A text value: the toolkit keeps its own copy until the name is set
-   again or the window goes. */
-int window_set_data(Call &c)
-{
-    HWND w;
-    if (!c.handle(1, &w)) return 1;
-    const char *name = c.text(2);
-    dw_window_set_data_text(w, name, c.text(3));
-    return c.empty();
-}
-
-/* Only text values are read back; a name that holds anything else (or
-   nothing) gives "". */
-int window_get_data(Call &c)
-{
-    HWND w;
-    if (!c.handle(1, &w)) return 1;
-    return c.string(dw_window_get_data_text(w, c.text(2)));
-}
-
 /* A listbox selector's record leaves the registry with its window. */
 int window_destroy(Call &c)
 {
@@ -111,11 +81,11 @@ const FamilyRow window_rows[] = {
     ROW(DW_window_default,             wrap<dw_window_default>,                 2, 2),
     ROW(DW_window_destroy,             window_destroy,                          1, 1),
     ROW(DW_window_from_id,             wrap<dw_window_from_id>,                 2, 2),
-    ROW(DW_window_get_data,            window_get_data,                         2, 2),
+    ROW(DW_window_get_data,            wrap<dw_window_get_data_text>,           2, 2),
     ROW(DW_window_get_pos_size,        window_get_pos_size,                     1, 1),
     ROW(DW_window_get_preferred_size,  window_get_preferred_size,               1, 1),
-    ROW(DW_window_get_text,            owned_text<dw_window_get_text>,          1, 1),
-    ROW(DW_window_get_font,            owned_text<dw_window_get_font>,          1, 1),
+    ROW(DW_window_get_text,            wrap<dw_window_get_text>,                1, 1),
+    ROW(DW_window_get_font,            wrap<dw_window_get_font>,                1, 1),
     ROW(DW_window_hide,                wrap<dw_window_hide>,                    1, 1),
     ROW(DW_window_lower,               wrap<dw_window_lower>,                   1, 1),
     ROW(DW_window_minimize,            wrap<dw_window_minimize>,                1, 1),
@@ -127,7 +97,7 @@ const FamilyRow window_rows[] = {
     ROW(DW_window_reparent,            wrap<dw_window_reparent>,                2, 2),
     ROW(DW_window_set_border,          wrap<dw_window_set_border>,              2, 2),
     ROW(DW_window_set_color,           wrap<dw_window_set_color>,               3, 3),
-    ROW(DW_window_set_data,            window_set_data,                         3, 3),
+    ROW(DW_window_set_data,            wrap<dw_window_set_data_text>,           3, 3),
     ROW(DW_window_set_focus,           wrap<dw_window_set_focus>,               1, 1),
     ROW(DW_window_set_font,            wrap<dw_window_set_font>,                2, 2),
     ROW(DW_window_set_gravity,         window_set_gravity,                      3, 3),

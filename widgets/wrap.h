@@ -16,13 +16,17 @@
  *     const char *                text        "" when omitted or empty
  *
  * and the result type picks the result: void the empty string, int and long
- * "%ld", uint32_t and unsigned long "%lu", float and double "%f".
- * wrap_empty<> makes the call but ignores what the toolkit returns.
+ * "%ld", uint32_t and unsigned long "%lu", float and double "%f", const
+ * char * the text ("" for none), char * the text, which is then released
+ * with dw_free (texts the toolkit hands out are the caller's).
+ * wrap_empty<> makes the call but ignores what the toolkit returns;
+ * wrap_uint<> takes the second argument as "unsigned int" (RxStrToUInt).
  */
 #ifndef VANTEL_WRAP_H
 #define VANTEL_WRAP_H
 
 #include "../common/rxcall.h"
+#include "../toolkit/dw.h"
 
 #include <cstddef>
 #include <tuple>
@@ -66,13 +70,30 @@ inline int put(Call &c, uint32_t v) { return c.unumber(v); }
 inline int put(Call &c, unsigned long v) { return c.unumber(v); }
 inline int put(Call &c, float v) { return c.dbl(v); }
 inline int put(Call &c, double v) { return c.dbl(v); }
+inline int put(Call &c, const char *v) { return c.string(v); }
+inline int put(Call &c, char *v)
+{
+    int rc = c.string(v);
+    dw_free(v);
+    return rc;
+}
 
-template <bool Discard, typename R, typename... A, size_t... I>
+/* Argument i, with the "unsigned int" converter where i is AsUint (an
+   unsigned int parameter is a uint32_t and would convert as a handle). */
+template <size_t AsUint, typename T>
+bool get(Call &c, ULONG i, T *v)
+{
+    if constexpr (std::is_same_v<T, unsigned int>)
+        if (i == AsUint) return c.uint_(i, v);
+    return Arg<T>::get(c, i, v);
+}
+
+template <bool Discard, size_t AsUint, typename R, typename... A, size_t... I>
 int invoke(Call &c, R (*f)(A...), std::index_sequence<I...>)
 {
     std::tuple<std::decay_t<A>...> v{};
     /* the fold runs left to right and stops at the first refusal */
-    if (!(Arg<std::decay_t<A>>::get(c, I + 1, &std::get<I>(v)) && ...)) return 1;
+    if (!(get<AsUint>(c, I + 1, &std::get<I>(v)) && ...)) return 1;
     if constexpr (std::is_void_v<R> || Discard) {
         std::apply(f, v);
         return c.empty();
@@ -89,13 +110,21 @@ constexpr size_t arity(R (*)(A...)) { return sizeof...(A); }
 template <auto F>
 int wrap(Call &c)
 {
-    return wrapping::invoke<false>(c, F, std::make_index_sequence<wrapping::arity(F)>{});
+    return wrapping::invoke<false, 0>(c, F, std::make_index_sequence<wrapping::arity(F)>{});
 }
 
 template <auto F>
 int wrap_empty(Call &c)
 {
-    return wrapping::invoke<true>(c, F, std::make_index_sequence<wrapping::arity(F)>{});
+    return wrapping::invoke<true, 0>(c, F, std::make_index_sequence<wrapping::arity(F)>{});
+}
+
+/* wrap<> whose second argument (an index, a position, a page) goes through
+   the "unsigned int" converter. */
+template <auto F>
+int wrap_uint(Call &c)
+{
+    return wrapping::invoke<false, 2>(c, F, std::make_index_sequence<wrapping::arity(F)>{});
 }
 
 #endif

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <malloc.h>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -215,6 +216,24 @@ TEST_F(Events, QueuedEventsComeBackInOrderAndTimerTicksKeepTheirArgument)
     EXPECT_EQ(out, "sel " + h + ",1,'a'|sel " + h + ",2,'a'|tick,'one'|tick,'one'");
 }
 
+/* Disconnecting by event stops that event only; by window, all of them. */
+TEST_F(Events, DisconnectedEventsAreNotDelivered)
+{
+    std::string out = Run(start +
+                          "do while DW_main_iteration() <> ''; end\n"   /* earlier cases' events */
+                          "call DW_signal_connect h, 7, 'a'\n"
+                          "call DW_signal_connect h, 12, 'b'\n"
+                          "call DW_signal_disconnect h, 7\n"
+                          "call TEST_FIRE h, 7\n"
+                          "call TEST_FIRE h, 12\n"
+                          "out = DW_main_iteration()\n"
+                          "call DW_signal_disconnect_by_window h\n"
+                          "call TEST_FIRE h, 12\n"
+                          "return (out = 'b' h) DW_main_iteration()'.'\n",
+                          0);
+    EXPECT_EQ(out, "1 .");
+}
+
 TEST_F(Events, TimestampFollowsSignalEventsOnly)
 {
     std::string out = Run(start +
@@ -295,6 +314,42 @@ TEST_F(Events, BadConnectionsFail)
               ">>>> Calling DW_TIMER_CONNECT(*ERROR* No Function Name (arg 2) supplied.) from thread 0\n");
 }
 
+/* A connection the toolkit refuses (stale handle, refused timer) keeps no
+   record: 20,000 refused connections with 2,000-byte names and extras
+   would otherwise hold 80 MB. */
+TEST_F(Events, RefusedConnectionsKeepNoRecord)
+{
+    size_t before = mallinfo2().uordblks;
+    std::string out = Run(start +
+                          "name = copies('p', 2000); extra = copies('x', 2000)\n"
+                          "call DW_window_destroy h\n"
+                          "do i = 1 to 10000\n"
+                          "  call DW_signal_connect h, 7, name, extra\n"
+                          "  if DW_timer_connect(-1, name, extra) <> 0 then return 'timer taken'\n"
+                          "end\n"
+                          "return 'done'\n",
+                          1);
+    EXPECT_EQ(out, "done");
+    size_t after = mallinfo2().uordblks;
+    EXPECT_LT(after, before + 8 * 1024 * 1024) << "grew by " << (after - before);
+}
+
+/* A procedure result too long for the dispatcher's own buffer comes back
+   in interpreter memory and is released: 5,000 results of 5,000 bytes. */
+TEST_F(Events, LongProcedureResultsAreReleased)
+{
+    size_t before = mallinfo2().uordblks;
+    std::string out = Run(start +
+                          "call DW_signal_connect h, 7, 'long'\n"
+                          "do i = 1 to 5000; r = TEST_FIRE(h, 7); end\n"
+                          "return r\n"
+                          "long: return copies('x', 5000)\n",
+                          1);
+    EXPECT_EQ(out, "0");
+    size_t after = mallinfo2().uordblks;
+    EXPECT_LT(after, before + 8 * 1024 * 1024) << "grew by " << (after - before);
+}
+
 /* The registry keeps records in order and unlinks any of them: head,
    middle, tail and the last one left. */
 TEST_F(Events, WidgetRegistryFindsAndUnlinks)
@@ -317,6 +372,11 @@ TEST_F(Events, WidgetRegistryFindsAndUnlinks)
     deleteWidget(ctx, twin);                        /* the tail */
     deleteWidget(ctx, r[0]);                        /* the head */
     EXPECT_EQ(findWidget(ctx, kind, 9000), nullptr);
+    EXPECT_EQ(findWidget(ctx, kind, 9003), r[3]);
+    WidgetRecord stranger{};                        /* never registered: left alone */
+    stranger.type = kind;
+    deleteWidget(ctx, &stranger);
+    EXPECT_EQ(findWidget(ctx, kind, 9002), r[2]);
     EXPECT_EQ(findWidget(ctx, kind, 9003), r[3]);
     deleteWidget(ctx, r[3]);
     deleteWidget(ctx, r[2]);

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <string>
 
 namespace {
@@ -85,6 +86,19 @@ TEST_F(WindowData, TextIsKeptAfterTheCall)
                           "do i = 1 to 50; call DW_window_set_data w, 'n'i, copies(i, 300); end\n"
                           "return DW_window_get_data(w, 'k') length(DW_window_get_data(w, 'n7'))\n"),
               "first value 300");
+}
+
+/* Setting the same name again replaces the toolkit's copy and keeps no
+   other: 20,000 settings of 4,000 bytes would otherwise hold 80 MB. */
+TEST_F(WindowData, SettingAgainKeepsOneCopy)
+{
+    size_t before = mallinfo2().uordblks;
+    EXPECT_EQ(Run(start + "v = copies('v', 4000)\n"
+                          "do i = 1 to 20000; call DW_window_set_data w, 'k', v; end\n"
+                          "return length(DW_window_get_data(w, 'k'))\n"),
+              "4000");
+    size_t after = mallinfo2().uordblks;
+    EXPECT_LT(after, before + 8 * 1024 * 1024) << "grew by " << (after - before);
 }
 
 }  // namespace
