@@ -48,17 +48,6 @@ int get_pos(Call &c)
     return c.number((long)Get(w));
 }
 
-/* (handle, unsigned int ...) -> empty */
-template <void (*Set)(HWND, unsigned int)>
-int set_pos(Call &c)
-{
-    HWND w;
-    unsigned int pos;
-    if (!c.handle(1, &w) || !c.uint_(2, &pos)) return 1;
-    Set(w, pos);
-    return c.empty();
-}
-
 int scrollbar_set_range(Call &c)
 {
     HWND w;
@@ -124,11 +113,11 @@ const FamilyRow control_widget_rows[] = {
     ROW(DW_radiobutton_set,            wrap<dw_checkbox_set>,                2, 2),
     ROW(DW_scrollbar_new,              wrap<dw_scrollbar_new>,               2, 2),
     ROW(DW_scrollbar_get_pos,          get_pos<dw_scrollbar_get_pos>,        1, 1),
-    ROW(DW_scrollbar_set_pos,          set_pos<dw_scrollbar_set_pos>,        2, 2),
+    ROW(DW_scrollbar_set_pos,          wrap_uint<dw_scrollbar_set_pos>,      2, 2),
     ROW(DW_scrollbar_set_range,        scrollbar_set_range,                  3, 3),
     ROW(DW_slider_new,                 wrap<dw_slider_new>,                  3, 3),
     ROW(DW_slider_get_pos,             get_pos<dw_slider_get_pos>,           1, 1),
-    ROW(DW_slider_set_pos,             set_pos<dw_slider_set_pos>,           2, 2),
+    ROW(DW_slider_set_pos,             wrap_uint<dw_slider_set_pos>,         2, 2),
     ROW(DW_spinbutton_new,             wrap<dw_spinbutton_new>,              2, 2),
     ROW(DW_spinbutton_get_pos,         wrap<dw_spinbutton_get_pos>,          1, 1),
     ROW(DW_spinbutton_set_limits,      wrap<dw_spinbutton_set_limits>,       3, 3),

@@ -59,15 +59,6 @@ int listbox_get_text(Call &c)
     return RxReturn(c.ctx, c.result);
 }
 
-int listbox_set_text(Call &c)
-{
-    HWND lb;
-    unsigned int index;
-    if (!c.handle(1, &lb) || !c.uint_(2, &index)) return 1;
-    dw_listbox_set_text(lb, index, c.text(3));
-    return c.empty();
-}
-
 }  // namespace
 
 const FamilyRow listbox_rows[] = {
@@ -82,7 +73,7 @@ const FamilyRow listbox_rows[] = {
     ROW(DW_listbox_select,         wrap<dw_listbox_select>,         3, 3),
     ROW(DW_listbox_selected,       wrap<dw_listbox_selected>,       1, 1),
     ROW(DW_listbox_selected_multi, wrap<dw_listbox_selected_multi>, 2, 2),
-    ROW(DW_listbox_set_text,       listbox_set_text,                3, 3),
+    ROW(DW_listbox_set_text,       wrap_uint<dw_listbox_set_text>,  3, 3),
     ROW(DW_listbox_set_top,        wrap<dw_listbox_set_top>,        2, 2),
     {nullptr, nullptr},
 };

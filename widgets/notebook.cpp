@@ -9,17 +9,6 @@
 #include "../toolkit/dw.h"
 #include "wrap.h"
 
-/* pageid-taking call with the "unsigned int" converter */
-template <void (*F)(HWND, unsigned int)>
-static int page_uint(Call &c)
-{
-    HWND nb;
-    unsigned int page;
-    if (!c.handle(1, &nb) || !c.uint_(2, &page)) return 1;
-    F(nb, page);
-    return c.empty();
-}
-
 static int notebook_page_get(Call &c)
 {
     HWND nb;
@@ -30,10 +19,10 @@ static int notebook_page_get(Call &c)
 const FamilyRow notebook_rows[] = {
     ROW(DW_notebook_new,                  wrap<dw_notebook_new>,                  2, 2),
     ROW(DW_notebook_pack,                 wrap<dw_notebook_pack>,                 3, 3),
-    ROW(DW_notebook_page_destroy,         page_uint<dw_notebook_page_destroy>,    2, 2),
+    ROW(DW_notebook_page_destroy,         wrap_uint<dw_notebook_page_destroy>,   2, 2),
     ROW(DW_notebook_page_new,             wrap<dw_notebook_page_new>,             3, 3),
     ROW(DW_notebook_page_get,             notebook_page_get,                      1, 1),
-    ROW(DW_notebook_page_set,             page_uint<dw_notebook_page_set>,        2, 2),
+    ROW(DW_notebook_page_set,             wrap_uint<dw_notebook_page_set>,       2, 2),
     ROW(DW_notebook_page_set_status_text, wrap<dw_notebook_page_set_status_text>, 3, 3),
     ROW(DW_notebook_page_set_text,        wrap<dw_notebook_page_set_text>,        3, 3),
     {nullptr, nullptr},
