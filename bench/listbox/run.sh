@@ -13,15 +13,8 @@ if [ ! -x "$B/vantel" ] || [ ! -x "$B/bench/listbox/bench_lb_gtk" ]; then
 fi
 cmake --build "$B" -j4 --target vantel bench_lb_gtk >/dev/null 2>&1 || { echo "build failed" >&2; exit 1; }
 
-if [ -z "$DISPLAY" ]; then
-    Xvfb :78 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB=$!
-    trap 'kill $XVFB 2>/dev/null || true' EXIT
-    export DISPLAY=:78
-    sleep 1
-fi
+. bench/common.sh
 
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 out=/tmp/vantel_lb_bench.$$
 for r in $(seq $RUNS); do
     "$B/vantel" bench/listbox/lb.rex $N | sed 's/^/vantel /'

@@ -7,13 +7,7 @@ B=${B:-build}
 [ -d "$B" ] || cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$B" -j4 --target vantel bench_gtk_tree_mle >/dev/null
 
-if [ -z "$DISPLAY" ]; then
-    Xvfb :78 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB=$!
-    trap 'kill $XVFB 2>/dev/null || true' EXIT
-    export DISPLAY=:78
-    sleep 1
-fi
+. bench/common.sh
 
 echo "  (milliseconds)"
 $B/bench/tree_mle/bench_gtk_tree_mle | sed 's/^/  /'
