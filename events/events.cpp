@@ -4,7 +4,7 @@
  * widget registry in registry.cpp.
  */
 #include "events.h"
-#include "../widgets/wrap.h"
+#include "../rexxpkg/wrap.h"
 
 #include <cstdlib>
 

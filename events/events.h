@@ -5,7 +5,7 @@
 #ifndef VANTEL_EVENTS_H
 #define VANTEL_EVENTS_H
 
-#include "../common/rxcall.h"
+#include "../rexxpkg/rxcall.h"
 #include "../toolkit/dw.h"
 
 /* One connection, timer or thread: the REXX procedure and the extra

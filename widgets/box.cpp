@@ -2,9 +2,9 @@
  * box.cpp - boxes and packing: boxes, group boxes, scroll boxes, split bars,
  * packing at the start, the end or an index, and unpacking.
  */
-#include "../common/rxcall.h"
+#include "../rexxpkg/rxcall.h"
 #include "../toolkit/dw.h"
-#include "wrap.h"
+#include "../rexxpkg/wrap.h"
 
 #include <cstdlib>
 #include <cstring>

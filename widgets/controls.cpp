@@ -6,9 +6,9 @@
  * passed with its length, positions read as unsigned ints, and the calendar's
  * eight-digit date.
  */
-#include "../common/rxcall.h"
+#include "../rexxpkg/rxcall.h"
 #include "../toolkit/dw.h"
-#include "wrap.h"
+#include "../rexxpkg/wrap.h"
 
 #include <cstdio>
 #include <cstdlib>

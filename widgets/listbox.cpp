@@ -6,9 +6,9 @@
  * get_text lets the toolkit write straight into the interpreter's result
  * buffer.
  */
-#include "../common/rxcall.h"
+#include "../rexxpkg/rxcall.h"
 #include "../toolkit/dw.h"
-#include "wrap.h"
+#include "../rexxpkg/wrap.h"
 
 #include <cstring>
 

@@ -6,9 +6,9 @@
  * DW_menu_popup and DW_menu_destroy hand the toolkit a variable of their own
  * holding the handle: the program's copy is never touched.
  */
-#include "../common/rxcall.h"
+#include "../rexxpkg/rxcall.h"
 #include "../toolkit/dw.h"
-#include "wrap.h"
+#include "../rexxpkg/wrap.h"
 
 static int menu_append_item(Call &c)
 {

@@ -1,7 +1,7 @@
 /*
  * misc.cpp - colour values and bit operations.
  */
-#include "../common/rxcall.h"
+#include "../rexxpkg/rxcall.h"
 #include "../toolkit/dw.h"
 
 namespace {

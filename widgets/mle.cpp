@@ -6,9 +6,9 @@
  * end of the text, and an export buffer of the byte size plus one always
  * holds the text.
  */
-#include "../common/rxcall.h"
+#include "../rexxpkg/rxcall.h"
 #include "../toolkit/dw.h"
-#include "wrap.h"
+#include "../rexxpkg/wrap.h"
 
 #include <climits>
 #include <cstdio>

@@ -5,9 +5,9 @@
  * 32-bit numbers from DW_notebook_page_get; DW_notebook_page_set and
  * DW_notebook_page_destroy take theirs through the "unsigned int" converter.
  */
-#include "../common/rxcall.h"
+#include "../rexxpkg/rxcall.h"
 #include "../toolkit/dw.h"
-#include "wrap.h"
+#include "../rexxpkg/wrap.h"
 
 static int notebook_page_get(Call &c)
 {

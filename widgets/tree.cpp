@@ -5,9 +5,9 @@
  * for the rest of the run (the toolkit only keeps the pointer) and reads it
  * back as a string.  Titles are copied by the toolkit itself.
  */
-#include "../common/rxcall.h"
+#include "../rexxpkg/rxcall.h"
 #include "../toolkit/dw.h"
-#include "wrap.h"
+#include "../rexxpkg/wrap.h"
 
 #include <cstring>
 

@@ -10,10 +10,10 @@
  * the window goes; DW_window_get_data reads only text values back ("" for
  * a name that holds anything else or nothing).
  */
-#include "../common/rxcall.h"
+#include "../rexxpkg/rxcall.h"
 #include "../events/events.h"
 #include "../toolkit/dw.h"
-#include "wrap.h"
+#include "../rexxpkg/wrap.h"
 
 #include <cstdio>
 

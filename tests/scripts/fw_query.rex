@@ -24,7 +24,7 @@ do i = 1 to n
 end
 say 'checked' bad unregistered (n <= 247)
 /* the rows come in the package's registration order */
-order = value('CASE_DIR', , 'ENVIRONMENT')'/../../src/function_order.def'
+order = value('CASE_DIR', , 'ENVIRONMENT')'/../../package/function_order.def'
 j = 1
 do while lines(order) > 0 & j <= n
   parse value linein(order) with 'X(' name ')'

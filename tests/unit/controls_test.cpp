@@ -5,7 +5,7 @@
  * Any GTK warning or critical message fails the test (it aborts).
  */
 #include "tests/unit/instore.h"
-#include "toolkit/internal.h"
+#include "toolkit/gtk3/internal.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
  * dispatcher's result.  Queued cases set HAVE_REXXCALLBACK to 0 first, the
  * way an interpreter without RexxCallBack would run.
  */
-#include "common/pkgframe.h"
+#include "rexxpkg/pkgframe.h"
 #include "events/events.h"
-#include "src/functable.h"
+#include "package/functable.h"
 #include "tests/unit/instore.h"
-#include "toolkit/internal.h"
+#include "toolkit/gtk3/internal.h"
 
 #include <gtest/gtest.h>
 

@@ -15,9 +15,9 @@
  *   TCONSTANTS()                 -> rows whose published variable holds the table value
  * Trace and report lines are captured from the context's trace destination.
  */
-#include "common/getopt.h"
-#include "common/pkgframe.h"
-#include "src/functable.h"
+#include "host/getopt.h"
+#include "rexxpkg/pkgframe.h"
+#include "package/functable.h"
 
 #include <gtest/gtest.h>
 

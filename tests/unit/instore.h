@@ -6,8 +6,8 @@
 #ifndef VANTEL_TESTS_INSTORE_H
 #define VANTEL_TESTS_INSTORE_H
 
-#include "common/pkgframe.h"
-#include "src/functable.h"
+#include "rexxpkg/pkgframe.h"
+#include "package/functable.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
  * searches, positions out of range, bad text, bad handles, freezing and a
  * huge text.  Any GTK warning or critical message fails the test (it aborts).
  */
-#include "toolkit/internal.h"
+#include "toolkit/gtk3/internal.h"
 
 #include <gtest/gtest.h>
 

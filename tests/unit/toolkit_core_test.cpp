@@ -12,7 +12,7 @@
  */
 #include <gtest/gtest.h>
 
-#include "toolkit/internal.h"
+#include "toolkit/gtk3/internal.h"
 
 #include <gdk/gdkx.h>
 

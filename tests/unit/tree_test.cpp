@@ -4,7 +4,7 @@
  * the memory that titles given from REXX leave behind.  Any GTK warning or critical message fails the test (it aborts).
  */
 #include "tests/unit/instore.h"
-#include "toolkit/internal.h"
+#include "toolkit/gtk3/internal.h"
 
 #include <gtest/gtest.h>
 #include <malloc.h>

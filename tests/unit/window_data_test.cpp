@@ -8,8 +8,8 @@
  * The helper TEST_RAW_DATA(handle, name, number) stores the number as an
  * untyped value, the way a toolkit-level caller would.
  */
-#include "common/pkgframe.h"
-#include "src/functable.h"
+#include "rexxpkg/pkgframe.h"
+#include "package/functable.h"
 #include "tests/unit/instore.h"
 #include "toolkit/dw.h"
 

@@ -3,9 +3,9 @@
  * program (a file, or standard input with -i) with the package registered,
  * and exits with the program's return code.
  */
-#include "../common/getopt.h"
-#include "../common/rxcall.h"
-#include "functable.h"
+#include "getopt.h"
+#include "../rexxpkg/rxcall.h"
+#include "../package/functable.h"
 
 #include <csignal>
 #include <cstdio>

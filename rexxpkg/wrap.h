@@ -25,7 +25,7 @@
 #ifndef VANTEL_WRAP_H
 #define VANTEL_WRAP_H
 
-#include "../common/rxcall.h"
+#include "rxcall.h"
 #include "../toolkit/dw.h"
 
 #include <cstddef>

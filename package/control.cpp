@@ -5,7 +5,7 @@
  * DW_LoadFuncs is also the entry point that stock regina finds in
  * libvantel.so:  call RxFuncAdd 'DW_LoadFuncs', 'vantel', 'DW_LoadFuncs'
  */
-#include "../common/rxcall.h"
+#include "../rexxpkg/rxcall.h"
 #include "functable.h"
 
 #include <cctype>

@@ -6,7 +6,7 @@
  * family provides have no row.
  */
 #include "functable.h"
-#include "../common/rxcall.h"
+#include "../rexxpkg/rxcall.h"
 
 #include <cctype>
 #include <string>

@@ -5,7 +5,7 @@
 #ifndef VANTEL_SELECTOR_H
 #define VANTEL_SELECTOR_H
 
-#include "events.h"
+#include "../events/events.h"
 
 enum { SELECTOR_STEM_NAME = 100 };
 

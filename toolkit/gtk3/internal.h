@@ -16,7 +16,7 @@
 #ifndef VANTEL_TOOLKIT_INTERNAL_H
 #define VANTEL_TOOLKIT_INTERNAL_H
 
-#include "dw.h"
+#include "../dw.h"
 
 #include <gtk/gtk.h>
 

@@ -4,7 +4,7 @@
 #ifndef VANTEL_FUNCTABLE_H
 #define VANTEL_FUNCTABLE_H
 
-#include "../common/pkgframe.h"
+#include "../rexxpkg/pkgframe.h"
 
 /* The table (terminated by an all-empty row), composed on first use from
    the family lists in the order of function_order.def. */

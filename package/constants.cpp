@@ -4,7 +4,7 @@
  *
  * Values are those of our toolkit on Linux with GTK 3.
  */
-#include "pkgframe.h"
+#include "../rexxpkg/pkgframe.h"
 
 #include <cstdio>
 #include <cstring>
