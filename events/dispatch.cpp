@@ -50,7 +50,7 @@ const EventRow events[EVENT_TIMER + 1] = {
    interpreter memory. */
 int Invoke(const CallbackRecord *r, RXSTRING *args, int count)
 {
-    RxEnterFunction(r->context, HostInitialiser, PACKAGE_STEM, r->label, (ULONG)count, args);
+    RxEnterFunction(r->context, nullptr, PACKAGE_STEM, r->label, (ULONG)count, args);
     SHORT rc = 0;
     char buffer[64];
     RXSTRING result = {sizeof buffer, buffer};

@@ -126,8 +126,8 @@ int dialog_wait(Call &c)
 }  // namespace
 
 /* Rows that only convert their arguments and make one toolkit call are
-   wrap<> rows (widgets/wrap.h). */
-const FamilyRow event_rows[] = {
+   wrap<> rows (rexxpkg/wrap.h). */
+extern const FamilyRow event_rows[] = {
     ROW(DW_init,                        init,                        0, 10),
     ROW(DW_main,                        wrap<dw_main>,               0, 0),
     ROW(DW_main_iteration,              main_iteration,              0, 0),

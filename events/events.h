@@ -40,16 +40,21 @@ struct EventState {
     unsigned long last_event_time;
 };
 
-enum { WIDGET_LISTBOX_SELECTOR = 1 };
-
 struct WidgetRecord {
     WidgetRecord *next;
-    int type;
+    int type;                        /* chosen by the composite widget's family */
     HWND handle;
-    void *type_data;                 /* type 1: the selector's own record (selector.h) */
+    void *type_data;                 /* the composite widget's own record */
+    void (*release)(WidgetRecord *); /* releases type_data when the record goes; may be null */
 };
 
+/* The EventState block of the context (null: the package context), made
+   on first use from the context's tracked memory; null when memory is
+   short. */
 EventState *GetEventState(DoVidoageContext *ctx);
+/* The events family's start-up hook (package/families.def): makes the
+   block at package initialisation; 1 when memory is short. */
+int StartEvents(DoVidoageContext *ctx);
 
 /* Builds the record for a call whose procedure name is argument p; reports
    and returns null on failure ("*ERROR* No Function Name (arg p) supplied."). */
@@ -67,9 +72,6 @@ char *CopyArgument(Call &c, ULONG i);
 WidgetRecord *addWidget(DoVidoageContext *ctx, int type);
 WidgetRecord *findWidget(DoVidoageContext *ctx, int type, HWND handle);
 void deleteWidget(DoVidoageContext *ctx, WidgetRecord *record);
-
-/* Releases the type data of a listbox selector record (selector.cpp). */
-void ReleaseSelectorData(WidgetRecord *record);
 
 /* Delivery mode: true while HAVE_REXXCALLBACK is 1. */
 bool DirectDelivery(void);

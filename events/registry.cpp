@@ -8,14 +8,20 @@
 #include <cstdlib>
 #include <cstring>
 
-/* The selector family releases its own data; absent from builds without it. */
-extern void ReleaseSelectorData(WidgetRecord *record) __attribute__((weak));
-
 EventState *GetEventState(DoVidoageContext *ctx)
 {
     if (!ctx) ctx = GetDoVidoageContext();
-    return ctx ? ctx->package_data : nullptr;
+    if (!ctx) return nullptr;
+    if (!ctx->package_data) {
+        void *data = ctx->allocate(ctx, sizeof(EventState));
+        if (!data) return nullptr;
+        memset(data, 0, sizeof(EventState));
+        ctx->package_data = data;
+    }
+    return (EventState *)ctx->package_data;
 }
+
+int StartEvents(DoVidoageContext *ctx) { return GetEventState(ctx) ? 0 : 1; }
 
 bool DirectDelivery(void)
 {
@@ -124,7 +130,7 @@ void deleteWidget(DoVidoageContext *ctx, WidgetRecord *record)
         r = r->next;
     }
     if (!r) return;   /* not registered: leave it alone */
-    if (record->type == WIDGET_LISTBOX_SELECTOR && ReleaseSelectorData) ReleaseSelectorData(record);
+    if (record->release) record->release(record);
     if (prev) prev->next = record->next;
     else es->widget_head = record->next;
     if (es->widget_tail == record) es->widget_tail = prev;

@@ -134,7 +134,7 @@ extern "C" APIRET APIENTRY DW_LoadFuncs(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING 
     return (APIRET)RxReturnNumber(ctx, result, 0);
 }
 
-const FamilyRow control_rows[] = {
+extern const FamilyRow control_rows[] = {
     ROW(DW_Variable,      variable,       1, 2),
     ROW(DW_DropFuncs,     drop_funcs,     0, 1),
     {"DW_LoadFuncs", DW_LoadFuncs},

@@ -1,9 +1,10 @@
 /*
- * functable.cpp - composes the function table from the family lists.
+ * functable.cpp - composes the function table from the family lists, and
+ * the package initialiser that runs the families' start-up hooks.
  *
- * Every family keeps its rows next to its code; this file puts them in the
- * package's registration order (function_order.def).  Functions that no
- * family provides have no row.
+ * Every family keeps its rows next to its code; families.def names the
+ * lists, and this file puts their rows in the package's registration order
+ * (function_order.def).  Functions that no family provides have no row.
  */
 #include "functable.h"
 #include "../rexxpkg/rxcall.h"
@@ -11,6 +12,12 @@
 #include <cctype>
 #include <string>
 #include <unordered_map>
+
+#define FAMILY(list) extern const FamilyRow list[];
+#define START(hook) int hook(DoVidoageContext *);
+#include "families.def"
+#undef FAMILY
+#undef START
 
 namespace {
 
@@ -21,10 +28,21 @@ const char *const order[] = {
 };
 constexpr int order_count = sizeof order / sizeof order[0];
 
+#define FAMILY(list) list,
+#define START(hook)
 const FamilyRow *const families[] = {
-    control_rows, event_rows, window_rows, box_rows, control_widget_rows, listbox_rows,
-    selector_rows, tree_rows, mle_rows, notebook_rows, menu_rows, misc_rows,
+#include "families.def"
 };
+#undef FAMILY
+#undef START
+
+#define FAMILY(list)
+#define START(hook) hook,
+const PackageInitialiser starts[] = {
+#include "families.def"
+};
+#undef FAMILY
+#undef START
 
 RxFunctionTableEntry table[order_count + 1];
 std::string upper[order_count];
@@ -73,3 +91,12 @@ const char *FunctionTableStrayRow(void)
     if (table_size < 0) compose();
     return stray;
 }
+
+int HostInitialiser(DoVidoageContext *ctx)
+{
+    for (PackageInitialiser start : starts)
+        if (int rc = start(ctx)) return rc;
+    return 0;
+}
+
+int HostTerminator(DoVidoageContext *) { return 0; }

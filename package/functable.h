@@ -15,4 +15,10 @@ int FunctionTableSize(void);
    nullptr when there are none.  Used by the tests. */
 const char *FunctionTableStrayRow(void);
 
+/* The package initialiser and terminator that the host and DW_LoadFuncs
+   hand to InitDoVidoage and TermDoVidoage: the initialiser runs the
+   families' start-up hooks (families.def). */
+int HostInitialiser(DoVidoageContext *ctx);
+int HostTerminator(DoVidoageContext *ctx);
+
 #endif

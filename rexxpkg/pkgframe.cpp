@@ -8,7 +8,6 @@
  * format, and every copy of it goes into storage sized for it.
  */
 #include "pkgframe.h"
-#include "../events/events.h"
 
 #include <cctype>
 #include <cerrno>
@@ -98,14 +97,6 @@ DoVidoageContext *GetDoVidoageContext(void)
     context.allocation_list = (void **)malloc(sizeof(void *));
     if (!context.allocation_list) return nullptr;
     *context.allocation_list = nullptr;
-    void *data = context.allocate(&context, sizeof(EventState));
-    if (!data) {
-        free(context.allocation_list);
-        context.allocation_list = nullptr;
-        return nullptr;
-    }
-    memset(data, 0, sizeof(EventState));
-    context.package_data = (EventState *)data;
     return &context;
 }
 

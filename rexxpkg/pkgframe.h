@@ -16,14 +16,12 @@
 #include <cstdarg>
 #include <cstdio>
 
-struct EventState;  /* events/: pending queue, widget registry, last event time */
-
 struct DoVidoageContext;
 typedef int (*PackageInitialiser)(DoVidoageContext *);
 typedef int (*PackageTerminator)(DoVidoageContext *);
 
 struct DoVidoageContext {
-    EventState *package_data;
+    void *package_data;              /* the families' own record (events/: EventState) */
     void **allocation_list;          /* head of the tracked-block list */
     uint32_t run_flags;              /* 1 variable debug, 2 call trace, 4 internal trace */
     char current_function[100];

@@ -72,9 +72,3 @@ int Call::pointer_number(long v)
     /* The number is only formatted, never used as an address. */
     return RxReturnPointer(ctx, result, v ? (const void *)(intptr_t)v : nullptr);
 }
-
-DoVidoageContext *PackageContext() { return GetDoVidoageContext(); }
-
-int HostInitialiser(DoVidoageContext *) { return 0; }
-
-int HostTerminator(DoVidoageContext *) { return 0; }

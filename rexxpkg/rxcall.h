@@ -9,9 +9,9 @@
  *         return c.number(dw_window_show(w));
  *     }
  *
- * and lists it in its row array:
+ * and lists it in its row array, which package/families.def names:
  *
- *     const FamilyRow window_rows[] = {
+ *     extern const FamilyRow window_rows[] = {
  *         ROW(DW_window_show, window_show, 1, 1),
  *         ...
  *         {nullptr, nullptr}
@@ -78,14 +78,11 @@ private:
 
 typedef int (*CallBody)(Call &);
 
-DoVidoageContext *PackageContext();   /* the package context, created on first use */
-int HostInitialiser(DoVidoageContext *);
-int HostTerminator(DoVidoageContext *);
 
 template <CallBody Body, int Min, int Max>
 APIRET APIENTRY frame(PCSZ name, ULONG argc, PRXSTRING argv, PCSZ, PRXSTRING result)
 {
-    DoVidoageContext *ctx = RxEnterFunction(nullptr, HostInitialiser, PACKAGE_STEM, name, argc, argv);
+    DoVidoageContext *ctx = RxEnterFunction(nullptr, nullptr, PACKAGE_STEM, name, argc, argv);
     if (RxCheckArgCount(ctx, name, argc, Min, Max)) return 1;
     Call c{ctx, name, argc, argv, result};
     return (APIRET)Body(c);
@@ -99,18 +96,8 @@ struct FamilyRow {
 
 #define ROW(mixed, body, min, max) { #mixed, frame<body, min, max> }
 
-/* Family lists, composed in table order by src/functable.cpp. */
-extern const FamilyRow control_rows[];     /* DW_Variable, DW_LoadFuncs, ... */
-extern const FamilyRow event_rows[];       /* signals, dispatch, timers, main loop, dialogs */
-extern const FamilyRow window_rows[];
-extern const FamilyRow box_rows[];
-extern const FamilyRow control_widget_rows[];  /* buttons, entries, value controls */
-extern const FamilyRow listbox_rows[];
-extern const FamilyRow selector_rows[];
-extern const FamilyRow tree_rows[];
-extern const FamilyRow mle_rows[];
-extern const FamilyRow notebook_rows[];
-extern const FamilyRow menu_rows[];
-extern const FamilyRow misc_rows[];        /* DW_or, DW_rgb and other plain utilities */
+/* A family's list ends with {nullptr, nullptr} and is defined extern (no
+   header declares it); the package composes the lists it names in
+   package/families.def into its function table. */
 
 #endif

@@ -59,7 +59,7 @@ int groupbox_new(Call &c)
 
 }  // namespace
 
-const FamilyRow box_rows[] = {
+extern const FamilyRow box_rows[] = {
     ROW(DW_box_new,                    box_create<dw_box_new>,                  1, 1),
     ROW(DW_box_pack_at_index,          wrap<dw_box_pack_at_index>,              8, 8),
     ROW(DW_box_pack_end,               wrap<dw_box_pack_end>,                   7, 7),

@@ -1,7 +1,7 @@
 /*
  * controls.cpp - buttons, entry fields and value controls.
  *
- * Most rows are plain wrap<> calls (widgets/wrap.h).  The bodies below are
+ * Most rows are plain wrap<> calls (rexxpkg/wrap.h).  The bodies below are
  * the ones with something of their own: a text the toolkit keeps, image data
  * passed with its length, positions read as unsigned ints, and the calendar's
  * eight-digit date.
@@ -92,7 +92,7 @@ int calendar_get_date(Call &c)
 
 }  // namespace
 
-const FamilyRow control_widget_rows[] = {
+extern const FamilyRow control_widget_rows[] = {
     ROW(DW_bitmapbutton_new_from_file, wrap<dw_bitmapbutton_new_from_file>,  3, 3),
     ROW(DW_bitmapbutton_new_from_data, bitmapbutton_new_from_data,           3, 3),
     ROW(DW_button_new,                 wrap<dw_button_new>,                  2, 2),

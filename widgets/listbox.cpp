@@ -61,7 +61,7 @@ int listbox_get_text(Call &c)
 
 }  // namespace
 
-const FamilyRow listbox_rows[] = {
+extern const FamilyRow listbox_rows[] = {
     ROW(DW_listbox_append,         wrap<dw_listbox_append>,         2, 2),
     ROW(DW_listbox_list_append,    listbox_list_append,             2, 2),
     ROW(DW_listbox_clear,          wrap<dw_listbox_clear>,          1, 1),

@@ -52,7 +52,7 @@ static int menu_destroy(Call &c)
     return c.empty();
 }
 
-const FamilyRow menu_rows[] = {
+extern const FamilyRow menu_rows[] = {
     ROW(DW_menu_append_item,    menu_append_item,                7, 7),
     ROW(DW_menu_delete_item,    wrap_empty<dw_menu_delete_item>, 2, 2),
     ROW(DW_menu_destroy,        menu_destroy,                    1, 1),

@@ -47,7 +47,7 @@ int messagebox(Call &c)
 
 }  // namespace
 
-const FamilyRow misc_rows[] = {
+extern const FamilyRow misc_rows[] = {
     ROW(DW_messagebox,  messagebox,          3, 3),
     ROW(DW_or,          combine_bits<true>,  2, 0),
     ROW(DW_and,         combine_bits<false>, 2, 0),

@@ -67,7 +67,7 @@ int mle_delete(Call &c)
 
 }  // namespace
 
-const FamilyRow mle_rows[] = {
+extern const FamilyRow mle_rows[] = {
     ROW(DW_mle_delete,          mle_delete,                   1, 3),
     ROW(DW_mle_export,          mle_export,                   1, 3),
     ROW(DW_mle_freeze,          wrap<dw_mle_freeze>,          1, 1),

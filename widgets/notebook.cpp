@@ -16,7 +16,7 @@ static int notebook_page_get(Call &c)
     return c.number((int32_t)(uint32_t)dw_notebook_page_get(nb));
 }
 
-const FamilyRow notebook_rows[] = {
+extern const FamilyRow notebook_rows[] = {
     ROW(DW_notebook_new,                  wrap<dw_notebook_new>,                  2, 2),
     ROW(DW_notebook_pack,                 wrap<dw_notebook_pack>,                 3, 3),
     ROW(DW_notebook_page_destroy,         wrap_uint<dw_notebook_page_destroy>,   2, 2),

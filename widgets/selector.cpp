@@ -5,8 +5,8 @@
  * shown on the left, the others on the right; the buttons rewrite the
  * indicator stem and redraw both lists from the stems.
  *
- * Also here: DW_window_enable and DW_window_disable, which reach the six
- * component windows when given a selector.
+ * DW_window_enable and DW_window_disable (widgets/window.cpp) reach the six
+ * component windows of a selector through SelectorParts.
  */
 #include "selector.h"
 
@@ -129,6 +129,17 @@ void release_maps(ListboxSelector *s)
     free(s->right_map);
     s->left_map = s->right_map = nullptr;
     s->left_rows = s->right_rows = 0;
+}
+
+/* The registry releases the record of a selector that goes. */
+void release_selector(WidgetRecord *record)
+{
+    ListboxSelector *s = record ? (ListboxSelector *)record->type_data : nullptr;
+    if (!s) return;
+    live.erase(std::remove(live.begin(), live.end(), s), live.end());
+    release_maps(s);
+    free(s);
+    record->type_data = nullptr;
 }
 
 void VantelListboxSelectorClear(ListboxSelector *s)
@@ -285,6 +296,7 @@ int listbox_selector_new(Call &c)
         return 1;
     }
     r->type_data = s;
+    r->release = release_selector;
     live.push_back(s);
 
     s->handle = r->handle = dw_box_new(0, 0);
@@ -366,39 +378,27 @@ int listbox_selector_clear(Call &c)
     return c.empty();
 }
 
-/* A selector passes the call on to its lists and buttons. */
-template <void (*Toolkit)(HWND)>
-int window_state(Call &c)
-{
-    HWND handle;
-    if (!c.handle(1, &handle)) return 1;
-    if (ListboxSelector *s = selector_of(c, handle)) {
-        Toolkit(s->left);
-        Toolkit(s->right);
-        for (HWND b : s->button) Toolkit(b);
-    } else {
-        Toolkit(handle);
-    }
-    return c.empty();
-}
-
 }  // namespace
 
-void ReleaseSelectorData(WidgetRecord *record)
+int SelectorParts(DoVidoageContext *ctx, HWND handle, HWND parts[SELECTOR_PARTS])
 {
-    ListboxSelector *s = record ? (ListboxSelector *)record->type_data : nullptr;
-    if (!s) return;
-    live.erase(std::remove(live.begin(), live.end(), s), live.end());
-    release_maps(s);
-    free(s);
-    record->type_data = nullptr;
+    WidgetRecord *r = findWidget(ctx, WIDGET_LISTBOX_SELECTOR, handle);
+    ListboxSelector *s = r ? (ListboxSelector *)r->type_data : nullptr;
+    if (!s) return 0;
+    parts[0] = s->left;
+    parts[1] = s->right;
+    for (int i = 0; i < 4; ++i) parts[2 + i] = s->button[i];
+    return SELECTOR_PARTS;
 }
 
-const FamilyRow selector_rows[] = {
+void DropSelector(DoVidoageContext *ctx, HWND handle)
+{
+    if (WidgetRecord *r = findWidget(ctx, WIDGET_LISTBOX_SELECTOR, handle)) deleteWidget(ctx, r);
+}
+
+extern const FamilyRow selector_rows[] = {
     ROW(DW_listbox_selector_new,   listbox_selector_new,             4, 4),
     ROW(DW_listbox_selector_setup, listbox_selector_setup,           3, 3),
     ROW(DW_listbox_selector_clear, listbox_selector_clear,           1, 1),
-    ROW(DW_window_disable,         window_state<dw_window_disable>,  1, 1),
-    ROW(DW_window_enable,          window_state<dw_window_enable>,   1, 1),
     {nullptr, nullptr},
 };

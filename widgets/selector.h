@@ -1,6 +1,6 @@
 /*
- * selector.h - the listbox selector's own record (type data of a type-1
- * WidgetRecord).
+ * selector.h - the listbox selector's own record (type data of its
+ * WidgetRecord in the widget registry of events/).
  */
 #ifndef VANTEL_SELECTOR_H
 #define VANTEL_SELECTOR_H
@@ -8,6 +8,7 @@
 #include "../events/events.h"
 
 enum { SELECTOR_STEM_NAME = 100 };
+enum { WIDGET_LISTBOX_SELECTOR = 1 };   /* the selector's WidgetRecord type */
 
 struct ListboxSelector {
     HWND handle;                     /* the outer box: the selector's handle in REXX */
@@ -23,5 +24,14 @@ struct ListboxSelector {
     int left_rows;                   /* entries of the maps filled by the last population */
     int right_rows;
 };
+
+/* The component windows of a selector (both lists, then the four buttons);
+   their count, or 0 when the window is no selector. */
+enum { SELECTOR_PARTS = 6 };
+int SelectorParts(DoVidoageContext *ctx, HWND handle, HWND parts[SELECTOR_PARTS]);
+
+/* Takes the selector of this window out of the registry (its window is
+   being destroyed); nothing when the window is no selector. */
+void DropSelector(DoVidoageContext *ctx, HWND handle);
 
 #endif

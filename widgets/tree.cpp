@@ -70,7 +70,7 @@ int tree_item_get_data(Call &c)
 
 }  // namespace
 
-const FamilyRow tree_rows[] = {
+extern const FamilyRow tree_rows[] = {
     ROW(DW_tree_clear,          wrap<dw_tree_clear>,          1, 1),
     ROW(DW_tree_item_collapse,  wrap<dw_tree_item_collapse>,  2, 2),
     ROW(DW_tree_item_delete,    wrap<dw_tree_item_delete>,    2, 2),

@@ -3,7 +3,7 @@
  * style, colours, text and font, tooltip, focus, named data, capture,
  * re-parenting, look-up by id and destruction.
  *
- * Most rows are plain wrap<> calls (widgets/wrap.h): the toolkit function's
+ * Most rows are plain wrap<> calls (rexxpkg/wrap.h): the toolkit function's
  * parameter types say how each REXX argument converts.  The bodies below are
  * the functions that do something of their own.  DW_window_set_data stores
  * text data: the toolkit keeps its own copy until the name is set again or
@@ -11,9 +11,9 @@
  * a name that holds anything else or nothing).
  */
 #include "../rexxpkg/rxcall.h"
-#include "../events/events.h"
-#include "../toolkit/dw.h"
 #include "../rexxpkg/wrap.h"
+#include "../toolkit/dw.h"
+#include "selector.h"
 
 #include <cstdio>
 
@@ -68,18 +68,33 @@ int window_destroy(Call &c)
     HWND w;
     if (!c.handle(1, &w)) return 1;
     int status = dw_window_destroy(w);
-    if (WidgetRecord *r = findWidget(c.ctx, WIDGET_LISTBOX_SELECTOR, w)) deleteWidget(c.ctx, r);
+    DropSelector(c.ctx, w);
     return c.number(status);
+}
+
+/* A listbox selector passes the call on to its lists and buttons. */
+template <void (*Toolkit)(HWND)>
+int window_state(Call &c)
+{
+    HWND handle;
+    if (!c.handle(1, &handle)) return 1;
+    HWND parts[SELECTOR_PARTS];
+    int n = SelectorParts(c.ctx, handle, parts);
+    if (n == 0) Toolkit(handle);
+    for (int i = 0; i < n; ++i) Toolkit(parts[i]);
+    return c.empty();
 }
 
 }  // namespace
 
-const FamilyRow window_rows[] = {
+extern const FamilyRow window_rows[] = {
     ROW(DW_mdi_new,                    wrap<dw_mdi_new>,                        1, 1),
     ROW(DW_window_capture,             wrap<dw_window_capture>,                 1, 1),
     ROW(DW_window_click_default,       wrap<dw_window_click_default>,           2, 2),
     ROW(DW_window_default,             wrap<dw_window_default>,                 2, 2),
     ROW(DW_window_destroy,             window_destroy,                          1, 1),
+    ROW(DW_window_disable,             window_state<dw_window_disable>,         1, 1),
+    ROW(DW_window_enable,              window_state<dw_window_enable>,          1, 1),
     ROW(DW_window_from_id,             wrap<dw_window_from_id>,                 2, 2),
     ROW(DW_window_get_data,            wrap<dw_window_get_data_text>,           2, 2),
     ROW(DW_window_get_pos_size,        window_get_pos_size,                     1, 1),
