@@ -16,32 +16,41 @@
 
 namespace {
 
+/* Callback shapes (the last column of DW_SIGNAL_LIST), and the ticks of
+   timers and thread starts. */
+enum class Shape { Size, Key, Mouse, Plain, Expose, Text, Context, Int, Tree, Ulong, Tick };
+
+/* Per shape: the allowance of the pending-event text for numbers and
+   separators. */
+size_t Allowance(Shape shape)
+{
+    switch (shape) {
+    case Shape::Size: case Shape::Context: return 48;
+    case Shape::Key: case Shape::Mouse: return 64;
+    case Shape::Expose: return 80;
+    case Shape::Text: return 18;
+    case Shape::Tree: return 34;
+    case Shape::Int: case Shape::Ulong: return 32;
+    case Shape::Plain: return 16;
+    default: return 0;
+    }
+}
+
 /* Per event type: the label prefix (the label is prefix + procedure + "()")
-   and the allowance of the pending-event text for numbers and separators. */
+   and the callback shape. */
 struct EventRow {
     const char *label;
-    size_t allowance;
+    Shape shape;
 };
 
 const EventRow events[EVENT_TIMER + 1] = {
-    {"DW_CONFIGURE_EVENT callback: ", 48},
-    {"DW_KEY_PRESS_EVENT callback: ", 64},
-    {"DW_BUTTON_PRESS_EVENT callback: ", 64},
-    {"DW_BUTTON_RELEASE_EVENT callback: ", 64},
-    {"DW_MOTION_NOTIFY_EVENT callback: ", 64},
-    {"DW_DELETE_EVENT callback: ", 16},
-    {"DW_EXPOSE_EVENT callback: ", 80},
-    {"DW_CLICKED_EVENT callback: ", 16},
-    {"DW_ITEM_ENTER_EVENT callback: ", 18},
-    {"DW_ITEM_CONTEXT_EVENT callback: ", 48},
-    {"DW_LIST_SELECT_EVENT callback: ", 32},
-    {"DW_ITEM_SELECT_EVENT callback: ", 34},
-    {"DW_SET_FOCUS_EVENT callback: ", 16},
-    {"DW_VALUE_CHANGED_EVENT callback: ", 32},
-    {"DW_SWITCH_PAGE_EVENT callback: ", 32},
-    {"DW_COLUMN_CLICK_EVENT callback: ", 32},
-    {"Timer EVENT callback: ", 0},
+#define EVENT_ROW(number, id, event, name, shape) {"DW_" #event "_EVENT callback: ", Shape::shape},
+    DW_SIGNAL_LIST(EVENT_ROW)
+#undef EVENT_ROW
+    {"Timer EVENT callback: ", Shape::Tick},
 };
+
+Shape ShapeOf(int type) { return type >= 0 && type <= EVENT_TIMER ? events[type].shape : Shape::Tick; }
 
 /* The procedure call itself: entry step under the record's label,
    RexxCallBack, the 16-bit return code widened with its sign.  The
@@ -160,11 +169,12 @@ CallbackRecord *RecordOf(void *data) { return (CallbackRecord *)data; }
 
 /* ---- dispatchers, one per signal-table row ---- */
 
-int OnConfigure(HWND w, int width, int height, void *data)
+template <int Type>
+int OnSize(HWND w, int width, int height, void *data)
 {
     CallbackRecord *r = RecordOf(data);
     StampEvent(r);
-    if (!DirectDelivery()) return addCallback(r, 0, w, width, height);
+    if (!DirectDelivery()) return addCallback(r, Type, w, width, height);
     EventArgs a;
     a.window(w);
     a.fmt("%ld", (long)width);
@@ -172,11 +182,12 @@ int OnConfigure(HWND w, int width, int height, void *data)
     return Deliver(r, a);
 }
 
-int OnKeyPress(HWND w, char ch, int vk, int state, void *data)
+template <int Type>
+int OnKey(HWND w, char ch, int vk, int state, void *data)
 {
     CallbackRecord *r = RecordOf(data);
     StampEvent(r);
-    if (!DirectDelivery()) return addCallback(r, 1, w, (unsigned char)ch, vk, state);
+    if (!DirectDelivery()) return addCallback(r, Type, w, (unsigned char)ch, vk, state);
     EventArgs a;
     a.window(w);
     if (ch == 0) a.raw("", 0);
@@ -211,13 +222,14 @@ int OnPlain(HWND w, void *data)
     return Deliver(r, a);
 }
 
+template <int Type>
 int OnExpose(HWND w, DWExpose *e, void *data)
 {
     CallbackRecord *r = RecordOf(data);
     StampEvent(r);
     DWExpose none = {0, 0, 0, 0};
     if (!e) e = &none;
-    if (!DirectDelivery()) return addCallback(r, 6, w, e->x, e->y, e->width, e->height);
+    if (!DirectDelivery()) return addCallback(r, Type, w, e->x, e->y, e->width, e->height);
     EventArgs a;
     a.window(w);
     a.integer(e->x);
@@ -227,22 +239,24 @@ int OnExpose(HWND w, DWExpose *e, void *data)
     return Deliver(r, a);
 }
 
-int OnContainerSelect(HWND w, char *text, void *data)
+template <int Type>
+int OnText(HWND w, char *text, void *data)
 {
     CallbackRecord *r = RecordOf(data);
     StampEvent(r);
-    if (!DirectDelivery()) return addCallback(r, 8, w, 0, 0, 0, 0, true, text);
+    if (!DirectDelivery()) return addCallback(r, Type, w, 0, 0, 0, 0, true, text);
     EventArgs a;
     a.window(w);
     a.copy(text);
     return Deliver(r, a);
 }
 
-int OnContainerContext(HWND w, char *text, int x, int y, void *itemdata, void *data)
+template <int Type>
+int OnContext(HWND w, char *text, int x, int y, void *itemdata, void *data)
 {
     CallbackRecord *r = RecordOf(data);
     StampEvent(r);
-    if (!DirectDelivery()) return addCallback(r, 9, w, 0, x, y, 0, true, text, itemdata);
+    if (!DirectDelivery()) return addCallback(r, Type, w, 0, x, y, 0, true, text, itemdata);
     EventArgs a;
     a.window(w);
     a.copy(text);
@@ -252,11 +266,12 @@ int OnContainerContext(HWND w, char *text, int x, int y, void *itemdata, void *d
     return Deliver(r, a);
 }
 
-int OnTreeSelect(HWND w, HTREEITEM item, char *text, void *itemdata, void *data)
+template <int Type>
+int OnTree(HWND w, HTREEITEM item, char *text, void *itemdata, void *data)
 {
     CallbackRecord *r = RecordOf(data);
     StampEvent(r);
-    if (!DirectDelivery()) return addCallback(r, 11, w, (int32_t)item, 0, 0, 0, true, text, itemdata);
+    if (!DirectDelivery()) return addCallback(r, Type, w, (int32_t)item, 0, 0, 0, true, text, itemdata);
     EventArgs a;
     a.window(w);
     a.fmt("%lu", (unsigned long)item);
@@ -277,11 +292,12 @@ int OnInt(HWND w, int value, void *data)
     return Deliver(r, a);
 }
 
-int OnSwitchPage(HWND w, unsigned long page, void *data)
+template <int Type>
+int OnUlong(HWND w, unsigned long page, void *data)
 {
     CallbackRecord *r = RecordOf(data);
     StampEvent(r);
-    if (!DirectDelivery()) return addCallback(r, 14, w, (int32_t)page);
+    if (!DirectDelivery()) return addCallback(r, Type, w, (int32_t)page);
     EventArgs a;
     a.window(w);
     a.fmt("%lu", (unsigned long)(uint32_t)page);
@@ -304,28 +320,28 @@ int FormatRow(char *out, size_t size, const PendingCallback *p)
     const char *name = p->record->procedure;
     unsigned long w = p->window;
     const int32_t *v = p->value;
-    switch (p->type) {
-    case 0:
+    switch (ShapeOf(p->type)) {
+    case Shape::Size:
         return snprintf(out, size, "%s %lu,%d,%d", name, w, v[0], v[1]);
-    case 1:
+    case Shape::Key:
         return snprintf(out, size, "%s %lu,\"%X\",%d,%d", name, w, (unsigned)(int)(signed char)v[0], v[1], v[2]);
-    case 2: case 3: case 4:
+    case Shape::Mouse:
         return snprintf(out, size, "%s %lu,%d,%d,%d", name, w, v[0], v[1], v[2]);
-    case 6:
+    case Shape::Expose:
         return snprintf(out, size, "%s %lu,%d,%d,%d,%d", name, w, v[0], v[1], v[2], v[3]);
-    case 8:
+    case Shape::Text:
         return snprintf(out, size, "%s %lu,\"%s\"", name, w, Text(p->text));
-    case 9:
+    case Shape::Context:
         return snprintf(out, size, "%s %lu,\"%s\",%d,%d,\"%s\"", name, w, Text(p->text), v[1], v[2],
                         Text(p->itemdata));
-    case 10: case 13: case 14: case 15:
+    case Shape::Int: case Shape::Ulong:
         return snprintf(out, size, "%s %lu,%d", name, w, v[0]);
-    case 11:
+    case Shape::Tree:
         return snprintf(out, size, "%s %lu,%lu,\"%s\",\"%s\"", name, w, (unsigned long)(uint32_t)v[0],
                         Text(p->text), Text(p->itemdata));
-    case EVENT_TIMER: case EVENT_THREAD:
+    case Shape::Tick:
         return snprintf(out, size, "%s", name);
-    default: /* 5, 7, 12 */
+    default: /* Plain */
         return snprintf(out, size, "%s %lu", name, w);
     }
 }
@@ -335,33 +351,20 @@ size_t TextSize(const PendingCallback *p)
     const CallbackRecord *r = p->record;
     size_t size = strlen(r->procedure) + 1;
     for (int i = 0; i < r->extra_count; ++i) size += r->extra[i].strlength + 3;
-    size_t allowance = p->type <= EVENT_TIMER ? events[p->type].allowance : 0;
-    if (p->type == 8 || p->type == 9 || p->type == 11) {
+    Shape shape = ShapeOf(p->type);
+    if (shape == Shape::Text || shape == Shape::Context || shape == Shape::Tree) {
         size += strlen(Text(p->text));
-        if (p->type != 8) size += strlen(Text(p->itemdata));
+        if (shape != Shape::Text) size += strlen(Text(p->itemdata));
     }
-    return size + allowance;
+    return size + Allowance(shape);
 }
 
 }  // namespace
 
 const SignalTableEntry SignalTable[SIGNAL_LAST + 1] = {
-    {Fn(OnConfigure), "configure_event"},
-    {Fn(OnKeyPress), "key_press_event"},
-    {Fn(OnMouse<2>), "button_press_event"},
-    {Fn(OnMouse<3>), "button_release_event"},
-    {Fn(OnMouse<4>), "motion_notify_event"},
-    {Fn(OnPlain<5>), "delete_event"},
-    {Fn(OnExpose), "expose_event"},
-    {Fn(OnPlain<7>), "clicked"},
-    {Fn(OnContainerSelect), "container-select"},
-    {Fn(OnContainerContext), "container-context"},
-    {Fn(OnInt<10>), "item-select"},
-    {Fn(OnTreeSelect), "tree-select"},
-    {Fn(OnPlain<12>), "set-focus"},
-    {Fn(OnInt<13>), "value_changed"},
-    {Fn(OnSwitchPage), "switch-page"},
-    {Fn(OnInt<15>), "click-column"},
+#define SIGNAL_ROW(number, id, event, name, shape) {Fn(On##shape<number>), name},
+    DW_SIGNAL_LIST(SIGNAL_ROW)
+#undef SIGNAL_ROW
 };
 
 static_assert(sizeof(CallbackRecord::label) == sizeof(DoVidoageContext::current_function),

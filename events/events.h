@@ -77,12 +77,13 @@ void deleteWidget(DoVidoageContext *ctx, WidgetRecord *record);
 bool DirectDelivery(void);
 
 /* Signal table: event number (the DW_*_EVENT value) -> toolkit signal name
-   and the dispatcher that turns the event into a REXX call. */
+   and the dispatcher that turns the event into a REXX call; expanded from
+   the toolkit's DW_SIGNAL_LIST in dispatch.cpp. */
 struct SignalTableEntry {
     void *dispatcher;
     const char *signame;
 };
-enum { SIGNAL_LAST = 15, EVENT_TIMER = 16, EVENT_THREAD = 17 };
+enum { SIGNAL_LAST = DW_SIGNAL_COUNT - 1, EVENT_TIMER = DW_SIGNAL_COUNT, EVENT_THREAD = DW_SIGNAL_COUNT + 1 };
 extern const SignalTableEntry SignalTable[SIGNAL_LAST + 1];
 
 /* The timer dispatcher (dw_timer_connect's function; data is the record). */

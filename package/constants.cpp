@@ -1,17 +1,16 @@
 /*
- * constants.cpp - the package constants and their publication as REXX
- * variables (prefix + name, for example !VANTEL.!DW_CLR_RED).
+ * constants.cpp - the package constants (published by rexxpkg/constants.cpp).
  *
- * Values are those of our toolkit on Linux with GTK 3.
+ * Values are those of our toolkit on Linux with GTK 3.  A value the toolkit
+ * uses itself is defined once, in toolkit/dw.h, and its row names it.
  */
 #include "../rexxpkg/pkgframe.h"
+#include "../toolkit/dw.h"
 
-#include <cstdio>
-#include <cstring>
-#include <string>
-
-#define NUM(name, v)  {name, 0, v, nullptr, 0.0, 0}
+#define NUM(name, v)  {name, 0, (int32_t)(v), nullptr, 0.0, 0}
 #define TEXT(name, t) {name, 1, 0, t, 0.0, 0}
+#define DWK(name)     NUM(#name, name)      /* a toolkit value under its own name */
+#define EVENT(number, id, event, name, shape) NUM("DW_" #event "_EVENT", number),
 
 RxConstantEntry RxPackageConstants[] = {
     /* Host and platform */
@@ -33,42 +32,42 @@ RxConstantEntry RxPackageConstants[] = {
     NUM("DW_SCROLL_TOP", 2),
     NUM("DW_SCROLL_BOTTOM", 3),
     /* Text drawing flags */
-    NUM("DW_DT_LEFT", 0),
-    NUM("DW_DT_RIGHT", 512),
-    NUM("DW_DT_CENTER", 256),
-    NUM("DW_DT_CENTRE", 256),
-    NUM("DW_DT_VCENTER", 1024),
-    NUM("DW_DT_VCENTRE", 1024),
-    NUM("DW_DT_QUERYEXTENT", 2),
-    NUM("DW_DT_UNDERSCORE", 16),
-    NUM("DW_DT_STRIKEOUT", 32),
-    NUM("DW_DT_TEXTATTRS", 64),
-    NUM("DW_DT_EXTERNALLEADING", 128),
-    NUM("DW_DT_TOP", 0),
-    NUM("DW_DT_BOTTOM", 2048),
-    NUM("DW_DT_HALFTONE", 4096),
-    NUM("DW_DT_MNEMONIC", 8192),
-    NUM("DW_DT_WORDBREAK", 16384),
-    NUM("DW_DT_ERASERECT", 32768),
+    DWK(DW_DT_LEFT),
+    DWK(DW_DT_RIGHT),
+    DWK(DW_DT_CENTER),
+    NUM("DW_DT_CENTRE", DW_DT_CENTER),
+    DWK(DW_DT_VCENTER),
+    NUM("DW_DT_VCENTRE", DW_DT_VCENTER),
+    DWK(DW_DT_QUERYEXTENT),
+    DWK(DW_DT_UNDERSCORE),
+    DWK(DW_DT_STRIKEOUT),
+    DWK(DW_DT_TEXTATTRS),
+    DWK(DW_DT_EXTERNALLEADING),
+    DWK(DW_DT_TOP),
+    DWK(DW_DT_BOTTOM),
+    DWK(DW_DT_HALFTONE),
+    DWK(DW_DT_MNEMONIC),
+    DWK(DW_DT_WORDBREAK),
+    DWK(DW_DT_ERASERECT),
     /* Border style */
-    NUM("DW_BS_NOBORDER", 4096),
+    DWK(DW_BS_NOBORDER),
     /* Frame creation flags */
-    NUM("DW_FCF_TITLEBAR", 1),
+    DWK(DW_FCF_TITLEBAR),
     NUM("DW_FCF_SYSMENU", 67108866),
     NUM("DW_FCF_MENU", 4),
-    NUM("DW_FCF_SIZEBORDER", 8),
+    DWK(DW_FCF_SIZEBORDER),
     NUM("DW_FCF_MINBUTTON", 16),
     NUM("DW_FCF_MAXBUTTON", 32),
     NUM("DW_FCF_MINMAX", 48),
-    NUM("DW_FCF_DLGBORDER", 256),
+    DWK(DW_FCF_DLGBORDER),
     NUM("DW_FCF_BORDER", 512),
     NUM("DW_FCF_TASKLIST", 2048),
     NUM("DW_FCF_NOMOVEWITHOWNER", 8192),
-    NUM("DW_FCF_SYSMODAL", 65536),
+    DWK(DW_FCF_SYSMODAL),
     NUM("DW_FCF_HIDEBUTTON", 16777216),
     NUM("DW_FCF_HIDEMAX", 16777248),
     NUM("DW_FCF_AUTOICON", 1073741824),
-    NUM("DW_FCF_MAXIMIZE", 8388608),
+    DWK(DW_FCF_MAXIMIZE),
     NUM("DW_FCF_MINIMIZE", 16777216),
     NUM("DW_FCF_COMPOSITED", 0),
     NUM("DW_FCF_TEXTURED", 0),
@@ -136,22 +135,7 @@ RxConstantEntry RxPackageConstants[] = {
     NUM("DW_CLR_DEFAULT", 16),
     NUM("DW_CLR_TRANSPARENT", 251658240),
     /* Event types */
-    NUM("DW_CONFIGURE_EVENT", 0),
-    NUM("DW_KEY_PRESS_EVENT", 1),
-    NUM("DW_BUTTON_PRESS_EVENT", 2),
-    NUM("DW_BUTTON_RELEASE_EVENT", 3),
-    NUM("DW_MOTION_NOTIFY_EVENT", 4),
-    NUM("DW_DELETE_EVENT", 5),
-    NUM("DW_EXPOSE_EVENT", 6),
-    NUM("DW_CLICKED_EVENT", 7),
-    NUM("DW_ITEM_ENTER_EVENT", 8),
-    NUM("DW_ITEM_CONTEXT_EVENT", 9),
-    NUM("DW_LIST_SELECT_EVENT", 10),
-    NUM("DW_ITEM_SELECT_EVENT", 11),
-    NUM("DW_SET_FOCUS_EVENT", 12),
-    NUM("DW_VALUE_CHANGED_EVENT", 13),
-    NUM("DW_SWITCH_PAGE_EVENT", 14),
-    NUM("DW_COLUMN_CLICK_EVENT", 15),
+    DW_SIGNAL_LIST(EVENT)
     /* Orientation */
     NUM("DW_VERT", 1),
     NUM("DW_HORZ", 0),
@@ -211,18 +195,18 @@ RxConstantEntry RxPackageConstants[] = {
     NUM("DW_FILL", 1),
     NUM("DW_DONT_FILL", 0),
     /* Message boxes */
-    NUM("DW_MB_OK", 0),
-    NUM("DW_MB_OKCANCEL", 1),
-    NUM("DW_MB_YESNO", 4),
-    NUM("DW_MB_YESNOCANCEL", 5),
-    NUM("DW_MB_WARNING", 32),
-    NUM("DW_MB_ERROR", 64),
-    NUM("DW_MB_INFORMATION", 48),
-    NUM("DW_MB_QUESTION", 16),
-    NUM("DW_MB_RETURN_OK", 0),
-    NUM("DW_MB_RETURN_YES", 1),
-    NUM("DW_MB_RETURN_NO", 0),
-    NUM("DW_MB_RETURN_CANCEL", 2),
+    DWK(DW_MB_OK),
+    DWK(DW_MB_OKCANCEL),
+    DWK(DW_MB_YESNO),
+    DWK(DW_MB_YESNOCANCEL),
+    DWK(DW_MB_WARNING),
+    DWK(DW_MB_ERROR),
+    DWK(DW_MB_INFORMATION),
+    DWK(DW_MB_QUESTION),
+    DWK(DW_MB_RETURN_OK),
+    DWK(DW_MB_RETURN_YES),
+    DWK(DW_MB_RETURN_NO),
+    DWK(DW_MB_RETURN_CANCEL),
     /* Virtual keys */
     NUM("DW_VK_CANCEL", 4),
     NUM("DW_VK_BACK", 5),
@@ -300,9 +284,9 @@ RxConstantEntry RxPackageConstants[] = {
     NUM("DW_VK_LMENU", 41),
     NUM("DW_VK_RMENU", 41),
     /* Key modifiers */
-    NUM("DW_KC_CTRL", 16),
-    NUM("DW_KC_SHIFT", 8),
-    NUM("DW_KC_ALT", 32),
+    NUM("DW_KC_CTRL", DW_KC_CTRL_),
+    NUM("DW_KC_SHIFT", DW_KC_SHIFT_),
+    NUM("DW_KC_ALT", DW_KC_ALT_),
     /* Mouse buttons as keys */
     NUM("DW_VK_LBUTTON", 1),
     NUM("DW_VK_RBUTTON", 2),
@@ -311,49 +295,3 @@ RxConstantEntry RxPackageConstants[] = {
     NUM("DW_PERCENT_INDETERMINATE", -1),
     {nullptr, 0, 0, nullptr, 0.0, 0},
 };
-int32_t *RxConstantSlot(const char *name)
-{
-    for (RxConstantEntry *row = RxPackageConstants; row->name; ++row)
-        if (strcmp(row->name, name) == 0) return &row->number;
-    return nullptr;
-}
-
-void RxSetConstantNumber(const char *name, int32_t value)
-{
-    if (int32_t *slot = RxConstantSlot(name)) *slot = value;
-}
-
-int32_t RxConstantNumber(const char *name)
-{
-    int32_t *slot = RxConstantSlot(name);
-    return slot ? *slot : 0;
-}
-
-/* The value of one row as the REXX program sees it. */
-static std::string ConstantText(const RxConstantEntry *row)
-{
-    char buf[64];
-    switch (row->type) {
-    case 0: snprintf(buf, sizeof buf, "%ld", (long)row->number); return buf;
-    case 1: return row->text ? row->text : "";
-    case 2: snprintf(buf, sizeof buf, "%f", row->dbl); return buf;
-    default: return std::string(1, row->chr);
-    }
-}
-
-int SetPackageConstants(DoVidoageContext *ctx, const RxConstantEntry *table, int drop)
-{
-    RxTrace(ctx, "SetPackageConstants", "Drop: %d", drop);
-    if (!table || !table->name) return 0;
-    std::string name;
-    for (const RxConstantEntry *row = table; row->name; ++row) {
-        if (drop) {
-            name = std::string(ctx->previous_prefix) + row->name;
-            DropRexxVariable(ctx, &name[0], name.size());
-        }
-        name = std::string(ctx->constant_prefix) + row->name;
-        std::string value = ConstantText(row);
-        SetRexxVariable(ctx, &name[0], name.size(), value.data(), value.size());
-    }
-    return 0;
-}

@@ -76,27 +76,51 @@ int dw_messagebox(const char *title, int flags, const char *format, ...)
 /* Signals and timers                                                  */
 /* ------------------------------------------------------------------ */
 
-/* Callback shapes, by signal name:
- *   "configure_event"       int f(HWND, int width, int height, void *data)
- *   "key_press_event"       int f(HWND, char ch, int vk, int state, void *data)
- *   "button_press_event"    int f(HWND, int x, int y, int button, void *data)
- *   "button_release_event"  int f(HWND, int x, int y, int button, void *data)
- *   "motion_notify_event"   int f(HWND, int x, int y, int buttonmask, void *data)
- *   "delete_event"          int f(HWND, void *data)
- *   "expose_event"          int f(HWND, DWExpose *, void *data)
- *   "clicked"               int f(HWND, void *data)
- *   "container-select"      int f(HWND, char *text, void *data)
- *   "container-context"     int f(HWND, char *text, int x, int y, void *itemdata, void *data)
- *   "item-select"           int f(HWND, int index, void *data)
- *   "tree-select"           int f(HWND, HTREEITEM item, char *text, void *itemdata, void *data)
- *   "set-focus"             int f(HWND, void *data)
- *   "value_changed"         int f(HWND, int value, void *data)
- *   "switch-page"           int f(HWND, unsigned long pageid, void *data)
- *   "click-column"          int f(HWND, int column, void *data)
+/* The signals, one row each, in event-number order:
+ *   X(event number, toolkit id, event name, signal name, callback shape)
+ * The event number is the value of DW_<event name>_EVENT; the toolkit id
+ * names the signal inside the toolkit (S_<id>).  Adding a signal is adding
+ * a row here.  Callback shapes:
+ *   Size     int f(HWND, int width, int height, void *data)
+ *   Key      int f(HWND, char ch, int vk, int state, void *data)
+ *   Mouse    int f(HWND, int x, int y, int button (motion: buttonmask), void *data)
+ *   Plain    int f(HWND, void *data)
+ *   Expose   int f(HWND, DWExpose *, void *data)
+ *   Text     int f(HWND, char *text, void *data)
+ *   Context  int f(HWND, char *text, int x, int y, void *itemdata, void *data)
+ *   Int      int f(HWND, int value (index, column), void *data)
+ *   Tree     int f(HWND, HTREEITEM item, char *text, void *itemdata, void *data)
+ *   Ulong    int f(HWND, unsigned long value (page id), void *data)
  * Buttons are 1 left, 2 right, 3 middle; motion masks 1, 2, 4 likewise.
  * Coordinates are relative to the window.  Key state is a sum of
  * DW_KC_SHIFT, DW_KC_CTRL and DW_KC_ALT.
  */
+#define DW_SIGNAL_LIST(X) \
+    X(0,  CONFIGURE,         CONFIGURE,      "configure_event",      Size)    \
+    X(1,  KEY_PRESS,         KEY_PRESS,      "key_press_event",      Key)     \
+    X(2,  BUTTON_PRESS,      BUTTON_PRESS,   "button_press_event",   Mouse)   \
+    X(3,  BUTTON_RELEASE,    BUTTON_RELEASE, "button_release_event", Mouse)   \
+    X(4,  MOTION,            MOTION_NOTIFY,  "motion_notify_event",  Mouse)   \
+    X(5,  DELETE,            DELETE,         "delete_event",         Plain)   \
+    X(6,  EXPOSE,            EXPOSE,         "expose_event",         Expose)  \
+    X(7,  CLICKED,           CLICKED,        "clicked",              Plain)   \
+    X(8,  CONTAINER_SELECT,  ITEM_ENTER,     "container-select",     Text)    \
+    X(9,  CONTAINER_CONTEXT, ITEM_CONTEXT,   "container-context",    Context) \
+    X(10, ITEM_SELECT,       LIST_SELECT,    "item-select",          Int)     \
+    X(11, TREE_SELECT,       ITEM_SELECT,    "tree-select",          Tree)    \
+    X(12, SET_FOCUS,         SET_FOCUS,      "set-focus",            Plain)   \
+    X(13, VALUE_CHANGED,     VALUE_CHANGED,  "value_changed",        Int)     \
+    X(14, SWITCH_PAGE,       SWITCH_PAGE,    "switch-page",          Ulong)   \
+    X(15, COLUMN_CLICK,      COLUMN_CLICK,   "click-column",         Int)
+
+enum {
+#define DW_EVENT_NUMBER_(number, id, event, name, shape) DW_##event##_EVENT = number,
+    DW_SIGNAL_LIST(DW_EVENT_NUMBER_)
+#undef DW_EVENT_NUMBER_
+#define DW_EVENT_COUNT_(number, id, event, name, shape) +1
+    DW_SIGNAL_COUNT = 0 DW_SIGNAL_LIST(DW_EVENT_COUNT_)
+#undef DW_EVENT_COUNT_
+};
 typedef struct {
     int x, y, width, height;
 } DWExpose;
@@ -119,6 +143,21 @@ void dw_timer_disconnect(int id);
 /* ------------------------------------------------------------------ */
 /* Windows (any window or control)                                     */
 /* ------------------------------------------------------------------ */
+
+/* Frame flags of dw_window_new (others are accepted and ignored). */
+enum : unsigned long {
+    DW_FCF_TITLEBAR = 1, DW_FCF_SIZEBORDER = 8, DW_FCF_DLGBORDER = 256, DW_FCF_SYSMODAL = 65536,
+    DW_FCF_MAXIMIZE = 8388608,
+};
+/* Text styles (dw_window_set_style on texts and labels), and the border
+   style of bitmap buttons. */
+enum : unsigned long {
+    DW_DT_LEFT = 0, DW_DT_QUERYEXTENT = 2, DW_DT_UNDERSCORE = 16, DW_DT_STRIKEOUT = 32,
+    DW_DT_TEXTATTRS = 64, DW_DT_EXTERNALLEADING = 128, DW_DT_CENTER = 256, DW_DT_RIGHT = 512,
+    DW_DT_VCENTER = 1024, DW_DT_TOP = 0, DW_DT_BOTTOM = 2048, DW_DT_HALFTONE = 4096,
+    DW_DT_MNEMONIC = 8192, DW_DT_WORDBREAK = 16384, DW_DT_ERASERECT = 32768,
+    DW_BS_NOBORDER = 4096,
+};
 
 HWND dw_window_new(HWND owner, const char *title, unsigned long flags);
 HWND dw_mdi_new(unsigned long id);

@@ -21,7 +21,6 @@
 namespace {
 
 enum { SEL_LEFT_ID = 101, SEL_RIGHT_ID = 102 };
-constexpr int DT_CENTER = 256, DT_VCENTER = 1024, BS_NOBORDER = 4096;
 
 /* ------------------------------------------------------------------ */
 /* Button images: 16x16 32-bit icon files, 1150 bytes each             */
@@ -269,7 +268,7 @@ HWND list_column(HWND outer, const char *title, unsigned long id, int width, int
     dw_box_pack_start(outer, column, 0, 0, 1, 1, 0);
     HWND text = dw_text_new(title, 0);
     dw_box_pack_start(column, text, width, 20, 1, 0, 2);
-    dw_window_set_style(text, DT_CENTER | DT_VCENTER, DT_CENTER | DT_VCENTER);
+    dw_window_set_style(text, DW_DT_CENTER | DW_DT_VCENTER, DW_DT_CENTER | DW_DT_VCENTER);
     HWND list = dw_listbox_new(id, 1);
     dw_box_pack_start(column, list, width, height, 1, 1, 2);
     return list;
@@ -309,7 +308,7 @@ int listbox_selector_new(Call &c)
     for (int i = 0; i < 4; ++i) {
         s->button[i] = dw_bitmapbutton_new_from_data(button_text[i], 0, arrow_icon(i), ICON_BYTES);
         dw_box_pack_start(buttons, s->button[i], 30, 30, 0, 0, 0);
-        dw_window_set_style(s->button[i], BS_NOBORDER, BS_NOBORDER);
+        dw_window_set_style(s->button[i], DW_BS_NOBORDER, DW_BS_NOBORDER);
         if (i % 2 == 0) dw_box_pack_start(buttons, 0, 0, 2, 1, 0, 0);
         else dw_box_pack_start(buttons, 0, 0, 0, 1, 1, 0);
     }

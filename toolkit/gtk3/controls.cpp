@@ -208,22 +208,17 @@ struct TextExt {
 
 void free_text_ext(void *p) { delete (TextExt *)p; }
 
-enum : unsigned long {
-    DT_CENTER = 256, DT_RIGHT = 512, DT_VCENTER = 1024, DT_BOTTOM = 2048,
-    DT_UNDERSCORE = 16, DT_STRIKEOUT = 32, DT_MNEMONIC = 8192, DT_WORDBREAK = 16384,
-};
-
 void apply_text_style(GtkLabel *label, unsigned long style)
 {
-    gtk_label_set_xalign(label, style & DT_RIGHT ? 1.0f : style & DT_CENTER ? 0.5f : 0.0f);
-    gtk_label_set_yalign(label, style & DT_BOTTOM ? 1.0f : style & DT_VCENTER ? 0.5f : 0.0f);
-    gtk_label_set_justify(label, style & DT_RIGHT ? GTK_JUSTIFY_RIGHT
-                                 : style & DT_CENTER ? GTK_JUSTIFY_CENTER : GTK_JUSTIFY_LEFT);
-    gtk_label_set_line_wrap(label, (style & DT_WORDBREAK) != 0);
-    gtk_label_set_use_underline(label, (style & DT_MNEMONIC) != 0);
+    gtk_label_set_xalign(label, style & DW_DT_RIGHT ? 1.0f : style & DW_DT_CENTER ? 0.5f : 0.0f);
+    gtk_label_set_yalign(label, style & DW_DT_BOTTOM ? 1.0f : style & DW_DT_VCENTER ? 0.5f : 0.0f);
+    gtk_label_set_justify(label, style & DW_DT_RIGHT ? GTK_JUSTIFY_RIGHT
+                                 : style & DW_DT_CENTER ? GTK_JUSTIFY_CENTER : GTK_JUSTIFY_LEFT);
+    gtk_label_set_line_wrap(label, (style & DW_DT_WORDBREAK) != 0);
+    gtk_label_set_use_underline(label, (style & DW_DT_MNEMONIC) != 0);
     PangoAttrList *attrs = pango_attr_list_new();
-    if (style & DT_UNDERSCORE) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    if (style & DT_STRIKEOUT) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+    if (style & DW_DT_UNDERSCORE) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (style & DW_DT_STRIKEOUT) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
     gtk_label_set_attributes(label, attrs);
     pango_attr_list_unref(attrs);
 }

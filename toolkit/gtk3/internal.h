@@ -39,11 +39,12 @@ enum Kind : uint16_t {
     K_TREEITEM, K_ICON, K_DIALOG,
 };
 
+/* Signal ids: the event numbers of DW_SIGNAL_LIST (dw.h). */
 enum Signal : int {
-    S_CONFIGURE, S_KEY_PRESS, S_BUTTON_PRESS, S_BUTTON_RELEASE, S_MOTION, S_DELETE,
-    S_EXPOSE, S_CLICKED, S_CONTAINER_SELECT, S_CONTAINER_CONTEXT, S_ITEM_SELECT,
-    S_TREE_SELECT, S_SET_FOCUS, S_VALUE_CHANGED, S_SWITCH_PAGE, S_COLUMN_CLICK,
-    S_COUNT
+#define DWI_SIGNAL_ID(number, id, event, name, shape) S_##id = number,
+    DW_SIGNAL_LIST(DWI_SIGNAL_ID)
+#undef DWI_SIGNAL_ID
+    S_COUNT = DW_SIGNAL_COUNT
 };
 
 struct Conn {

@@ -17,11 +17,24 @@ using namespace dwi;
 namespace {
 
 const char *const names[S_COUNT] = {
-    "configure_event", "key_press_event", "button_press_event", "button_release_event",
-    "motion_notify_event", "delete_event", "expose_event", "clicked", "container-select",
-    "container-context", "item-select", "tree-select", "set-focus", "value_changed",
-    "switch-page", "click-column",
+#define SIGNAL_NAME(number, id, event, name, shape) name,
+    DW_SIGNAL_LIST(SIGNAL_NAME)
+#undef SIGNAL_NAME
 };
+
+/* The rows of DW_SIGNAL_LIST are numbered 0, 1, 2, ... in order. */
+constexpr int numbers[] = {
+#define SIGNAL_NUMBER(number, id, event, name, shape) number,
+    DW_SIGNAL_LIST(SIGNAL_NUMBER)
+#undef SIGNAL_NUMBER
+};
+constexpr bool numbered_in_order()
+{
+    for (int i = 0; i < S_COUNT; ++i)
+        if (numbers[i] != i) return false;
+    return true;
+}
+static_assert(numbered_in_order(), "DW_SIGNAL_LIST rows are numbered in order from 0");
 
 int signal_of(const char *name)
 {

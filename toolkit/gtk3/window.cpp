@@ -288,20 +288,16 @@ void monitor_size(GtkWidget *w, int *width, int *height)
 
 /* ---- creation ----------------------------------------------------------- */
 
-enum : unsigned long {
-    FCF_TITLEBAR = 1, FCF_SIZEBORDER = 8, FCF_DLGBORDER = 256, FCF_SYSMODAL = 65536, FCF_MAXIMIZE = 8388608,
-};
-
 HWND dw_window_new(HWND owner, const char *title, unsigned long flags)
 {
     if (!ready()) return 0;
     GtkWidget *win = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(win), title ? title : "");
-    gtk_window_set_resizable(GTK_WINDOW(win), (flags & FCF_SIZEBORDER) != 0);
-    if (!(flags & FCF_TITLEBAR)) gtk_window_set_decorated(GTK_WINDOW(win), FALSE);
-    if (flags & FCF_SYSMODAL) gtk_window_set_modal(GTK_WINDOW(win), TRUE);
-    if (flags & FCF_MAXIMIZE) gtk_window_maximize(GTK_WINDOW(win));
-    if ((flags & FCF_DLGBORDER) && !(flags & FCF_SIZEBORDER))
+    gtk_window_set_resizable(GTK_WINDOW(win), (flags & DW_FCF_SIZEBORDER) != 0);
+    if (!(flags & DW_FCF_TITLEBAR)) gtk_window_set_decorated(GTK_WINDOW(win), FALSE);
+    if (flags & DW_FCF_SYSMODAL) gtk_window_set_modal(GTK_WINDOW(win), TRUE);
+    if (flags & DW_FCF_MAXIMIZE) gtk_window_maximize(GTK_WINDOW(win));
+    if ((flags & DW_FCF_DLGBORDER) && !(flags & DW_FCF_SIZEBORDER))
         gtk_window_set_type_hint(GTK_WINDOW(win), GDK_WINDOW_TYPE_HINT_DIALOG);
     if (Obj *parent = toplevel(owner)) gtk_window_set_transient_for(GTK_WINDOW(win), GTK_WINDOW(parent->widget));
     GtkWidget *box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
@@ -581,11 +577,10 @@ void dw_window_set_style(HWND handle, unsigned long style, unsigned long mask)
     if (text_set_style(o, style, mask)) return;
     GtkWidget *l = o->inner;
     if (!GTK_IS_LABEL(l)) return;
-    enum : unsigned long { DT_RIGHT = 512, DT_CENTER = 256, DT_VCENTER = 1024 };
     unsigned long s = style & mask;
-    if (mask & (DT_RIGHT | DT_CENTER))
-        gtk_label_set_xalign(GTK_LABEL(l), (s & DT_CENTER) ? 0.5f : (s & DT_RIGHT) ? 1.0f : 0.0f);
-    if (mask & DT_VCENTER) gtk_label_set_yalign(GTK_LABEL(l), (s & DT_VCENTER) ? 0.5f : 0.0f);
+    if (mask & (DW_DT_RIGHT | DW_DT_CENTER))
+        gtk_label_set_xalign(GTK_LABEL(l), (s & DW_DT_CENTER) ? 0.5f : (s & DW_DT_RIGHT) ? 1.0f : 0.0f);
+    if (mask & DW_DT_VCENTER) gtk_label_set_yalign(GTK_LABEL(l), (s & DW_DT_VCENTER) ? 0.5f : 0.0f);
 }
 
 /* ---- colours, border, pointer, icon ----------------------------------- */

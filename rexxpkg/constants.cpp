@@ -1,0 +1,57 @@
+/*
+ * constants.cpp - publication of the package constants as REXX variables
+ * (prefix + name, for example !VANTEL.!DW_CLR_RED) and access to their
+ * numbers.  The table itself is the package's (package/constants.cpp).
+ */
+#include "pkgframe.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+int32_t *RxConstantSlot(const char *name)
+{
+    for (RxConstantEntry *row = RxPackageConstants; row->name; ++row)
+        if (strcmp(row->name, name) == 0) return &row->number;
+    return nullptr;
+}
+
+void RxSetConstantNumber(const char *name, int32_t value)
+{
+    if (int32_t *slot = RxConstantSlot(name)) *slot = value;
+}
+
+int32_t RxConstantNumber(const char *name)
+{
+    int32_t *slot = RxConstantSlot(name);
+    return slot ? *slot : 0;
+}
+
+/* The value of one row as the REXX program sees it. */
+static std::string ConstantText(const RxConstantEntry *row)
+{
+    char buf[64];
+    switch (row->type) {
+    case 0: snprintf(buf, sizeof buf, "%ld", (long)row->number); return buf;
+    case 1: return row->text ? row->text : "";
+    case 2: snprintf(buf, sizeof buf, "%f", row->dbl); return buf;
+    default: return std::string(1, row->chr);
+    }
+}
+
+int SetPackageConstants(DoVidoageContext *ctx, const RxConstantEntry *table, int drop)
+{
+    RxTrace(ctx, "SetPackageConstants", "Drop: %d", drop);
+    if (!table || !table->name) return 0;
+    std::string name;
+    for (const RxConstantEntry *row = table; row->name; ++row) {
+        if (drop) {
+            name = std::string(ctx->previous_prefix) + row->name;
+            DropRexxVariable(ctx, &name[0], name.size());
+        }
+        name = std::string(ctx->constant_prefix) + row->name;
+        std::string value = ConstantText(row);
+        SetRexxVariable(ctx, &name[0], name.size(), value.data(), value.size());
+    }
+    return 0;
+}
