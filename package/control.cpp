@@ -122,15 +122,19 @@ int query_function(Call &c)
 
 }  // namespace
 
-extern "C" APIRET APIENTRY DW_LoadFuncs(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING result)
+extern "C" APIRET APIENTRY DW_LoadFuncs(PCSZ name, ULONG, PRXSTRING, PCSZ, PRXSTRING result)
 {
     DoVidoageContext *ctx = GetDoVidoageContext();
     if (!ctx) return 1;
-    int init_result = 0;
-    InitDoVidoage(ctx, HostInitialiser, PACKAGE_STEM, &init_result);
-    if (!QueryRxFunction(ctx, "DW_MAIN") && init_result == 0) RegisterRxFunctions(ctx, FunctionTable());
-    RxSetConstantNumber("HAVE_REXXCALLBACK", 1);
-    SetPackageConstants(ctx, RxPackageConstants, 0);
+    try {
+        int init_result = 0;
+        InitDoVidoage(ctx, HostInitialiser, PACKAGE_STEM, &init_result);
+        if (!QueryRxFunction(ctx, "DW_MAIN") && init_result == 0) RegisterRxFunctions(ctx, FunctionTable());
+        RxSetConstantNumber("HAVE_REXXCALLBACK", 1);
+        SetPackageConstants(ctx, RxPackageConstants, 0);
+    } catch (const std::bad_alloc &) {
+        return RxOutOfMemory(ctx, name);
+    }
     return (APIRET)RxReturnNumber(ctx, result, 0);
 }
 

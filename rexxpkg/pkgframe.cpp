@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <sys/wait.h>
 
@@ -301,7 +302,11 @@ APIRET APIENTRY RxSubcomHandler(PRXSTRING command, PUSHORT flags, PRXSTRING resu
 LONG APIENTRY RxInitExit(LONG, LONG, PEXIT)
 {
     RxSetConstantNumber("HAVE_REXXCALLBACK", 1);
-    SetPackageConstants(GetDoVidoageContext(), RxPackageConstants, 0);
+    try {
+        SetPackageConstants(GetDoVidoageContext(), RxPackageConstants, 0);
+    } catch (const std::bad_alloc &) {
+        /* the constants published so far stay; the program still runs */
+    }
     return RXEXIT_HANDLED;
 }
 

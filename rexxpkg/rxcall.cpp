@@ -67,6 +67,12 @@ void Call::error(const char *fmt, ...)
     va_end(ap);
 }
 
+APIRET RxOutOfMemory(DoVidoageContext *ctx, const char *name)
+{
+    RxReportError(ctx, name, "*ERROR* Out of memory.");
+    return 1;
+}
+
 int Call::pointer_number(long v)
 {
     /* The number is only formatted, never used as an address. */

@@ -28,6 +28,7 @@
 
 #include <cstring>
 #include <forward_list>
+#include <new>
 #include <string>
 
 struct Call {
@@ -79,13 +80,24 @@ private:
 typedef int (*CallBody)(Call &);
 
 
+/* The report of an allocation that failed inside a function; the
+   interpreter then raises its error for the call. */
+APIRET RxOutOfMemory(DoVidoageContext *ctx, const char *name);
+
+/* An allocation that fails (std::bad_alloc from a std::string, a vector or
+   new, in the package or the toolkit) ends the call here, never unwinding
+   into the interpreter's C frames. */
 template <CallBody Body, int Min, int Max>
 APIRET APIENTRY frame(PCSZ name, ULONG argc, PRXSTRING argv, PCSZ, PRXSTRING result)
 {
     DoVidoageContext *ctx = RxEnterFunction(nullptr, nullptr, PACKAGE_STEM, name, argc, argv);
     if (RxCheckArgCount(ctx, name, argc, Min, Max)) return 1;
-    Call c{ctx, name, argc, argv, result};
-    return (APIRET)Body(c);
+    try {
+        Call c{ctx, name, argc, argv, result};
+        return (APIRET)Body(c);
+    } catch (const std::bad_alloc &) {
+        return RxOutOfMemory(ctx, name);
+    }
 }
 
 /* One row of a family's function list. */

@@ -24,16 +24,6 @@ using namespace dwi;
 
 namespace {
 
-/* Set while a program changes a control's state itself; the GTK handlers
-   below then stay quiet. */
-bool quiet = false;
-
-struct Quiet {
-    bool saved;
-    Quiet() : saved(quiet) { quiet = true; }
-    ~Quiet() { quiet = saved; }
-};
-
 /* GTK wants valid UTF-8 in every text it shows. */
 /* utf8(text).c_str(): the text as GTK may take it, copied only when it
    needs repair; lives to the end of the full expression. */
@@ -52,7 +42,7 @@ private:
 
 void on_clicked(GtkButton *button, gpointer)
 {
-    if (quiet) return;
+    if (quiet()) return;
     Obj *o = obj_of(GTK_WIDGET(button));
     if (!o) return;
     /* a click that moves a radio group's choice also "clicks" the button that
@@ -63,7 +53,7 @@ void on_clicked(GtkButton *button, gpointer)
 
 void on_value_changed(GtkWidget *w, gpointer)
 {
-    if (quiet) return;
+    if (quiet()) return;
     Obj *o = obj_of(w);
     if (!o) return;
     GtkAdjustment *adj = GTK_IS_SPIN_BUTTON(w) ? gtk_spin_button_get_adjustment(GTK_SPIN_BUTTON(w))
@@ -73,7 +63,7 @@ void on_value_changed(GtkWidget *w, gpointer)
 
 void on_combo_changed(GtkComboBox *combo, gpointer)
 {
-    if (quiet) return;
+    if (quiet()) return;
     int index = gtk_combo_box_get_active(combo);
     if (index < 0) return;     /* typing into the entry */
     if (Obj *o = obj_of(GTK_WIDGET(combo))) fire_int(o, S_ITEM_SELECT, index);

@@ -101,6 +101,12 @@ bool has_conn(Obj *o, int signal)
     return false;
 }
 
+static int quiet_depth = 0;   /* Quiet guards alive */
+
+Quiet::Quiet() { ++quiet_depth; }
+Quiet::~Quiet() { --quiet_depth; }
+bool quiet() { return quiet_depth > 0; }
+
 void add_signal_hook(SignalHook hook) { hooks.push_back(hook); }
 
 bool run_signal_hooks(Obj *o, int signal)

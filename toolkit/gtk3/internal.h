@@ -129,6 +129,17 @@ typedef bool (*SignalHook)(Obj *o, int signal);
 void add_signal_hook(SignalHook hook);
 bool run_signal_hooks(Obj *o, int signal);   /* used by dw_signal_connect */
 
+/* Changes made by the program raise no event.  A family's handler of a
+   change the program can also make starts with "if (quiet()) return;", and
+   every change the program makes runs under a Quiet guard.  Guards nest. */
+struct Quiet {
+    Quiet();
+    ~Quiet();
+    Quiet(const Quiet &) = delete;
+    Quiet &operator=(const Quiet &) = delete;
+};
+bool quiet();
+
 /* While one lives, the program counts as waiting in a toolkit loop (for
    nested loops of GTK's own, such as a modal dialog's): a terminating
    signal then ends the process at once. */

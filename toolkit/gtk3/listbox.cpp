@@ -44,7 +44,6 @@ struct Listbox {
     GtkTreeSelection *selection;
     GtkTreeModel *model;
     guint idle;                   /* pending announcement, 0 when none */
-    int quiet;                    /* > 0 while the program changes the selection */
     int pending_top;              /* row to scroll to the top once laid out, -1 none */
     double pending_y;             /* scroll position to restore once laid out, -1 none */
     bool multi;
@@ -194,7 +193,7 @@ void reattach(Listbox *lb, size_t keep, Fn fn)
         if ((size_t)i < keep) sel.push_back(i);
     GtkAdjustment *vadj = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(lb->view));
     double top = vadj && keep > 0 ? gtk_adjustment_get_value(vadj) : 0;
-    ++lb->quiet;
+    Quiet q;
     g_object_ref(lb->model);
     gtk_tree_view_set_model(lb->view, nullptr);
     fn();
@@ -211,7 +210,6 @@ void reattach(Listbox *lb, size_t keep, Fn fn)
         lb->pending_y = top;
         gtk_widget_queue_resize(GTK_WIDGET(lb->view));
     }
-    --lb->quiet;
     lb->sel_valid = false;
 }
 
@@ -272,7 +270,7 @@ void on_selection_changed(GtkTreeSelection *, gpointer data)
 {
     Listbox *lb = (Listbox *)data;
     lb->sel_valid = false;
-    if (lb->quiet) return;
+    if (quiet()) return;
     int index = -1;
     if (lb->multi) {
         GtkTreePath *path = nullptr;
@@ -461,9 +459,8 @@ void dw_listbox_insert(HWND handle, const char *text, int pos)
         lb->rows.insert(lb->rows.begin() + at, text ? text : "");
         ++lb->shown;
         lb->sel_valid = false;
-        ++lb->quiet;
+        Quiet q;
         row_signal(lb, at, 0);
-        --lb->quiet;
     } else if (Obj *o = combo_of(handle)) {
         combo_insert(o, text ? text : "", pos);
     }
@@ -476,9 +473,8 @@ void dw_listbox_delete(HWND handle, int index)
         lb->rows.erase(lb->rows.begin() + index);
         --lb->shown;
         lb->sel_valid = false;
-        ++lb->quiet;
+        Quiet q;
         row_signal(lb, index, 2);
-        --lb->quiet;
     } else if (Obj *o = combo_of(handle)) {
         combo_delete(o, index);
     }
@@ -541,10 +537,11 @@ void dw_listbox_select(HWND handle, int index, int state)
     if (Listbox *lb = listbox_of(handle)) {
         if (!valid_row(lb, index)) return;
         GtkTreePath *path = path_of(index);
-        ++lb->quiet;
-        if (state) gtk_tree_selection_select_path(lb->selection, path);
-        else gtk_tree_selection_unselect_path(lb->selection, path);
-        --lb->quiet;
+        {
+            Quiet q;
+            if (state) gtk_tree_selection_select_path(lb->selection, path);
+            else gtk_tree_selection_unselect_path(lb->selection, path);
+        }
         gtk_tree_path_free(path);
     } else if (Obj *o = combo_of(handle)) {
         combo_select(o, index, state);

@@ -22,7 +22,6 @@ const char POPUP_KEY[] = "vantel-popup";
 const char MENU_COLUMN_KEY[] = "vantel-menu-column";
 
 unsigned long next_auto_id = 0x10000;
-bool quiet = false;            /* the program itself is changing an item */
 
 GtkMenuShell *shell_of(HMENUI menu)
 {
@@ -76,7 +75,7 @@ std::string mnemonic_of(const char *title)
 void on_activate(GtkMenuItem *item, gpointer)
 {
     /* opening a submenu is no click */
-    if (quiet || gtk_menu_item_get_submenu(item)) return;
+    if (dwi::quiet() || gtk_menu_item_get_submenu(item)) return;
     dwi::Obj *o = dwi::obj_of(GTK_WIDGET(item));
     if (o && o->kind == dwi::K_MENUITEM) dwi::fire(o, dwi::S_CLICKED);
 }
@@ -104,12 +103,11 @@ void apply_state(GtkWidget *item, unsigned long state)
     else if (state & DW_MIS_ENABLED)
         gtk_widget_set_sensitive(item, TRUE);
     if (!GTK_IS_CHECK_MENU_ITEM(item)) return;
-    quiet = true;
+    dwi::Quiet q;
     if (state & DW_MIS_CHECKED)
         gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(item), TRUE);
     else if (state & DW_MIS_UNCHECKED)
         gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(item), FALSE);
-    quiet = false;
 }
 
 /* A popped-up menu goes once it has closed; an item's "activate" follows the

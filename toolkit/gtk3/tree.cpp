@@ -233,7 +233,6 @@ void items_model_init(GtkTreeModelIface *iface)
 struct Tree {
     GtkTreeModel *model;     /* our own reference */
     GtkTreeView *view;
-    int quiet;               /* > 0 while the program sets the selection itself */
 };
 
 Tree *tree_of(HWND handle)
@@ -339,11 +338,10 @@ void on_selection_changed(GtkTreeSelection *sel, gpointer handle)
 {
     Obj *o = get(GPOINTER_TO_UINT(handle), K_TREE);
     Tree *t = o ? (Tree *)o->ext : nullptr;
-    if (!t || t->quiet) return;
+    if (!t || quiet()) return;
     if (!user_input(GTK_WIDGET(t->view))) {
-        t->quiet++;
+        Quiet q;
         gtk_tree_selection_unselect_all(sel);
-        t->quiet--;
         return;
     }
     if (!has_conn(o, S_TREE_SELECT)) return;
@@ -456,7 +454,7 @@ HWND dw_tree_new(unsigned long id)
 
     GtkWidget *scroll = scrolled(view, GTK_SHADOW_ETCHED_IN);
 
-    Tree *t = new Tree{model, tv, 0};
+    Tree *t = new Tree{model, tv};
     HWND h = add(K_TREE, scroll, view, t, free_tree);
     get(h)->id = id;
     GtkTreeSelection *sel = gtk_tree_view_get_selection(tv);
@@ -525,12 +523,11 @@ void dw_tree_item_select(HWND handle, HTREEITEM item)
     Node *n;
     if (!tree_item(handle, item, &t, &n)) return;
     RowPath path(n);
-    t->quiet++;
+    Quiet q;
     /* a row can only be selected while shown */
     if (n->parent->parent) gtk_tree_view_expand_to_path(t->view, RowPath(n->parent));
     gtk_tree_view_set_cursor(t->view, path, nullptr, FALSE);
     gtk_tree_selection_select_path(gtk_tree_view_get_selection(t->view), path);
-    t->quiet--;
 }
 
 void dw_tree_item_set_data(HWND handle, HTREEITEM item, void *itemdata)
