@@ -55,7 +55,7 @@ GdkPixbuf *image_of(HWND button)
 {
     Obj *o = get(button, K_BITMAPBUTTON);
     if (!o) return nullptr;
-    GtkWidget *img = gtk_button_get_image(GTK_BUTTON(o->widget));
+    GtkWidget *img = gtk_button_get_image(GTK_BUTTON(widget_of(o)));
     return img ? gtk_image_get_pixbuf(GTK_IMAGE(img)) : nullptr;
 }
 
@@ -159,7 +159,7 @@ TEST_F(Controls, BitmapButtonFromDataAndFileInEachFormat)
         /* the name may leave out the extension */
         std::string bare = path.substr(0, path.size() - strlen(c.suffix));
         EXPECT_NE(image_of(dw_bitmapbutton_new_from_file("", 7, bare.c_str())), nullptr);
-        gchar *tip = gtk_widget_get_tooltip_text(get(b)->widget);
+        gchar *tip = gtk_widget_get_tooltip_text(widget_of(get(b)));
         EXPECT_STREQ(tip, "tip");
         g_free(tip);
     }
@@ -218,7 +218,7 @@ TEST_F(Controls, RadioButtonsPackedIntoOneBoxFormOneGroup)
     int clicks_a1 = 0, clicks_a2 = 0;
     dw_signal_connect(a1, "clicked", (void *)count_calls, &clicks_a1);
     dw_signal_connect(a2, "clicked", (void *)count_calls, &clicks_a2);
-    gtk_button_clicked(GTK_BUTTON(get(a1)->widget));
+    gtk_button_clicked(GTK_BUTTON(widget_of(get(a1))));
     EXPECT_EQ(dw_checkbox_get(a1), 1);
     EXPECT_EQ(dw_checkbox_get(a2), 0);
     EXPECT_EQ(clicks_a1, 1);
@@ -263,8 +263,8 @@ TEST_F(Controls, ComboBoxItems)
     combo_select(o, 2, 1);
     EXPECT_EQ(combo_selected(o), 2);
     EXPECT_EQ(selects, 0);                 /* the program's own choice */
-    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(o->inner)), "c");
-    gtk_combo_box_set_active(GTK_COMBO_BOX(o->widget), 4);   /* as the drop-down list does */
+    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(inner_of(o))), "c");
+    gtk_combo_box_set_active(GTK_COMBO_BOX(widget_of(o)), 4);   /* as the drop-down list does */
     EXPECT_EQ(selects, 1);
     EXPECT_EQ(last_value, 4);
     combo_select(o, 3, 0);                 /* not the selected one: nothing */
@@ -304,7 +304,7 @@ TEST_F(Controls, ValueRangesClamp)
     dw_signal_connect(spin, "value_changed", (void *)value_calls, &changes);
     dw_spinbutton_set_pos(spin, 3);
     EXPECT_EQ(changes, 0);
-    gtk_spin_button_spin(GTK_SPIN_BUTTON(get(spin)->widget), GTK_SPIN_STEP_FORWARD, 1);
+    gtk_spin_button_spin(GTK_SPIN_BUTTON(widget_of(get(spin))), GTK_SPIN_STEP_FORWARD, 1);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(last_value, 4);
 
@@ -345,7 +345,7 @@ TEST_F(Controls, ValueRangesClamp)
     dw_percent_set_pos(pc, -1);
     pump();
     dw_percent_set_pos(pc, 150);
-    EXPECT_DOUBLE_EQ(gtk_progress_bar_get_fraction(GTK_PROGRESS_BAR(get(pc)->widget)), 1.0);
+    EXPECT_DOUBLE_EQ(gtk_progress_bar_get_fraction(GTK_PROGRESS_BAR(widget_of(get(pc)))), 1.0);
     dw_percent_set_pos(pc, -1);
     dw_window_destroy(pc);          /* destroyed while pulsing: the pulse stops with it */
     pump();
@@ -356,14 +356,14 @@ TEST_F(Controls, EntryLimitsTextsAndOddText)
 {
     HWND e = dw_entryfield_new("hello world", 1);
     dw_entryfield_set_limit(e, 5);
-    GtkEntry *entry = GTK_ENTRY(get(e)->widget);
+    GtkEntry *entry = GTK_ENTRY(widget_of(get(e)));
     EXPECT_EQ(gtk_entry_get_max_length(entry), 5);
     gtk_entry_set_text(entry, "abcdefgh");
     EXPECT_STREQ(gtk_entry_get_text(entry), "abcde");
     dw_entryfield_set_limit(e, 0xffffffffUL);
     EXPECT_EQ(gtk_entry_get_max_length(entry), 65535);
     HWND pw = dw_entryfield_password_new("secret", 2);
-    EXPECT_FALSE(gtk_entry_get_visibility(GTK_ENTRY(get(pw)->widget)));
+    EXPECT_FALSE(gtk_entry_get_visibility(GTK_ENTRY(widget_of(get(pw)))));
 
     std::string huge(300000, 'x');
     const char *texts[] = {"", nullptr, "\xff\xfe not UTF-8", huge.c_str()};
@@ -380,11 +380,11 @@ TEST_F(Controls, EntryLimitsTextsAndOddText)
     HWND st = dw_status_text_new("status", 3);
     Obj *o = get(st);
     ASSERT_TRUE(text_set_style(o, 256 | 1024, 256 | 512 | 1024));   /* centre, vertical centre */
-    EXPECT_FLOAT_EQ(gtk_label_get_xalign(GTK_LABEL(o->inner)), 0.5f);
-    EXPECT_FLOAT_EQ(gtk_label_get_yalign(GTK_LABEL(o->inner)), 0.5f);
+    EXPECT_FLOAT_EQ(gtk_label_get_xalign(GTK_LABEL(inner_of(o))), 0.5f);
+    EXPECT_FLOAT_EQ(gtk_label_get_yalign(GTK_LABEL(inner_of(o))), 0.5f);
     ASSERT_TRUE(text_set_style(o, 512, 256 | 512));
-    EXPECT_FLOAT_EQ(gtk_label_get_xalign(GTK_LABEL(o->inner)), 1.0f);
-    EXPECT_FLOAT_EQ(gtk_label_get_yalign(GTK_LABEL(o->inner)), 0.5f);
+    EXPECT_FLOAT_EQ(gtk_label_get_xalign(GTK_LABEL(inner_of(o))), 1.0f);
+    EXPECT_FLOAT_EQ(gtk_label_get_yalign(GTK_LABEL(inner_of(o))), 0.5f);
     EXPECT_FALSE(text_set_style(get(e), 256, 256));
 }
 

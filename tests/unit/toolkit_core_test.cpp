@@ -136,14 +136,14 @@ void pump(int ms)
 unsigned long xid_of(HWND window)
 {
     Obj *o = get(window, K_TOPLEVEL);
-    GdkWindow *w = o ? gtk_widget_get_window(o->widget) : nullptr;
+    GdkWindow *w = o ? gtk_widget_get_window(widget_of(o)) : nullptr;
     return w ? (unsigned long)gdk_x11_window_get_xid(w) : 0;
 }
 
 bool mapped(HWND window)
 {
     Obj *o = get(window);
-    return o && gtk_widget_get_mapped(o->widget);
+    return o && gtk_widget_get_mapped(widget_of(o));
 }
 
 /* Runs a command of the X tools in the background, the loop keeps going. */
@@ -279,7 +279,7 @@ TEST_F(ToolkitCore, BadStaleAndWrongKindHandlesFailSafely)
     EXPECT_EQ(pixbuf_of(icon), p) << "the icon keeps its own reference";
     expect_all_fail(icon, "an icon");
     dw_window_set_icon(top, icon);
-    EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(get(top)->widget)), p);
+    EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(widget_of(get(top)))), p);
 }
 
 TEST_F(ToolkitCore, WindowGeometryBeforeAndAfterShowing)
@@ -297,7 +297,7 @@ TEST_F(ToolkitCore, WindowGeometryBeforeAndAfterShowing)
     dw_window_get_pos_size(w, &x, &y, &width, &height);
     EXPECT_EQ(std::vector<long>({x, y, (long)width, (long)height}), std::vector<long>({100, 120, 300, 200}));
     /* what the X server has */
-    GdkWindow *gw = gtk_widget_get_window(get(w)->widget);
+    GdkWindow *gw = gtk_widget_get_window(widget_of(get(w)));
     int gx, gy;
     gdk_window_get_origin(gw, &gx, &gy);
     EXPECT_EQ(gx, 100);
@@ -406,9 +406,9 @@ TEST_F(ToolkitCore, PackingOrderIndexesAndUnpacking)
     dw_splitbar_set(split, 25.0f);
     pump(100);
     EXPECT_FLOAT_EQ(dw_splitbar_get(split), 25.0f);
-    int pos = gtk_paned_get_position(GTK_PANED(get(split)->widget));
+    int pos = gtk_paned_get_position(GTK_PANED(widget_of(get(split))));
     int max = 0;
-    g_object_get(get(split)->widget, "max-position", &max, NULL);
+    g_object_get(widget_of(get(split)), "max-position", &max, NULL);
     EXPECT_NEAR(pos, max / 4, 1);
 }
 
@@ -434,7 +434,7 @@ TEST_F(ToolkitCore, TextsFontsColoursAndTypedData)
     EXPECT_NE(strchr(f, '.'), nullptr) << f;
     dw_free(f);
     EXPECT_EQ(dw_window_set_color(w, 9, 0xF0000000UL | 0x10 | 0x20 << 8 | 0x30 << 16), DW_ERROR_NONE);
-    GtkStyleContext *ctx = gtk_widget_get_style_context(get(w)->widget);
+    GtkStyleContext *ctx = gtk_widget_get_style_context(widget_of(get(w)));
     GdkRGBA fg;
     gtk_style_context_get_color(ctx, gtk_style_context_get_state(ctx), &fg);
     EXPECT_EQ(std::vector<double>({fg.red, fg.green, fg.blue}), std::vector<double>({1.0, 0.0, 0.0}));
@@ -472,13 +472,13 @@ TEST_F(ToolkitCore, TextsFontsColoursAndTypedData)
     EXPECT_EQ(dw_window_get_data_text(w, "name"), nullptr);
 
     dw_window_set_tooltip(box, "tip");
-    EXPECT_STREQ(gtk_widget_get_tooltip_text(get(box)->widget), "tip");
+    EXPECT_STREQ(gtk_widget_get_tooltip_text(widget_of(get(box))), "tip");
     dw_window_set_tooltip(box, nullptr);
-    EXPECT_EQ(gtk_widget_get_tooltip_text(get(box)->widget), nullptr);
+    EXPECT_EQ(gtk_widget_get_tooltip_text(widget_of(get(box))), nullptr);
     dw_window_disable(box);
-    EXPECT_FALSE(gtk_widget_get_sensitive(get(box)->widget));
+    EXPECT_FALSE(gtk_widget_get_sensitive(widget_of(get(box))));
     dw_window_enable(box);
-    EXPECT_TRUE(gtk_widget_get_sensitive(get(box)->widget));
+    EXPECT_TRUE(gtk_widget_get_sensitive(widget_of(get(box))));
     dw_window_destroy(box);
 }
 
@@ -555,11 +555,11 @@ TEST_F(ToolkitCore, WindowCallsOnEveryKind)
             dw_signal_disconnect_by_window(h);
             EXPECT_EQ(dw_window_hide(h), DW_ERROR_NONE);
             pump(10);
-            EXPECT_FALSE(gtk_widget_get_visible(get(h)->widget));
+            EXPECT_FALSE(gtk_widget_get_visible(widget_of(get(h))));
             EXPECT_EQ(dw_window_show(w), DW_ERROR_NONE);
-            EXPECT_FALSE(gtk_widget_get_visible(get(h)->widget)) << "hidden items stay hidden";
+            EXPECT_FALSE(gtk_widget_get_visible(widget_of(get(h)))) << "hidden items stay hidden";
             EXPECT_EQ(dw_window_show(h), DW_ERROR_NONE);
-            EXPECT_TRUE(gtk_widget_get_visible(get(h)->widget));
+            EXPECT_TRUE(gtk_widget_get_visible(widget_of(get(h))));
         }
         EXPECT_EQ(dw_window_destroy(h), DW_ERROR_NONE);
         EXPECT_EQ(get(h), nullptr);
@@ -790,7 +790,7 @@ TEST_F(ToolkitCore, FrameFlagsShapeTheWindow)
         {TITLEBAR | DLGBORDER | SIZEBORDER, true, true, false, false},
     };
     for (const Case &c : cases) {
-        GtkWindow *w = GTK_WINDOW(get(window("flags", c.flags))->widget);
+        GtkWindow *w = GTK_WINDOW(widget_of(get(window("flags", c.flags))));
         EXPECT_EQ(gtk_window_get_decorated(w) != FALSE, c.decorated) << c.flags;
         EXPECT_EQ(gtk_window_get_resizable(w) != FALSE, c.resizable) << c.flags;
         EXPECT_EQ(gtk_window_get_modal(w) != FALSE, c.modal) << c.flags;

@@ -25,7 +25,7 @@ protected:
         ASSERT_EQ(dw_init(0, 0, nullptr), DW_ERROR_NONE);
         tree = dw_tree_new(1);
         ASSERT_NE(tree, 0u);
-        model = gtk_tree_view_get_model(GTK_TREE_VIEW(get(tree)->inner));
+        model = gtk_tree_view_get_model(GTK_TREE_VIEW(inner_of(get(tree))));
     }
     /* titles of the rows under path ("" for the top level), in order */
     std::string titles(const char *path = "")
@@ -117,7 +117,7 @@ TEST_F(TreeModel, RowsAndTheirHandlesGoTogether)
     HWND other = dw_tree_new(2);
     EXPECT_EQ(dw_tree_insert(other, "x", 0, d, nullptr), 0u);   /* another tree's item */
     EXPECT_EQ(dw_tree_get_parent(other, d), 0u);
-    gtk_widget_destroy(get(tree)->widget);
+    gtk_widget_destroy(widget_of(get(tree)));
     EXPECT_EQ(get(d), nullptr);
     EXPECT_EQ(dw_tree_insert(tree, "x", 0, 0, nullptr), 0u);
     for (int i = 0; i < 10; ++i) dw_main_iteration();

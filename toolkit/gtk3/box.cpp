@@ -24,7 +24,7 @@ const char SPACER_KEY[] = "vantel-spacer";
 Obj *box_obj(HWND h)
 {
     Obj *o = ready() ? widget_obj(h) : nullptr;
-    return o && is_container(o->kind) && GTK_IS_BOX(o->inner) ? o : nullptr;
+    return o && is_container(o->kind) && GTK_IS_BOX(inner_of(o)) ? o : nullptr;
 }
 
 /* An object that can go into a box or a split bar now: a widget without a
@@ -37,7 +37,7 @@ Obj *packable(HWND h)
     case K_TOPLEVEL: case K_MENU: case K_MENUBAR: case K_MENUITEM:
         return nullptr;
     default:
-        return gtk_widget_get_parent(o->widget) ? nullptr : o;
+        return gtk_widget_get_parent(widget_of(o)) ? nullptr : o;
     }
 }
 
@@ -86,10 +86,10 @@ void pack(HWND box, HWND item, Where where, int index, int width, int height, in
         g_object_set_data(G_OBJECT(w), SPACER_KEY, GINT_TO_POINTER(1));
     } else {
         Obj *i = packable(item);
-        if (!i || i == b || gtk_widget_is_ancestor(b->inner, i->widget)) return;
-        w = i->widget;
+        if (!i || i == b || gtk_widget_is_ancestor(inner_of(b), widget_of(i))) return;
+        w = widget_of(i);
     }
-    GtkBox *gbox = GTK_BOX(b->inner);
+    GtkBox *gbox = GTK_BOX(inner_of(b));
     bool horz = gtk_orientable_get_orientation(GTK_ORIENTABLE(gbox)) == GTK_ORIENTATION_HORIZONTAL;
     bool expand = horz ? hsize : vsize;
     bool cross = horz ? vsize : hsize;
@@ -181,11 +181,11 @@ int dw_box_unpack(HWND item)
 {
     Obj *o = ready() ? widget_obj(item) : nullptr;
     if (!o) return DW_ERROR_GENERAL;
-    GtkWidget *parent = gtk_widget_get_parent(o->widget);
+    GtkWidget *parent = gtk_widget_get_parent(widget_of(o));
     Obj *b = parent ? obj_of(parent) : nullptr;
-    if (!b || b->inner != parent || !is_container(b->kind) || !GTK_IS_BOX(parent) || o->kind == K_MENUBAR)
+    if (!b || inner_of(b) != parent || !is_container(b->kind) || !GTK_IS_BOX(parent) || o->kind == K_MENUBAR)
         return DW_ERROR_GENERAL;
-    gtk_container_remove(GTK_CONTAINER(parent), o->widget);   /* the table keeps the widget alive */
+    gtk_container_remove(GTK_CONTAINER(parent), widget_of(o));   /* the table keeps the widget alive */
     return DW_ERROR_NONE;
 }
 
@@ -193,7 +193,7 @@ HWND dw_box_unpack_at_index(HWND box, int index)
 {
     Obj *b = box_obj(box);
     if (!b) return 0;
-    std::vector<Child> now = children(GTK_BOX(b->inner));
+    std::vector<Child> now = children(GTK_BOX(inner_of(b)));
     if (index < 0 || index >= (int)now.size()) return 0;
     GtkWidget *w = now[index].w;
     if (g_object_get_data(G_OBJECT(w), SPACER_KEY)) {
@@ -201,8 +201,8 @@ HWND dw_box_unpack_at_index(HWND box, int index)
         return 0;
     }
     Obj *o = obj_of(w);
-    if (!o || o->widget != w) return 0;
-    gtk_container_remove(GTK_CONTAINER(b->inner), w);
+    if (!o || widget_of(o) != w) return 0;
+    gtk_container_remove(GTK_CONTAINER(inner_of(b)), w);
     return o->handle;
 }
 
@@ -265,8 +265,8 @@ HWND dw_splitbar_new(int type, HWND topleft, HWND bottomright, unsigned long id)
     Obj *b = bottomright ? packable(bottomright) : nullptr;
     if ((topleft && !a) || (bottomright && !b) || (a && a == b)) return 0;
     GtkWidget *paned = gtk_paned_new(type ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL);
-    if (a) gtk_paned_pack1(GTK_PANED(paned), a->widget, TRUE, TRUE);
-    if (b) gtk_paned_pack2(GTK_PANED(paned), b->widget, TRUE, TRUE);
+    if (a) gtk_paned_pack1(GTK_PANED(paned), widget_of(a), TRUE, TRUE);
+    if (b) gtk_paned_pack2(GTK_PANED(paned), widget_of(b), TRUE, TRUE);
     gtk_widget_show_all(paned);
     HWND h = add(K_SPLITBAR, paned, nullptr, new Split{50.0f, 0, false}, free_split);
     get(h)->id = id;
@@ -288,6 +288,6 @@ void dw_splitbar_set(HWND handle, float percent)
     if (percent > 100.0f) percent = 100.0f;
     Split *s = static_cast<Split *>(o->ext);
     s->percent = percent;
-    int max = max_position(o->widget);
-    if (max > 0 && gtk_widget_get_realized(o->widget)) apply_percent(o->widget, s, max);
+    int max = max_position(widget_of(o));
+    if (max > 0 && gtk_widget_get_realized(widget_of(o))) apply_percent(widget_of(o), s, max);
 }

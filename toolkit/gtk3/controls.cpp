@@ -118,7 +118,7 @@ HWND make(Kind kind, unsigned long id, GtkWidget *widget, GtkWidget *inner = nul
 GtkRadioButton *radio_in(GtkWidget *child)
 {
     Obj *o = obj_of(child);
-    if (!o || o->kind != K_RADIOBUTTON || o->widget != child || !GTK_IS_RADIO_BUTTON(child)) return nullptr;
+    if (!o || o->kind != K_RADIOBUTTON || widget_of(o) != child || !GTK_IS_RADIO_BUTTON(child)) return nullptr;
     return GTK_RADIO_BUTTON(child);
 }
 
@@ -233,26 +233,26 @@ Obj *toggle_obj(HWND handle)
 {
     Obj *o = get(handle);
     if (!o || (o->kind != K_CHECKBOX && o->kind != K_RADIOBUTTON)) return nullptr;
-    return GTK_IS_TOGGLE_BUTTON(o->widget) ? o : nullptr;
+    return GTK_IS_TOGGLE_BUTTON(widget_of(o)) ? o : nullptr;
 }
 
 Obj *entry_obj(HWND handle)
 {
     Obj *o = get(handle);
     if (!o || (o->kind != K_ENTRYFIELD && o->kind != K_COMBOBOX && o->kind != K_SPINBUTTON)) return nullptr;
-    return GTK_IS_ENTRY(o->inner) ? o : nullptr;
+    return GTK_IS_ENTRY(inner_of(o)) ? o : nullptr;
 }
 
 GtkSpinButton *spin_of(HWND handle)
 {
     Obj *o = get(handle, K_SPINBUTTON);
-    return o && GTK_IS_SPIN_BUTTON(o->widget) ? GTK_SPIN_BUTTON(o->widget) : nullptr;
+    return o && GTK_IS_SPIN_BUTTON(widget_of(o)) ? GTK_SPIN_BUTTON(widget_of(o)) : nullptr;
 }
 
 GtkAdjustment *range_adj(HWND handle, Kind kind)
 {
     Obj *o = get(handle, kind);
-    return o && GTK_IS_RANGE(o->widget) ? gtk_range_get_adjustment(GTK_RANGE(o->widget)) : nullptr;
+    return o && GTK_IS_RANGE(widget_of(o)) ? gtk_range_get_adjustment(GTK_RANGE(widget_of(o))) : nullptr;
 }
 
 /* highest position a program or user can reach on an adjustment */
@@ -303,7 +303,7 @@ gboolean pulse_tick(gpointer handle)
 {
     Obj *o = get((HWND)GPOINTER_TO_UINT(handle), K_PERCENT);
     if (!o || !o->ext) return G_SOURCE_REMOVE;
-    gtk_progress_bar_pulse(GTK_PROGRESS_BAR(o->widget));
+    gtk_progress_bar_pulse(GTK_PROGRESS_BAR(widget_of(o)));
     return G_SOURCE_CONTINUE;
 }
 
@@ -311,7 +311,7 @@ gboolean pulse_tick(gpointer handle)
 
 GtkComboBox *combo_box(Obj *o)
 {
-    return o && o->kind == K_COMBOBOX && GTK_IS_COMBO_BOX(o->widget) ? GTK_COMBO_BOX(o->widget) : nullptr;
+    return o && o->kind == K_COMBOBOX && GTK_IS_COMBO_BOX(widget_of(o)) ? GTK_COMBO_BOX(widget_of(o)) : nullptr;
 }
 
 GtkListStore *combo_store(Obj *o)
@@ -419,11 +419,11 @@ int combo_selected(Obj *o)
 
 bool text_set_style(Obj *o, unsigned long style, unsigned long mask)
 {
-    if (!o || (o->kind != K_TEXT && o->kind != K_STATUSTEXT) || !o->ext || !GTK_IS_LABEL(o->inner))
+    if (!o || (o->kind != K_TEXT && o->kind != K_STATUSTEXT) || !o->ext || !GTK_IS_LABEL(inner_of(o)))
         return false;
     TextExt *e = (TextExt *)o->ext;
     e->style = (e->style & ~mask) | (style & mask);
-    apply_text_style(GTK_LABEL(o->inner), e->style);
+    apply_text_style(GTK_LABEL(inner_of(o)), e->style);
     return true;
 }
 
@@ -462,7 +462,7 @@ HWND dw_checkbox_new(const char *text, unsigned long id)
 int dw_checkbox_get(HWND handle)
 {
     Obj *o = toggle_obj(handle);
-    return o ? gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(o->widget)) != 0 : 0;
+    return o ? gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(widget_of(o))) != 0 : 0;
 }
 
 void dw_checkbox_set(HWND handle, int value)
@@ -470,7 +470,7 @@ void dw_checkbox_set(HWND handle, int value)
     Obj *o = toggle_obj(handle);
     if (!o) return;
     Quiet q;
-    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(o->widget), value != 0);
+    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(widget_of(o)), value != 0);
 }
 
 HWND dw_radiobutton_new(const char *text, unsigned long id)
@@ -501,7 +501,7 @@ void dw_entryfield_set_limit(HWND handle, unsigned long limit)
     Obj *o = entry_obj(handle);
     if (!o) return;
     /* GTK keeps at most 65535 characters in an entry; 0 is no limit */
-    gtk_entry_set_max_length(GTK_ENTRY(o->inner), limit > 65535 ? 65535 : (gint)limit);
+    gtk_entry_set_max_length(GTK_ENTRY(inner_of(o)), limit > 65535 ? 65535 : (gint)limit);
 }
 
 HWND dw_combobox_new(const char *text, unsigned long id)
@@ -616,9 +616,9 @@ HWND dw_percent_new(unsigned long id)
 void dw_percent_set_pos(HWND handle, int position)
 {
     Obj *o = get(handle, K_PERCENT);
-    if (!o || !o->ext || !GTK_IS_PROGRESS_BAR(o->widget)) return;
+    if (!o || !o->ext || !GTK_IS_PROGRESS_BAR(widget_of(o))) return;
     PercentExt *e = (PercentExt *)o->ext;
-    GtkProgressBar *bar = GTK_PROGRESS_BAR(o->widget);
+    GtkProgressBar *bar = GTK_PROGRESS_BAR(widget_of(o));
     if (position == -1) {
         if (!e->pulse) {
             gtk_progress_bar_set_pulse_step(bar, 0.05);
@@ -649,10 +649,10 @@ HWND dw_calendar_new(unsigned long id)
 void dw_calendar_set_date(HWND handle, unsigned int year, unsigned int month, unsigned int day)
 {
     Obj *o = get(handle, K_CALENDAR);
-    if (!o || !GTK_IS_CALENDAR(o->widget)) return;
+    if (!o || !GTK_IS_CALENDAR(widget_of(o))) return;
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return;
     if (!g_date_valid_dmy((GDateDay)day, (GDateMonth)month, (GDateYear)year)) return;
-    GtkCalendar *cal = GTK_CALENDAR(o->widget);
+    GtkCalendar *cal = GTK_CALENDAR(widget_of(o));
     gtk_calendar_select_day(cal, 0);
     gtk_calendar_select_month(cal, month - 1, year);
     gtk_calendar_select_day(cal, day);
@@ -662,8 +662,8 @@ void dw_calendar_get_date(HWND handle, unsigned int *year, unsigned int *month, 
 {
     guint y = 0, m = 0, d = 0;
     Obj *o = get(handle, K_CALENDAR);
-    if (o && GTK_IS_CALENDAR(o->widget)) {
-        gtk_calendar_get_date(GTK_CALENDAR(o->widget), &y, &m, &d);
+    if (o && GTK_IS_CALENDAR(widget_of(o))) {
+        gtk_calendar_get_date(GTK_CALENDAR(widget_of(o)), &y, &m, &d);
         m += 1;
     }
     if (year) *year = y;

@@ -28,7 +28,7 @@ GtkMenuShell *shell_of(HMENUI menu)
     if (!dwi::ready()) return nullptr;
     dwi::Obj *o = dwi::get(menu);
     if (!o || (o->kind != dwi::K_MENU && o->kind != dwi::K_MENUBAR)) return nullptr;
-    return GTK_MENU_SHELL(o->widget);
+    return GTK_MENU_SHELL(dwi::widget_of(o));
 }
 
 /* The item with this id in the shell or, failing that, in its submenus. */
@@ -38,7 +38,7 @@ GtkWidget *find_item(GtkMenuShell *shell, unsigned long id)
     GtkWidget *found = nullptr;
     for (GList *l = kids; l && !found; l = l->next) {
         dwi::Obj *o = dwi::obj_of(GTK_WIDGET(l->data));
-        if (o && o->kind == dwi::K_MENUITEM && o->id == id) found = o->widget;
+        if (o && o->kind == dwi::K_MENUITEM && o->id == id) found = dwi::widget_of(o);
     }
     for (GList *l = kids; l && !found; l = l->next) {
         if (!GTK_IS_MENU_ITEM(l->data)) continue;
@@ -115,7 +115,7 @@ void apply_state(GtkWidget *item, unsigned long state)
 gboolean destroy_popup(gpointer handle)
 {
     dwi::Obj *o = dwi::get((HWND)GPOINTER_TO_UINT(handle), dwi::K_MENU);
-    if (o) gtk_widget_destroy(o->widget);
+    if (o) gtk_widget_destroy(dwi::widget_of(o));
     return G_SOURCE_REMOVE;
 }
 
@@ -142,29 +142,29 @@ HMENUI dw_menubar_new(HWND location)
     dwi::Obj *w = dwi::ready() ? dwi::get(location, dwi::K_TOPLEVEL) : nullptr;
     if (!w) return 0;
     ensure_hook();
-    dwi::Obj *old = dwi::get((HWND)GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(w->widget), MENUBAR_KEY)),
+    dwi::Obj *old = dwi::get((HWND)GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(dwi::widget_of(w)), MENUBAR_KEY)),
                              dwi::K_MENUBAR);
     if (old) return old->handle;
     /* the bar goes above the window's own box, in a column of ours, so the
        box's items keep their indexes */
-    GtkWidget *column = gtk_widget_get_parent(w->inner);
+    GtkWidget *column = gtk_widget_get_parent(dwi::inner_of(w));
     if (!column) return 0;
     if (!g_object_get_data(G_OBJECT(column), MENU_COLUMN_KEY)) {
-        if (column != w->widget) return 0;
+        if (column != dwi::widget_of(w)) return 0;
         column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
         g_object_set_data(G_OBJECT(column), MENU_COLUMN_KEY, GINT_TO_POINTER(1));
-        g_object_ref(w->inner);
-        gtk_container_remove(GTK_CONTAINER(w->widget), w->inner);
-        gtk_box_pack_end(GTK_BOX(column), w->inner, TRUE, TRUE, 0);
-        g_object_unref(w->inner);
-        gtk_container_add(GTK_CONTAINER(w->widget), column);
+        g_object_ref(dwi::inner_of(w));
+        gtk_container_remove(GTK_CONTAINER(dwi::widget_of(w)), dwi::inner_of(w));
+        gtk_box_pack_end(GTK_BOX(column), dwi::inner_of(w), TRUE, TRUE, 0);
+        g_object_unref(dwi::inner_of(w));
+        gtk_container_add(GTK_CONTAINER(dwi::widget_of(w)), column);
         gtk_widget_show(column);
     }
     GtkWidget *bar = gtk_menu_bar_new();
     gtk_box_pack_start(GTK_BOX(column), bar, FALSE, FALSE, 0);
     gtk_widget_show(bar);
     HMENUI h = dwi::add(dwi::K_MENUBAR, bar);
-    g_object_set_data(G_OBJECT(w->widget), MENUBAR_KEY, GUINT_TO_POINTER(h));
+    g_object_set_data(G_OBJECT(dwi::widget_of(w)), MENUBAR_KEY, GUINT_TO_POINTER(h));
     return h;
 }
 
@@ -178,8 +178,8 @@ HWND dw_menu_append_item(HMENUI menu, const char *title, unsigned long id, unsig
     if (submenu) {
         dwi::Obj *s = dwi::get(submenu, dwi::K_MENU);
         /* a submenu hangs from one item only, and never from itself */
-        if (s && !gtk_menu_get_attach_widget(GTK_MENU(s->widget)) && !hangs_from(GTK_WIDGET(shell), s->widget))
-            sub = s->widget;
+        if (s && !gtk_menu_get_attach_widget(GTK_MENU(dwi::widget_of(s))) && !hangs_from(GTK_WIDGET(shell), dwi::widget_of(s)))
+            sub = dwi::widget_of(s);
     }
     id &= 0xFFFFFFFFUL;
     if (id == 0 || id == 0xFFFFFFFFUL) id = next_auto_id++;
@@ -226,8 +226,8 @@ void dw_menu_popup(HMENUI *menu, HWND /*parent*/, int x, int y)
     if (!menu || !dwi::ready()) return;
     dwi::Obj *o = dwi::get(*menu, dwi::K_MENU);
     *menu = 0;
-    if (!o || gtk_menu_get_attach_widget(GTK_MENU(o->widget))) return;
-    GtkMenu *m = GTK_MENU(o->widget);
+    if (!o || gtk_menu_get_attach_widget(GTK_MENU(dwi::widget_of(o)))) return;
+    GtkMenu *m = GTK_MENU(dwi::widget_of(o));
     if (!g_object_get_data(G_OBJECT(m), POPUP_KEY)) {
         g_object_set_data(G_OBJECT(m), POPUP_KEY, GINT_TO_POINTER(1));
         g_signal_connect(m, "deactivate", G_CALLBACK(on_popup_closed), nullptr);

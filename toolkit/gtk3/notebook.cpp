@@ -26,7 +26,7 @@ uint32_t next_page_id = 1;
 GtkNotebook *notebook_of(HWND handle)
 {
     dwi::Obj *o = dwi::ready() ? dwi::get(handle, dwi::K_NOTEBOOK) : nullptr;
-    return o ? GTK_NOTEBOOK(o->inner) : nullptr;
+    return o ? GTK_NOTEBOOK(dwi::inner_of(o)) : nullptr;
 }
 
 unsigned long page_id_of(GtkWidget *holder)
@@ -114,8 +114,8 @@ void dw_notebook_pack(HWND handle, unsigned long pageid, HWND page)
 {
     GtkWidget *holder = holder_of(notebook_of(handle), pageid);
     dwi::Obj *p = dwi::widget_obj(page);
-    if (!holder || !p || !p->widget) return;
-    GtkWidget *w = p->widget;
+    if (!holder || !p || !dwi::widget_of(p)) return;
+    GtkWidget *w = dwi::widget_of(p);
     /* a window, something packed elsewhere, or an ancestor of the notebook
        itself cannot go into a page */
     if (GTK_IS_WINDOW(w) || GTK_IS_MENU_SHELL(w) || GTK_IS_MENU_ITEM(w) || gtk_widget_get_parent(w) ||

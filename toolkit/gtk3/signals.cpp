@@ -1,54 +1,22 @@
 /*
- * signals.cpp - connecting programs to the events of their windows.
- *
- * A connection is stored on its object (Obj::conns).  The GTK handler of a
- * generic event is connected the first time a program connects that signal
- * on the object (Obj::hooked); before that, family hooks get the chance to
- * raise the signal themselves.  Handlers carry the handle, not the Obj, and
- * look the object up on every event, so a destroyed object is never touched.
+ * signals.cpp - the GTK handlers of the generic signals (configure, keys,
+ * mouse, delete, expose, clicked, focus), connected when a program first
+ * connects one on an object (toolkit/generic/signals.cpp).  Handlers carry
+ * the handle, not the Obj, and look the object up on every event, so a
+ * destroyed object is never touched.
  */
 #include "internal.h"
 
-#include <algorithm>
-#include <cstring>
 
 using namespace dwi;
 
 namespace {
 
-const char *const names[S_COUNT] = {
-#define SIGNAL_NAME(number, id, event, name, shape) name,
-    DW_SIGNAL_LIST(SIGNAL_NAME)
-#undef SIGNAL_NAME
-};
-
-/* The rows of DW_SIGNAL_LIST are numbered 0, 1, 2, ... in order. */
-constexpr int numbers[] = {
-#define SIGNAL_NUMBER(number, id, event, name, shape) number,
-    DW_SIGNAL_LIST(SIGNAL_NUMBER)
-#undef SIGNAL_NUMBER
-};
-constexpr bool numbered_in_order()
-{
-    for (int i = 0; i < S_COUNT; ++i)
-        if (numbers[i] != i) return false;
-    return true;
-}
-static_assert(numbered_in_order(), "DW_SIGNAL_LIST rows are numbered in order from 0");
-
-int signal_of(const char *name)
-{
-    if (!name) return -1;
-    for (int i = 0; i < S_COUNT; ++i)
-        if (strcmp(names[i], name) == 0) return i;
-    return -1;
-}
-
 Obj *obj_for(gpointer handle) { return get((HWND)GPOINTER_TO_UINT(handle)); }
 
 /* The widget whose GDK events a program sees as the window's: the top-level
    window itself, otherwise the widget that does the work. */
-GtkWidget *event_widget(Obj *o) { return o->kind == K_TOPLEVEL ? o->widget : o->inner; }
+GtkWidget *event_widget(Obj *o) { return o->kind == K_TOPLEVEL ? widget_of(o) : inner_of(o); }
 
 /* Event coordinates relative to the widget's own area. */
 void relative(GtkWidget *w, double x_root, double y_root, int *x, int *y)
@@ -151,9 +119,11 @@ gboolean on_focus(GtkWidget *, GdkEvent *, gpointer h)
     return FALSE;
 }
 
-/* Connects the generic GTK handler of one signal; false when the object's
+}  // namespace
+
+/* Connects the GTK handler of one generic signal; false when the object's
    kind has no such event (the connection is kept, a family may raise it). */
-bool hook_generic(Obj *o, int signal)
+bool dwi::backend_hook_signal(Obj *o, int signal)
 {
     GtkWidget *w = event_widget(o);
     gpointer h = GUINT_TO_POINTER(o->handle);
@@ -197,34 +167,4 @@ bool hook_generic(Obj *o, int signal)
     default:
         return false;
     }
-}
-
-}  // namespace
-
-int dw_signal_connect(HWND window, const char *signame, void *sigfunc, void *data)
-{
-    Obj *o = ready() ? widget_obj(window) : nullptr;
-    int signal = signal_of(signame);
-    if (!o || signal < 0 || !sigfunc) return DW_ERROR_GENERAL;
-    o->conns.push_back(Conn{signal, sigfunc, data});
-    uint32_t bit = 1u << signal;
-    if (!(o->hooked & bit) && (run_signal_hooks(o, signal) || hook_generic(o, signal)))
-        o->hooked |= bit;
-    return DW_ERROR_NONE;
-}
-
-void dw_signal_disconnect_by_name(HWND window, const char *signame)
-{
-    Obj *o = ready() ? widget_obj(window) : nullptr;
-    int signal = signal_of(signame);
-    if (!o || signal < 0) return;
-    o->conns.erase(std::remove_if(o->conns.begin(), o->conns.end(),
-                                  [signal](const Conn &c) { return c.signal == signal; }),
-                   o->conns.end());
-}
-
-void dw_signal_disconnect_by_window(HWND window)
-{
-    Obj *o = ready() ? widget_obj(window) : nullptr;
-    if (o) o->conns.clear();
 }

@@ -37,13 +37,13 @@ struct Core {
 
 void release_core(Obj *o)
 {
-    Core *c = o->core;
+    Core *c = o->peer->core;
     if (!c) return;
     if (c->color_css) g_object_unref(c->color_css);
     if (c->font_css) g_object_unref(c->font_css);
     if (c->font) pango_font_description_free(c->font);
     delete c;
-    o->core = nullptr;
+    o->peer->core = nullptr;
 }
 
 }  // namespace dwi
@@ -52,8 +52,8 @@ namespace {
 
 Core *core_of(Obj *o)
 {
-    if (!o->core) o->core = new Core;
-    return o->core;
+    if (!o->peer->core) o->peer->core = new Core;
+    return o->peer->core;
 }
 
 Obj *live(HWND h) { return ready() ? widget_obj(h) : nullptr; }
@@ -67,7 +67,7 @@ Obj *toplevel(HWND h)
 gboolean on_toplevel_configure(GtkWidget *, GdkEventConfigure *, gpointer h)
 {
     if (Obj *o = get((HWND)GPOINTER_TO_UINT(h))) {
-        if (o->core) o->core->size_pending = false;
+        if (o->peer->core) o->peer->core->size_pending = false;
     }
     return FALSE;
 }
@@ -88,22 +88,22 @@ GtkWidget *text_widget(GtkWidget *w)
 
 GtkWidget *text_widget(Obj *o)
 {
-    if (o->kind == K_TOPLEVEL || o->kind == K_GROUPBOX) return o->widget;
-    if (GtkWidget *t = text_widget(o->inner)) return t;
-    return o->inner != o->widget ? text_widget(o->widget) : nullptr;
+    if (o->kind == K_TOPLEVEL || o->kind == K_GROUPBOX) return widget_of(o);
+    if (GtkWidget *t = text_widget(inner_of(o))) return t;
+    return inner_of(o) != widget_of(o) ? text_widget(widget_of(o)) : nullptr;
 }
 
 /* ---- styling ---------------------------------------------------------- */
 
-GtkWidget *color_target(Obj *o) { return is_container(o->kind) ? o->widget : o->inner; }
+GtkWidget *color_target(Obj *o) { return is_container(o->kind) ? widget_of(o) : inner_of(o); }
 
 GtkWidget *font_target(Obj *o)
 {
     if (o->kind == K_GROUPBOX) {
-        GtkWidget *l = gtk_frame_get_label_widget(GTK_FRAME(o->widget));
-        return l ? l : o->widget;
+        GtkWidget *l = gtk_frame_get_label_widget(GTK_FRAME(widget_of(o)));
+        return l ? l : widget_of(o);
     }
-    return o->kind == K_TOPLEVEL ? o->widget : o->inner;
+    return o->kind == K_TOPLEVEL ? widget_of(o) : inner_of(o);
 }
 
 void restyle(GtkWidget *w)
@@ -216,7 +216,7 @@ void apply_pointer(GtkWidget *w, int type)
 void on_realize_pointer(GtkWidget *w, gpointer h)
 {
     Obj *o = get((HWND)GPOINTER_TO_UINT(h));
-    if (o && o->core) apply_pointer(w, o->core->pointer);
+    if (o && o->peer->core) apply_pointer(w, o->peer->core->pointer);
 }
 
 /* ---- click default ---------------------------------------------------- */
@@ -225,11 +225,11 @@ gboolean on_enter_key(GtkWidget *, GdkEventKey *e, gpointer h)
 {
     if (e->keyval != GDK_KEY_Return && e->keyval != GDK_KEY_KP_Enter) return FALSE;
     Obj *o = get((HWND)GPOINTER_TO_UINT(h));
-    if (!o || !o->core) return FALSE;
-    Obj *next = widget_obj(o->core->click_next);
+    if (!o || !o->peer->core) return FALSE;
+    Obj *next = widget_obj(o->peer->core->click_next);
     if (!next) return FALSE;
-    if (GTK_IS_BUTTON(next->inner)) gtk_button_clicked(GTK_BUTTON(next->inner));
-    else gtk_widget_grab_focus(next->inner);
+    if (GTK_IS_BUTTON(inner_of(next))) gtk_button_clicked(GTK_BUTTON(inner_of(next)));
+    else gtk_widget_grab_focus(inner_of(next));
     return TRUE;
 }
 
@@ -264,7 +264,7 @@ void drop_data(Obj *o, const char *name)
 HWND find_id(GtkWidget *w, GtkWidget *root, unsigned long id)
 {
     Obj *o = obj_of(w);
-    if (w != root && o && o->widget == w && o->id == id) return o->handle;
+    if (w != root && o && widget_of(o) == w && o->id == id) return o->handle;
     if (!GTK_IS_CONTAINER(w)) return 0;
     GList *kids = gtk_container_get_children(GTK_CONTAINER(w));
     HWND found = 0;
@@ -299,7 +299,7 @@ HWND dw_window_new(HWND owner, const char *title, unsigned long flags)
     if (flags & DW_FCF_MAXIMIZE) gtk_window_maximize(GTK_WINDOW(win));
     if ((flags & DW_FCF_DLGBORDER) && !(flags & DW_FCF_SIZEBORDER))
         gtk_window_set_type_hint(GTK_WINDOW(win), GDK_WINDOW_TYPE_HINT_DIALOG);
-    if (Obj *parent = toplevel(owner)) gtk_window_set_transient_for(GTK_WINDOW(win), GTK_WINDOW(parent->widget));
+    if (Obj *parent = toplevel(owner)) gtk_window_set_transient_for(GTK_WINDOW(win), GTK_WINDOW(widget_of(parent)));
     GtkWidget *box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_container_add(GTK_CONTAINER(win), box);
     gtk_widget_show(box);
@@ -324,11 +324,11 @@ int dw_window_show(HWND handle)
 {
     Obj *o = live(handle);
     if (!o) return DW_ERROR_GENERAL;
-    gtk_widget_set_no_show_all(o->widget, FALSE);
-    gtk_widget_show_all(o->widget);
+    gtk_widget_set_no_show_all(widget_of(o), FALSE);
+    gtk_widget_show_all(widget_of(o));
     if (o->kind == K_TOPLEVEL) {
-        gtk_window_present(GTK_WINDOW(o->widget));
-        if (Obj *item = o->core ? widget_obj(o->core->default_item) : nullptr) gtk_widget_grab_focus(item->inner);
+        gtk_window_present(GTK_WINDOW(widget_of(o)));
+        if (Obj *item = o->peer->core ? widget_obj(o->peer->core->default_item) : nullptr) gtk_widget_grab_focus(inner_of(item));
     }
     return DW_ERROR_NONE;
 }
@@ -337,8 +337,8 @@ int dw_window_hide(HWND handle)
 {
     Obj *o = live(handle);
     if (!o) return DW_ERROR_GENERAL;
-    if (o->kind != K_TOPLEVEL) gtk_widget_set_no_show_all(o->widget, TRUE);
-    gtk_widget_hide(o->widget);
+    if (o->kind != K_TOPLEVEL) gtk_widget_set_no_show_all(widget_of(o), TRUE);
+    gtk_widget_hide(widget_of(o));
     return DW_ERROR_NONE;
 }
 
@@ -346,8 +346,8 @@ static int stack(HWND handle, void (*op)(GdkWindow *))
 {
     Obj *o = live(handle);
     if (!o) return DW_ERROR_GENERAL;
-    GdkWindow *win = gtk_widget_get_window(o->widget);
-    if (win && (o->kind == K_TOPLEVEL || gtk_widget_get_has_window(o->widget))) op(win);
+    GdkWindow *win = gtk_widget_get_window(widget_of(o));
+    if (win && (o->kind == K_TOPLEVEL || gtk_widget_get_has_window(widget_of(o)))) op(win);
     return DW_ERROR_NONE;
 }
 
@@ -358,7 +358,7 @@ int dw_window_minimize(HWND handle)
 {
     Obj *o = toplevel(handle);
     if (!o) return DW_ERROR_GENERAL;
-    gtk_window_iconify(GTK_WINDOW(o->widget));
+    gtk_window_iconify(GTK_WINDOW(widget_of(o)));
     return DW_ERROR_NONE;
 }
 
@@ -367,15 +367,15 @@ int dw_window_destroy(HWND handle)
     Obj *o = live(handle);
     if (!o) return DW_ERROR_GENERAL;
     if (captured == handle) dw_window_release();
-    gtk_widget_destroy(o->widget);
+    gtk_widget_destroy(widget_of(o));
     return DW_ERROR_NONE;
 }
 
 void dw_window_redraw(HWND handle)
 {
     if (Obj *o = live(handle)) {
-        gtk_widget_queue_resize(o->widget);
-        gtk_widget_queue_draw(o->widget);
+        gtk_widget_queue_resize(widget_of(o));
+        gtk_widget_queue_draw(widget_of(o));
     }
 }
 
@@ -383,27 +383,27 @@ void dw_window_set_focus(HWND handle)
 {
     Obj *o = live(handle);
     if (!o) return;
-    if (o->kind == K_TOPLEVEL) gtk_window_present(GTK_WINDOW(o->widget));
-    else gtk_widget_grab_focus(o->inner);
+    if (o->kind == K_TOPLEVEL) gtk_window_present(GTK_WINDOW(widget_of(o)));
+    else gtk_widget_grab_focus(inner_of(o));
 }
 
 void dw_window_enable(HWND handle)
 {
-    if (Obj *o = live(handle)) gtk_widget_set_sensitive(o->widget, TRUE);
+    if (Obj *o = live(handle)) gtk_widget_set_sensitive(widget_of(o), TRUE);
 }
 
 void dw_window_disable(HWND handle)
 {
-    if (Obj *o = live(handle)) gtk_widget_set_sensitive(o->widget, FALSE);
+    if (Obj *o = live(handle)) gtk_widget_set_sensitive(widget_of(o), FALSE);
 }
 
 void dw_window_capture(HWND handle)
 {
     Obj *o = live(handle);
     if (!o) return;
-    GdkWindow *win = gtk_widget_get_window(o->inner);
+    GdkWindow *win = gtk_widget_get_window(inner_of(o));
     if (!win) return;
-    GdkSeat *seat = gdk_display_get_default_seat(gtk_widget_get_display(o->inner));
+    GdkSeat *seat = gdk_display_get_default_seat(gtk_widget_get_display(inner_of(o)));
     if (gdk_seat_grab(seat, win, GDK_SEAT_CAPABILITY_ALL_POINTING, TRUE, nullptr, nullptr, nullptr, nullptr) ==
         GDK_GRAB_SUCCESS)
         captured = handle;
@@ -424,15 +424,15 @@ void dw_window_reparent(HWND handle, HWND newparent)
     /* menus live in their bars and pop-ups, never in a box */
     if (o->kind == K_MENUBAR || o->kind == K_MENU || o->kind == K_MENUITEM) return;
     if (o->kind == K_TOPLEVEL) {
-        if (p->kind == K_TOPLEVEL) gtk_window_set_transient_for(GTK_WINDOW(o->widget), GTK_WINDOW(p->widget));
+        if (p->kind == K_TOPLEVEL) gtk_window_set_transient_for(GTK_WINDOW(widget_of(o)), GTK_WINDOW(widget_of(p)));
         return;
     }
-    if (!is_container(p->kind) || gtk_widget_is_ancestor(p->inner, o->widget)) return;
-    GtkWidget *old = gtk_widget_get_parent(o->widget);
-    if (old == p->inner) return;
+    if (!is_container(p->kind) || gtk_widget_is_ancestor(inner_of(p), widget_of(o))) return;
+    GtkWidget *old = gtk_widget_get_parent(widget_of(o));
+    if (old == inner_of(p)) return;
     if (old) {
         if (!GTK_IS_CONTAINER(old)) return;
-        gtk_container_remove(GTK_CONTAINER(old), o->widget);   /* the table keeps the widget alive */
+        gtk_container_remove(GTK_CONTAINER(old), widget_of(o));   /* the table keeps the widget alive */
     }
     dw_box_pack_start(p->handle, handle, DW_SIZE_AUTO_, DW_SIZE_AUTO_, 1, 1, 0);
 }
@@ -440,7 +440,7 @@ void dw_window_reparent(HWND handle, HWND newparent)
 HWND dw_window_from_id(HWND handle, int id)
 {
     Obj *o = live(handle);
-    return o ? find_id(o->widget, o->widget, (unsigned long)(long)id) : 0;
+    return o ? find_id(widget_of(o), widget_of(o), (unsigned long)(long)id) : 0;
 }
 
 void dw_window_default(HWND window, HWND defaultitem)
@@ -449,7 +449,7 @@ void dw_window_default(HWND window, HWND defaultitem)
     if (!o || (defaultitem && !live(defaultitem))) return;
     core_of(o)->default_item = defaultitem;
     if (Obj *item = widget_obj(defaultitem)) {
-        if (gtk_widget_get_mapped(item->inner)) gtk_widget_grab_focus(item->inner);
+        if (gtk_widget_get_mapped(inner_of(item))) gtk_widget_grab_focus(inner_of(item));
     }
 }
 
@@ -461,7 +461,7 @@ void dw_window_click_default(HWND window, HWND next)
     c->click_next = next;
     if (!c->click_hooked) {
         c->click_hooked = true;
-        g_signal_connect(o->inner, "key-press-event", G_CALLBACK(on_enter_key), GUINT_TO_POINTER(window));
+        g_signal_connect(inner_of(o), "key-press-event", G_CALLBACK(on_enter_key), GUINT_TO_POINTER(window));
     }
 }
 
@@ -474,19 +474,19 @@ void dw_window_set_pos(HWND handle, long x, long y)
     Core *c = core_of(o);
     if (c->grav_h || c->grav_v) {
         int sw, sh, w, h;
-        monitor_size(o->widget, &sw, &sh);
+        monitor_size(widget_of(o), &sw, &sh);
         if (c->size_pending) {
             w = c->req_w;
             h = c->req_h;
         } else {
-            gtk_window_get_size(GTK_WINDOW(o->widget), &w, &h);
+            gtk_window_get_size(GTK_WINDOW(widget_of(o)), &w, &h);
         }
         if (c->grav_h == 1) x = (sw - w) / 2 + x;
         else if (c->grav_h == 2) x = sw - w - x;
         if (c->grav_v == 1) y = (sh - h) / 2 + y;
         else if (c->grav_v == 2) y = sh - h - y;
     }
-    gtk_window_move(GTK_WINDOW(o->widget), (int)x, (int)y);
+    gtk_window_move(GTK_WINDOW(widget_of(o)), (int)x, (int)y);
 }
 
 void dw_window_set_size(HWND handle, unsigned long width, unsigned long height)
@@ -496,7 +496,7 @@ void dw_window_set_size(HWND handle, unsigned long width, unsigned long height)
     int w = width > 32767 ? 32767 : (int)width;
     int h = height > 32767 ? 32767 : (int)height;
     if (o->kind != K_TOPLEVEL) {
-        gtk_widget_set_size_request(o->widget, w > 0 ? w : -1, h > 0 ? h : -1);
+        gtk_widget_set_size_request(widget_of(o), w > 0 ? w : -1, h > 0 ? h : -1);
         return;
     }
     if (w < 1) w = 1;
@@ -504,11 +504,11 @@ void dw_window_set_size(HWND handle, unsigned long width, unsigned long height)
     Core *c = core_of(o);
     c->req_w = w;
     c->req_h = h;
-    c->size_pending = gtk_widget_get_mapped(o->widget);
-    gtk_window_set_default_size(GTK_WINDOW(o->widget), w, h);
+    c->size_pending = gtk_widget_get_mapped(widget_of(o));
+    gtk_window_set_default_size(GTK_WINDOW(widget_of(o)), w, h);
     /* a window without a size border takes the size its contents ask for */
-    if (!gtk_window_get_resizable(GTK_WINDOW(o->widget))) gtk_widget_set_size_request(o->widget, w, h);
-    gtk_window_resize(GTK_WINDOW(o->widget), w, h);
+    if (!gtk_window_get_resizable(GTK_WINDOW(widget_of(o)))) gtk_widget_set_size_request(widget_of(o), w, h);
+    gtk_window_resize(GTK_WINDOW(widget_of(o)), w, h);
 }
 
 void dw_window_set_pos_size(HWND handle, long x, long y, unsigned long width, unsigned long height)
@@ -525,24 +525,24 @@ void dw_window_get_pos_size(HWND handle, long *x, long *y, unsigned long *width,
     if (Obj *o = live(handle)) {
         if (o->kind == K_TOPLEVEL) {
             int ix, iy;
-            gtk_window_get_position(GTK_WINDOW(o->widget), &ix, &iy);
+            gtk_window_get_position(GTK_WINDOW(widget_of(o)), &ix, &iy);
             px = ix;
             py = iy;
-            if (o->core && o->core->size_pending) {
-                w = o->core->req_w;
-                h = o->core->req_h;
+            if (o->peer->core && o->peer->core->size_pending) {
+                w = o->peer->core->req_w;
+                h = o->peer->core->req_h;
             } else {
-                gtk_window_get_size(GTK_WINDOW(o->widget), &w, &h);
+                gtk_window_get_size(GTK_WINDOW(widget_of(o)), &w, &h);
             }
-        } else if (gtk_widget_get_realized(o->widget)) {
+        } else if (gtk_widget_get_realized(widget_of(o))) {
             GtkAllocation a;
-            gtk_widget_get_allocation(o->widget, &a);
+            gtk_widget_get_allocation(widget_of(o), &a);
             px = a.x;
             py = a.y;
             w = a.width;
             h = a.height;
         } else {
-            gtk_widget_get_size_request(o->widget, &w, &h);
+            gtk_widget_get_size_request(widget_of(o), &w, &h);
             if (w < 0) w = 0;
             if (h < 0) h = 0;
         }
@@ -556,7 +556,7 @@ void dw_window_get_pos_size(HWND handle, long *x, long *y, unsigned long *width,
 void dw_window_get_preferred_size(HWND handle, int *width, int *height)
 {
     GtkRequisition nat = {0, 0};
-    if (Obj *o = live(handle)) gtk_widget_get_preferred_size(o->widget, nullptr, &nat);
+    if (Obj *o = live(handle)) gtk_widget_get_preferred_size(widget_of(o), nullptr, &nat);
     if (width) *width = nat.width;
     if (height) *height = nat.height;
 }
@@ -575,7 +575,7 @@ void dw_window_set_style(HWND handle, unsigned long style, unsigned long mask)
     Obj *o = live(handle);
     if (!o) return;
     if (text_set_style(o, style, mask)) return;
-    GtkWidget *l = o->inner;
+    GtkWidget *l = inner_of(o);
     if (!GTK_IS_LABEL(l)) return;
     unsigned long s = style & mask;
     if (mask & (DW_DT_RIGHT | DW_DT_CENTER))
@@ -606,7 +606,7 @@ int dw_window_set_border(HWND handle, int border)
 {
     Obj *o = live(handle);
     if (!o || border < 0) return DW_ERROR_GENERAL;
-    GtkWidget *w = is_container(o->kind) ? o->inner : o->widget;
+    GtkWidget *w = is_container(o->kind) ? inner_of(o) : widget_of(o);
     if (GTK_IS_CONTAINER(w)) gtk_container_set_border_width(GTK_CONTAINER(w), (guint)border);
     return DW_ERROR_NONE;
 }
@@ -617,7 +617,7 @@ void dw_window_set_pointer(HWND handle, int pointertype)
     if (!o) return;
     Core *c = core_of(o);
     c->pointer = pointertype;
-    GtkWidget *w = o->kind == K_TOPLEVEL ? o->widget : o->inner;
+    GtkWidget *w = o->kind == K_TOPLEVEL ? widget_of(o) : inner_of(o);
     if (!c->pointer_hooked) {
         c->pointer_hooked = true;
         g_signal_connect_after(w, "realize", G_CALLBACK(on_realize_pointer), GUINT_TO_POINTER(handle));
@@ -631,7 +631,7 @@ void dw_window_set_icon(HWND handle, HICN icon)
     if (!o) return;
     GdkPixbuf *p = pixbuf_of(icon);
     if (icon && !p) return;
-    gtk_window_set_icon(GTK_WINDOW(o->widget), p);
+    gtk_window_set_icon(GTK_WINDOW(widget_of(o)), p);
 }
 
 /* ---- text and font ---------------------------------------------------- */
@@ -650,9 +650,9 @@ void dw_window_set_text(HWND handle, const char *text)
     else if (GTK_IS_ENTRY(w)) gtk_entry_set_text(GTK_ENTRY(w), t);
     else if (GTK_IS_TEXT_VIEW(w)) gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(w)), t, -1);
     else if (GTK_IS_MENU_ITEM(w)) gtk_menu_item_set_label(GTK_MENU_ITEM(w), t);
-    if (o->kind == K_GROUPBOX && o->core && o->core->font) {
+    if (o->kind == K_GROUPBOX && o->peer->core && o->peer->core->font) {
         /* a new title label: give it the group box's font again */
-        Core *c = o->core;
+        Core *c = o->peer->core;
         if (c->font_css) {
             g_object_unref(c->font_css);
             c->font_css = nullptr;
@@ -701,7 +701,7 @@ char *dw_window_get_font(HWND handle)
 {
     Obj *o = live(handle);
     if (!o) return nullptr;
-    if (o->core && o->core->font) return font_name(o->core->font);
+    if (o->peer->core && o->peer->core->font) return font_name(o->peer->core->font);
     GtkStyleContext *ctx = gtk_widget_get_style_context(font_target(o));
     PangoFontDescription *d = nullptr;
     gtk_style_context_get(ctx, gtk_style_context_get_state(ctx), "font", &d, NULL);
@@ -713,7 +713,7 @@ char *dw_window_get_font(HWND handle)
 
 void dw_window_set_tooltip(HWND handle, const char *text)
 {
-    if (Obj *o = live(handle)) gtk_widget_set_tooltip_text(o->widget, text && *text ? text : nullptr);
+    if (Obj *o = live(handle)) gtk_widget_set_tooltip_text(widget_of(o), text && *text ? text : nullptr);
 }
 
 /* ---- named data ------------------------------------------------------- */

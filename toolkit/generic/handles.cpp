@@ -1,0 +1,189 @@
+/*
+ * handles.cpp - the handle table, signal raising and the quiet guard.
+ */
+#include "toolkit.h"
+
+namespace dwi {
+
+namespace {
+
+std::vector<Obj *> table;        /* slot i holds handle FIRST_HANDLE + i */
+std::vector<SignalHook> hooks;
+int quiet_depth = 0;             /* Quiet guards alive */
+
+}  // namespace
+
+HWND add_object(Kind kind, Peer *peer, void *ext, void (*free_ext)(void *))
+{
+    Obj *o = new Obj{};
+    o->kind = kind;
+    o->handle = FIRST_HANDLE + (HWND)table.size();
+    o->peer = peer;
+    o->ext = ext;
+    o->free_ext = free_ext;
+    table.push_back(o);
+    return o->handle;
+}
+
+void retire(Obj *o)
+{
+    if (o->free_ext) o->free_ext(o->ext);
+    o->ext = nullptr;
+    o->free_ext = nullptr;
+    backend_release(o);
+    o->kind = K_DEAD;
+    o->peer = nullptr;
+    o->conns.clear();
+    o->data.clear();
+}
+
+void kill(HWND handle)
+{
+    Obj *o = get(handle);
+    if (o && !o->peer) retire(o);
+}
+
+Obj *get(HWND handle)
+{
+    if (handle < FIRST_HANDLE) return nullptr;
+    size_t i = handle - FIRST_HANDLE;
+    if (i >= table.size()) return nullptr;
+    Obj *o = table[i];
+    return o->kind == K_DEAD ? nullptr : o;
+}
+
+Obj *get(HWND handle, Kind kind)
+{
+    Obj *o = get(handle);
+    return o && o->kind == kind ? o : nullptr;
+}
+
+Obj *widget_obj(HWND handle)
+{
+    Obj *o = get(handle);
+    return o && is_widget(o->kind) ? o : nullptr;
+}
+
+bool has_conn(Obj *o, int signal)
+{
+    for (const Conn &c : o->conns)
+        if (c.signal == signal) return true;
+    return false;
+}
+
+void add_signal_hook(SignalHook hook) { hooks.push_back(hook); }
+
+bool run_signal_hooks(Obj *o, int signal)
+{
+    for (SignalHook h : hooks)
+        if (h(o, signal)) return true;
+    return false;
+}
+
+Quiet::Quiet() { ++quiet_depth; }
+Quiet::~Quiet() { --quiet_depth; }
+bool quiet() { return quiet_depth > 0; }
+
+/* Calls every connection of one signal.  The matching connections are
+   copied first (a callback may connect, disconnect or destroy the object);
+   the copy lives on the stack for the usual few, so raising a signal
+   allocates nothing. */
+template <typename Invoke>
+static int fire_each(Obj *o, int signal, Invoke invoke)
+{
+    if (!o) return 0;
+    constexpr size_t FEW = 8;
+    Conn few[FEW];
+    std::vector<Conn> many;
+    size_t n = 0;
+    for (const Conn &c : o->conns) {
+        if (c.signal != signal) continue;
+        if (n < FEW) few[n] = c;
+        else {
+            if (many.empty()) many.assign(few, few + FEW);
+            many.push_back(c);
+        }
+        ++n;
+    }
+    const Conn *conns = n > FEW ? many.data() : few;
+    HWND h = o->handle;
+    int result = 0;
+    for (size_t i = 0; i < n; ++i) {
+        result = invoke(h, conns[i]);
+        if (!get(h)) break;
+    }
+    return result;
+}
+
+int fire(Obj *o, int signal)
+{
+    return fire_each(o, signal, [](HWND h, const Conn &c) {
+        return ((int (*)(HWND, void *))c.func)(h, c.data);
+    });
+}
+
+int fire_int(Obj *o, int signal, int value)
+{
+    return fire_each(o, signal, [value](HWND h, const Conn &c) {
+        return ((int (*)(HWND, int, void *))c.func)(h, value, c.data);
+    });
+}
+
+int fire_ulong(Obj *o, int signal, unsigned long value)
+{
+    return fire_each(o, signal, [value](HWND h, const Conn &c) {
+        return ((int (*)(HWND, unsigned long, void *))c.func)(h, value, c.data);
+    });
+}
+
+int fire_2int(Obj *o, int signal, int a, int b)
+{
+    return fire_each(o, signal, [a, b](HWND h, const Conn &c) {
+        return ((int (*)(HWND, int, int, void *))c.func)(h, a, b, c.data);
+    });
+}
+
+int fire_3int(Obj *o, int signal, int a, int b, int v)
+{
+    return fire_each(o, signal, [a, b, v](HWND h, const Conn &c) {
+        return ((int (*)(HWND, int, int, int, void *))c.func)(h, a, b, v, c.data);
+    });
+}
+
+int fire_key(Obj *o, char ch, int vk, int state)
+{
+    return fire_each(o, S_KEY_PRESS, [ch, vk, state](HWND h, const Conn &c) {
+        return ((int (*)(HWND, char, int, int, void *))c.func)(h, ch, vk, state, c.data);
+    });
+}
+
+int fire_expose(Obj *o, const DWExpose *e)
+{
+    return fire_each(o, S_EXPOSE, [e](HWND h, const Conn &c) {
+        DWExpose copy = *e;
+        return ((int (*)(HWND, DWExpose *, void *))c.func)(h, &copy, c.data);
+    });
+}
+
+int fire_tree(Obj *o, HTREEITEM item, char *text, void *itemdata)
+{
+    return fire_each(o, S_TREE_SELECT, [=](HWND h, const Conn &c) {
+        return ((int (*)(HWND, HTREEITEM, char *, void *, void *))c.func)(h, item, text, itemdata, c.data);
+    });
+}
+
+int fire_context(Obj *o, char *text, int x, int y, void *itemdata)
+{
+    return fire_each(o, S_CONTAINER_CONTEXT, [=](HWND h, const Conn &c) {
+        return ((int (*)(HWND, char *, int, int, void *, void *))c.func)(h, text, x, y, itemdata, c.data);
+    });
+}
+
+int fire_text(Obj *o, int signal, char *text)
+{
+    return fire_each(o, signal, [text](HWND h, const Conn &c) {
+        return ((int (*)(HWND, char *, void *))c.func)(h, text, c.data);
+    });
+}
+
+}  // namespace dwi

@@ -1,0 +1,74 @@
+/*
+ * text.cpp - the text helpers: UTF-8 checked and repaired without any
+ * platform library.
+ *
+ * A character is valid UTF-8 as RFC 3629 has it: the shortest form, no
+ * surrogate halves, nothing above U+10FFFF.  A repair keeps every valid
+ * character and writes U+FFFD for each byte that is not part of one.
+ */
+#include "toolkit.h"
+
+#include <cstring>
+
+namespace {
+
+/* The length of the valid character at p (at most n bytes there), or 0. */
+size_t char_length(const unsigned char *p, size_t n)
+{
+    unsigned char c = p[0];
+    if (c < 0x80) return 1;
+    size_t len;
+    unsigned char low = 0x80, high = 0xBF;   /* the allowed range of the second byte */
+    if (c >= 0xC2 && c <= 0xDF) len = 2;
+    else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        if (c == 0xE0) low = 0xA0;           /* shortest form */
+        if (c == 0xED) high = 0x9F;          /* no surrogates */
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        if (c == 0xF0) low = 0x90;           /* shortest form */
+        if (c == 0xF4) high = 0x8F;          /* up to U+10FFFF */
+    } else {
+        return 0;
+    }
+    if (n < len || p[1] < low || p[1] > high) return 0;
+    for (size_t i = 2; i < len; ++i)
+        if ((p[i] & 0xC0) != 0x80) return 0;
+    return len;
+}
+
+/* The length of the valid beginning of s (n bytes). */
+size_t valid_prefix(const unsigned char *s, size_t n)
+{
+    size_t i = 0;
+    while (i < n) {
+        size_t k = char_length(s + i, n - i);
+        if (!k) break;
+        i += k;
+    }
+    return i;
+}
+
+}  // namespace
+
+namespace dwi {
+
+const char *valid_utf8(const char *text, std::string &spare)
+{
+    if (!text) return "";
+    const unsigned char *s = (const unsigned char *)text;
+    size_t n = strlen(text);
+    size_t i = valid_prefix(s, n);
+    if (i == n) return text;
+    spare.assign(text, i);
+    while (i < n) {
+        spare += "\xEF\xBF\xBD";             /* U+FFFD for the byte at i */
+        ++i;
+        size_t k = valid_prefix(s + i, n - i);
+        spare.append(text + i, k);
+        i += k;
+    }
+    return spare.c_str();
+}
+
+}  // namespace dwi

@@ -1,0 +1,153 @@
+/*
+ * toolkit.h - the platform-neutral half of the toolkit: the handle table,
+ * object kinds and validation, signal connections and their fan-out, the
+ * "changes made by the program" guard and the text helpers.  Nothing here
+ * knows a platform; the backend (toolkit/gtk3/) includes this header and
+ * implements the small interface at its end.
+ *
+ * Handle table: every object a program can hold is an Obj in one table,
+ * indexed by its handle.  Handles count up from FIRST_HANDLE and are never
+ * reused; a destroyed object keeps its slot with kind K_DEAD, so a stale
+ * handle can never reach a new object.
+ *
+ * Signals: each Obj keeps its own list of connections.  The backend hooks
+ * the platform's events for the generic signals (configure, keys, mouse,
+ * delete, expose, focus, clicked) lazily, the first time a program connects
+ * one on that object; family code raises its own semantic signals
+ * (item-select, tree-select, value_changed, switch-page, ...) with fire_*()
+ * from its own handlers.
+ */
+#ifndef VANTEL_TOOLKIT_GENERIC_H
+#define VANTEL_TOOLKIT_GENERIC_H
+
+#include "../dw.h"
+
+#include <string>
+#include <vector>
+
+namespace dwi {
+
+enum Kind : uint16_t {
+    K_DEAD = 0,
+    /* widgets */
+    K_TOPLEVEL, K_MDI, K_BOX, K_GROUPBOX, K_SCROLLBOX, K_SPLITBAR,
+    K_BUTTON, K_BITMAPBUTTON, K_CHECKBOX, K_RADIOBUTTON,
+    K_ENTRYFIELD, K_COMBOBOX, K_TEXT, K_STATUSTEXT,
+    K_SPINBUTTON, K_SLIDER, K_SCROLLBAR, K_PERCENT, K_CALENDAR,
+    K_LISTBOX, K_TREE, K_MLE, K_NOTEBOOK,
+    K_MENUBAR, K_MENU, K_MENUITEM,
+    K_WIDGET_LAST = K_MENUITEM,
+    /* non-widget objects */
+    K_TREEITEM, K_ICON, K_DIALOG,
+};
+
+/* Signal ids: the event numbers of DW_SIGNAL_LIST (dw.h). */
+enum Signal : int {
+#define DWI_SIGNAL_ID(number, id, event, name, shape) S_##id = number,
+    DW_SIGNAL_LIST(DWI_SIGNAL_ID)
+#undef DWI_SIGNAL_ID
+    S_COUNT = DW_SIGNAL_COUNT
+};
+
+struct Conn {
+    int signal;
+    void *func;
+    void *data;
+};
+
+struct DataItem {
+    std::string name;
+    bool is_text;
+    std::string text;
+    void *value;
+};
+
+/* The backend's part of a widget object (its platform widgets and extras);
+   defined by the backend only. */
+struct Peer;
+
+struct Obj {
+    Kind kind;
+    HWND handle;
+    Peer *peer;                  /* widgets: the backend's part; null for other objects */
+    void *ext;                   /* family record */
+    void (*free_ext)(void *);
+    unsigned long id;            /* the control id given at creation */
+    std::vector<Conn> conns;
+    std::vector<DataItem> data;
+    uint32_t hooked;             /* bit per Signal: the backend's handler already connected */
+    bool busy;                   /* inside one of its own callbacks */
+};
+
+constexpr HWND FIRST_HANDLE = 0x100;
+
+/* A new object in the table; returns its handle. */
+HWND add_object(Kind kind, Peer *peer, void *ext = nullptr, void (*free_ext)(void *) = nullptr);
+/* The end of an object (its widget went, or kill): frees ext, lets the
+   backend release its part, marks the slot dead. */
+void retire(Obj *o);
+/* Kill a non-widget object (tree item, icon, dialog): frees ext. */
+void kill(HWND handle);
+
+Obj *get(HWND handle);                  /* alive object of any kind, or null */
+Obj *get(HWND handle, Kind kind);       /* alive object of exactly this kind */
+Obj *widget_obj(HWND handle);           /* alive object that is a widget */
+inline bool is_widget(Kind k) { return k >= K_TOPLEVEL && k <= K_WIDGET_LAST; }
+/* Kinds that hold packed items. */
+inline bool is_container(Kind k)
+{
+    return k == K_TOPLEVEL || k == K_BOX || k == K_GROUPBOX || k == K_SCROLLBOX || k == K_MDI;
+}
+
+/* Signal raising.  Each calls every connection of that signal on the object,
+   in connection order, and returns the last result (0 when none).  Safe when
+   a callback destroys the object or disconnects. */
+int fire(Obj *o, int signal);                                  /* (HWND, data) */
+int fire_int(Obj *o, int signal, int value);                   /* (HWND, int, data) */
+int fire_ulong(Obj *o, int signal, unsigned long value);       /* (HWND, ulong, data) */
+int fire_2int(Obj *o, int signal, int a, int b);               /* (HWND, int, int, data) */
+int fire_3int(Obj *o, int signal, int a, int b, int c);        /* (HWND, int, int, int, data) */
+int fire_key(Obj *o, char ch, int vk, int state);
+int fire_expose(Obj *o, const DWExpose *e);
+int fire_tree(Obj *o, HTREEITEM item, char *text, void *itemdata);
+int fire_context(Obj *o, char *text, int x, int y, void *itemdata);
+int fire_text(Obj *o, int signal, char *text);
+bool has_conn(Obj *o, int signal);
+
+/* Family hook: lets a family connect a signal on its kinds itself (for
+   example "clicked" on menu items).  Returns true when handled. */
+typedef bool (*SignalHook)(Obj *o, int signal);
+void add_signal_hook(SignalHook hook);
+bool run_signal_hooks(Obj *o, int signal);   /* used by dw_signal_connect */
+
+/* Changes made by the program raise no event.  A family's handler of a
+   change the program can also make starts with "if (quiet()) return;", and
+   every change the program makes runs under a Quiet guard.  Guards nest. */
+struct Quiet {
+    Quiet();
+    ~Quiet();
+    Quiet(const Quiet &) = delete;
+    Quiet &operator=(const Quiet &) = delete;
+};
+bool quiet();
+
+/* Text: the platforms take valid UTF-8 only.  The text itself when it is
+   ("" for null), else a copy held in spare (valid while spare lives) in
+   which every byte that is not part of a valid character is U+FFFD. */
+const char *valid_utf8(const char *text, std::string &spare);
+
+/* ---- the backend's interface (implemented in toolkit/<backend>/) ---- */
+
+/* True once dw_init opened a display. */
+bool ready();
+/* Connects the platform's event for a generic signal on o; false when the
+   object's kind has no such event (the connection is kept, a family may
+   raise the signal itself). */
+bool backend_hook_signal(Obj *o, int signal);
+/* Releases the backend's part of an object that dies (o->peer, or the
+   extras of a non-widget); the platform widget itself is the backend's. */
+void backend_release(Obj *o);
+
+}  // namespace dwi
+
+#endif
