@@ -22,11 +22,11 @@ struct CallbackRecord {
 /* One queued event (delivery without RexxCallBack). */
 struct PendingCallback {
     PendingCallback *next;
-    int type;                        /* 0..15 signal number, 16 timer, 17 thread start */
+    int type;                        /* signal number (DW_*_EVENT), EVENT_TIMER or EVENT_THREAD */
     unsigned long window;
     CallbackRecord *record;
     int32_t value[4];
-    char *text;                      /* own copies of the texts of events 8, 9 and 11 */
+    char *text;                      /* own copies of the texts of the events that carry them */
     char *itemdata;
 };
 
@@ -61,7 +61,7 @@ int StartEvents(DoVidoageContext *ctx);
 CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context);
 /* Releases a record that the toolkit never took (its connect call failed). */
 void ReleaseCallbackRecord(CallbackRecord *record);
-/* Writes the label deliveries of event `type` (0..15, EVENT_TIMER) run
+/* Writes the label deliveries of event `type` (a DW_*_EVENT value or EVENT_TIMER) run
    under; done once when the record is connected. */
 void LabelCallbackRecord(CallbackRecord *record, int type);
 /* A NUL-terminated heap copy of argument i ("" when omitted) that outlives

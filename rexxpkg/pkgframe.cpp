@@ -17,6 +17,7 @@
 #include <string>
 #include <sys/wait.h>
 
+/* The module name the registration trace lines have always carried. */
 #define MODULE_NAME "common/pkgframe"
 
 namespace {
