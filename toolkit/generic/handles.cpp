@@ -3,6 +3,8 @@
  */
 #include "toolkit.h"
 
+#include <new>
+
 namespace dwi {
 
 namespace {
@@ -87,7 +89,9 @@ bool quiet() { return quiet_depth > 0; }
 /* Calls every connection of one signal.  The matching connections are
    copied first (a callback may connect, disconnect or destroy the object);
    the copy lives on the stack for the usual few, so raising a signal
-   allocates nothing. */
+   allocates nothing.  Signals are raised from the platform's C frames:
+   when memory is too short to copy many connections, the signal reaches
+   none rather than unwinding through them. */
 template <typename Invoke>
 static int fire_each(Obj *o, int signal, Invoke invoke)
 {
@@ -96,14 +100,18 @@ static int fire_each(Obj *o, int signal, Invoke invoke)
     Conn few[FEW];
     std::vector<Conn> many;
     size_t n = 0;
-    for (const Conn &c : o->conns) {
-        if (c.signal != signal) continue;
-        if (n < FEW) few[n] = c;
-        else {
-            if (many.empty()) many.assign(few, few + FEW);
-            many.push_back(c);
+    try {
+        for (const Conn &c : o->conns) {
+            if (c.signal != signal) continue;
+            if (n < FEW) few[n] = c;
+            else {
+                if (many.empty()) many.assign(few, few + FEW);
+                many.push_back(c);
+            }
+            ++n;
         }
-        ++n;
+    } catch (const std::bad_alloc &) {
+        return 0;
     }
     const Conn *conns = n > FEW ? many.data() : few;
     HWND h = o->handle;

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 using namespace dwi;
 
@@ -237,7 +238,11 @@ gboolean announce_idle(gpointer data)
 {
     Listbox *lb = (Listbox *)data;
     lb->idle = 0;
-    announce(lb);
+    try {
+        announce(lb);
+    } catch (const std::bad_alloc &) {
+        /* nothing changed yet; the next call on the list box announces */
+    }
     return G_SOURCE_REMOVE;
 }
 
