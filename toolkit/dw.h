@@ -182,10 +182,14 @@ void dw_window_set_size(HWND handle, unsigned long width, unsigned long height);
 void dw_window_set_pos_size(HWND handle, long x, long y, unsigned long width, unsigned long height);
 void dw_window_get_pos_size(HWND handle, long *x, long *y, unsigned long *width, unsigned long *height);
 void dw_window_get_preferred_size(HWND handle, int *width, int *height);
+/* Gravity of dw_window_set_pos (low bits of each direction). */
+enum { DW_GRAV_LEFT = 0, DW_GRAV_TOP = 0, DW_GRAV_CENTER = 1, DW_GRAV_RIGHT = 2, DW_GRAV_BOTTOM = 2 };
 void dw_window_set_gravity(HWND handle, int horz, int vert);
 void dw_window_set_style(HWND handle, unsigned long style, unsigned long mask);
 int dw_window_set_color(HWND handle, unsigned long fore, unsigned long back);
 int dw_window_set_border(HWND handle, int border);
+/* Pointer types (any other value: the pointer of the window's parent). */
+enum { DW_POINTER_DEFAULT = 0, DW_POINTER_ARROW = 1, DW_POINTER_CLOCK = 3, DW_POINTER_QUESTION = 12 };
 void dw_window_set_pointer(HWND handle, int pointertype);
 void dw_window_set_icon(HWND handle, HICN icon);
 void dw_window_set_text(HWND handle, const char *text);
@@ -317,9 +321,10 @@ void dw_mle_delete(HWND handle, int startpoint, int length);
 void dw_mle_clear(HWND handle);
 void dw_mle_freeze(HWND handle);   /* nests; no scrolling until the last thaw */
 void dw_mle_thaw(HWND handle);
-/* Looks for text from point on (flags: DW_MLE_CASESENSITIVE 1, else case is
+/* Looks for text from point on (flags: DW_MLE_CASESENSITIVE, else case is
    ignored); selects what it found and returns the position after it, or 0
    when not found. */
+enum { DW_MLE_CASESENSITIVE = 1 };
 int dw_mle_search(HWND handle, const char *text, int point, unsigned long flags);
 void dw_mle_set_cursor(HWND handle, int point);
 void dw_mle_set_visible(HWND handle, int line);   /* line (from 0) scrolled to the top */

@@ -187,7 +187,7 @@ int dw_mle_search(HWND handle, const char *text, int point, unsigned long flags)
     GtkTextIter it, ms, me;
     iter_at(m, point, &it);
     int how = GTK_TEXT_SEARCH_TEXT_ONLY;
-    if (!(flags & 1)) how |= GTK_TEXT_SEARCH_CASE_INSENSITIVE;   /* DW_MLE_CASESENSITIVE */
+    if (!(flags & DW_MLE_CASESENSITIVE)) how |= GTK_TEXT_SEARCH_CASE_INSENSITIVE;
     if (!gtk_text_iter_forward_search(&it, text, (GtkTextSearchFlags)how, &ms, &me, nullptr)) return 0;
     gtk_text_buffer_select_range(m->buffer, &me, &ms);
     show_cursor(m);

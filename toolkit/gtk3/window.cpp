@@ -207,7 +207,10 @@ void apply_pointer(GtkWidget *w, int type)
 {
     GdkWindow *win = gtk_widget_get_window(w);
     if (!win) return;
-    const char *name = type == 1 ? "default" : type == 3 ? "wait" : type == 12 ? "help" : nullptr;
+    const char *name = type == DW_POINTER_ARROW      ? "default"
+                       : type == DW_POINTER_CLOCK    ? "wait"
+                       : type == DW_POINTER_QUESTION ? "help"
+                                                     : nullptr;
     GdkCursor *cursor = name ? gdk_cursor_new_from_name(gtk_widget_get_display(w), name) : nullptr;
     gdk_window_set_cursor(win, cursor);
     if (cursor) g_object_unref(cursor);
@@ -481,10 +484,10 @@ void dw_window_set_pos(HWND handle, long x, long y)
         } else {
             gtk_window_get_size(GTK_WINDOW(widget_of(o)), &w, &h);
         }
-        if (c->grav_h == 1) x = (sw - w) / 2 + x;
-        else if (c->grav_h == 2) x = sw - w - x;
-        if (c->grav_v == 1) y = (sh - h) / 2 + y;
-        else if (c->grav_v == 2) y = sh - h - y;
+        if (c->grav_h == DW_GRAV_CENTER) x = (sw - w) / 2 + x;
+        else if (c->grav_h == DW_GRAV_RIGHT) x = sw - w - x;
+        if (c->grav_v == DW_GRAV_CENTER) y = (sh - h) / 2 + y;
+        else if (c->grav_v == DW_GRAV_BOTTOM) y = sh - h - y;
     }
     gtk_window_move(GTK_WINDOW(widget_of(o)), (int)x, (int)y);
 }
