@@ -368,4 +368,109 @@ void dw_menu_item_set_state(HMENUI menu, unsigned long id, unsigned long state);
 void dw_menu_popup(HMENUI *menu, HWND parent, int x, int y);   /* the menu handle is cleared */
 void dw_menu_destroy(HMENUI *menu);                            /* the menu handle is cleared */
 
+/* ------------------------------------------------------------------ */
+/* Containers and filesystem views                                     */
+/* ------------------------------------------------------------------ */
+
+/* A container is a detail list: one row per record, one typed column per
+ * declared column.  Column flags: one type (DW_CFA_STRING, DW_CFA_ULONG,
+ * DW_CFA_BITMAPORICON, DW_CFA_DATE, DW_CFA_TIME) plus alignment
+ * (DW_CFA_LEFT, DW_CFA_RIGHT, DW_CFA_CENTER; numbers are right-aligned unless
+ * told otherwise) and separators (DW_CFA_SEPARATOR: vertical lines between
+ * the columns, DW_CFA_HORZSEPARATOR: lines between the rows).  Dates and
+ * times are shown in the user's locale form.
+ *
+ * Rows are filled in blocks: dw_container_alloc reserves a block of rows
+ * (a handle of its own, alive until the block is inserted or its container
+ * goes), the cells and titles are set in the block, and dw_container_insert
+ * appends the block's rows.  A block of another container, a dead block or
+ * a row or column out of range changes nothing.  Inserted rows are
+ * addressed by their index (from 0) and found by their title.
+ *
+ * Cell data, by column type: DW_CFA_STRING a char ** (the text is copied),
+ * DW_CFA_ULONG a uint32_t *, DW_CFA_BITMAPORICON an HICN * (null: no icon),
+ * DW_CFA_DATE a DWDate *, DW_CFA_TIME a DWTime *; a null pointer empties any
+ * cell.
+ *
+ * A filesystem view is a container whose first column shows a file name
+ * with its icon; the dw_filesystem_ calls count their columns after that
+ * one (column 0 is the first declared column), the dw_container_ calls on
+ * a filesystem view count the file column as column 0.
+ *
+ * "container-select" (double click or Enter on a row) carries the row's
+ * title; "container-context" (right click) the title, the pointer's screen
+ * position and the title again as the row's data (both null off the rows);
+ * "click-column" the number of the clicked column header.  Changes made by
+ * the program raise none of them. */
+typedef uint32_t HCONTBLOCK;   /* a block of rows, from alloc until insert */
+
+enum {
+    DW_CFA_LEFT = 1, DW_CFA_RIGHT = 2, DW_CFA_CENTER = 4,
+    DW_CFA_BITMAPORICON = 256, DW_CFA_SEPARATOR = 512, DW_CFA_HORZSEPARATOR = 1024,
+    DW_CFA_STRING = 2048, DW_CFA_DATE = 8192, DW_CFA_TIME = 16384, DW_CFA_ULONG = 131072,
+};
+enum { DW_CRA_ALL = 0, DW_CRA_SELECTED = 1, DW_CRA_CURSORED = 4 };
+enum { DW_SCROLL_UP = 0, DW_SCROLL_DOWN = 1, DW_SCROLL_TOP = 2, DW_SCROLL_BOTTOM = 3 };
+
+typedef struct {
+    uint8_t day, month;
+    uint16_t year;
+} DWDate;
+typedef struct {
+    uint8_t hours, minutes, seconds, reserved;
+} DWTime;
+
+HWND dw_container_new(unsigned long id, int multi);
+/* Declares the columns (count of them, titles copied); again: the rows go.
+   The separator column is accepted and has no effect here.  DW_ERROR_NONE or
+   DW_ERROR_GENERAL. */
+int dw_container_setup(HWND handle, const uint32_t *flags, char **titles, int count, int separator);
+int dw_filesystem_setup(HWND handle, const uint32_t *flags, char **titles, int count);
+/* The column's type (DW_CFA_STRING, ...); 0 for no such column. */
+int dw_container_get_column_type(HWND handle, int column);
+int dw_filesystem_get_column_type(HWND handle, int column);
+HCONTBLOCK dw_container_alloc(HWND handle, int rowcount);   /* 0 on failure */
+void dw_container_set_item(HWND handle, HCONTBLOCK block, int column, int row, void *data);
+void dw_filesystem_set_item(HWND handle, HCONTBLOCK block, int column, int row, void *data);
+void dw_filesystem_set_file(HWND handle, HCONTBLOCK block, int row, const char *filename, HICN icon);
+void dw_container_set_row_title(HCONTBLOCK block, int row, const char *title);   /* copied */
+/* Appends the first rowcount rows of the block (all when it has fewer); the
+   block's handle dies. */
+void dw_container_insert(HWND handle, HCONTBLOCK block, int rowcount);
+void dw_container_change_item(HWND handle, int column, int row, void *data);
+void dw_filesystem_change_item(HWND handle, int column, int row, void *data);
+void dw_filesystem_change_file(HWND handle, int row, const char *filename, HICN icon);
+void dw_container_set_column_width(HWND handle, int column, int width);
+/* Background colours of the odd (first, third, ...) and even rows;
+   DW_CLR_DEFAULT for the theme's. */
+void dw_container_set_stripe(HWND handle, unsigned long oddcolor, unsigned long evencolor);
+void dw_container_optimize(HWND handle);            /* every column as wide as its contents */
+void dw_container_scroll(HWND handle, int direction, long rows);
+void dw_container_cursor(HWND handle, const char *title);       /* first row with that title */
+void dw_container_delete_row(HWND handle, const char *title);   /* first row with that title */
+void dw_container_delete(HWND handle, int rowcount);            /* the first rowcount rows */
+void dw_container_clear(HWND handle, int redraw);
+/* Titles of the rows that match flags: DW_CRA_ALL every row in order,
+   DW_CRA_SELECTED the selected rows in order, DW_CRA_CURSORED the cursor
+   row.  _start gives the first, _next the following ones; nullptr when
+   there are no more.  The texts are the caller's (dw_free). */
+char *dw_container_query_start(HWND handle, unsigned long flags);
+char *dw_container_query_next(HWND handle, unsigned long flags);
+
+/* ------------------------------------------------------------------ */
+/* Bitmaps and icons                                                   */
+/* ------------------------------------------------------------------ */
+
+/* Images come from files (PNG, JPEG, BMP, ICO, XPM, GIF, and SVG where the
+   loader is installed; a name without its extension is tried with .png,
+   .ico, .bmp and .xpm) or from the bytes of such a file.  A file that
+   cannot be read or data that is no image gives no image (icon 0), and no
+   message.  Resource ids (no resources here) show nothing. */
+HWND dw_bitmap_new(unsigned long id);
+/* The image of a bitmap control or bitmap button; no image clears it. */
+void dw_window_set_bitmap(HWND handle, unsigned long id, const char *filename);
+void dw_window_set_bitmap_from_data(HWND handle, unsigned long id, const char *data, int len);
+HICN dw_icon_load_from_file(const char *filename);
+HICN dw_icon_load_from_data(const char *data, int len);
+
 #endif

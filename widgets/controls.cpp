@@ -32,10 +32,7 @@ int bitmapbutton_new_from_data(Call &c)
     const char *text = c.text(1);
     unsigned long id;
     if (!c.ulong_(2, &id)) return 1;
-    if (c.length(3) == 0) {
-        c.error("*ERROR* Supplied image data is empty.");
-        return 1;
-    }
+    if (!image_data(c, 3)) return 1;
     return c.unumber(dw_bitmapbutton_new_from_data(text, id, c.bytes(3), (int)c.length(3)));
 }
 
@@ -57,14 +54,6 @@ int scrollbar_set_range(Call &c)
     return c.empty();
 }
 
-/* one piece of "YYYYMMDD", converted as far as its leading digits go */
-int date_piece(const char *date, int from, int count)
-{
-    char piece[5] = {0};
-    memcpy(piece, date + from, (size_t)count);
-    return atoi(piece);
-}
-
 int calendar_set_date(Call &c)
 {
     HWND w;
@@ -74,8 +63,8 @@ int calendar_set_date(Call &c)
         c.error("*ERROR* Invalid length for DATE argument %d.", 2);
         return 1;
     }
-    dw_calendar_set_date(w, (unsigned)date_piece(date, 0, 4), (unsigned)date_piece(date, 4, 2),
-                         (unsigned)date_piece(date, 6, 2));
+    dw_calendar_set_date(w, (unsigned)number_piece(date, 0, 4), (unsigned)number_piece(date, 4, 2),
+                         (unsigned)number_piece(date, 6, 2));
     return c.empty();
 }
 

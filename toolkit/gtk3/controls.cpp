@@ -149,33 +149,6 @@ void on_radio_parent_set(GtkWidget *radio, GtkWidget *, gpointer)
 
 /* ---- images ----------------------------------------------------------- */
 
-GdkPixbuf *pixbuf_from_file(const char *filename)
-{
-    if (!filename || !*filename) return nullptr;
-    std::string name(filename);
-    static const char *const tails[] = {"", ".png", ".ico", ".bmp", ".xpm"};
-    for (const char *tail : tails) {
-        std::string path = name + tail;
-        if (!g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR)) continue;
-        if (GdkPixbuf *pb = gdk_pixbuf_new_from_file(path.c_str(), nullptr)) return pb;
-    }
-    return nullptr;
-}
-
-GdkPixbuf *pixbuf_from_data(const char *data, int len)
-{
-    if (!data || len <= 0) return nullptr;
-    GdkPixbufLoader *loader = gdk_pixbuf_loader_new();
-    GdkPixbuf *pb = nullptr;
-    bool ok = gdk_pixbuf_loader_write(loader, (const guchar *)data, (gsize)len, nullptr);
-    if (gdk_pixbuf_loader_close(loader, nullptr) && ok) {
-        pb = gdk_pixbuf_loader_get_pixbuf(loader);
-        if (pb) g_object_ref(pb);
-    }
-    g_object_unref(loader);
-    return pb;
-}
-
 /* A bitmap button shows the image; its text is the tooltip. */
 HWND bitmapbutton(const char *text, unsigned long id, GdkPixbuf *pb)
 {

@@ -67,6 +67,26 @@ int key_state(guint gdk_state);                 /* -> DW_KC_ sum */
 int button_of(guint gdk_button);                /* 1 left, 2 right, 3 middle */
 GdkPixbuf *pixbuf_of(HICN icon);                /* icon's image or null */
 HICN icon_add(GdkPixbuf *pixbuf);               /* adds its own reference; the caller keeps its one */
+/* Images from an image file (also tried with the usual extensions) or from
+   the bytes of one; a new reference, or null (no message) when there is no
+   image.  In bitmap.cpp. */
+GdkPixbuf *pixbuf_from_file(const char *filename);
+GdkPixbuf *pixbuf_from_data(const char *data, int len);
+
+/* ---- flat row models (toolkit/listmodel.cpp) ----
+   A GtkTreeModel without rows of its own: it asks its owner how many rows
+   the view may see and what a cell holds.  get_value must initialise the
+   value with the column's type. */
+struct ListModelOps {
+    size_t (*n_rows)(void *owner);
+    gint (*n_columns)(void *owner);
+    GType (*column_type)(void *owner, gint column);
+    void (*get_value)(void *owner, size_t row, gint column, GValue *value);
+};
+GtkTreeModel *list_model_new(const ListModelOps *ops, void *owner);
+void list_model_orphan(GtkTreeModel *model);     /* the owner is gone: no rows from now on */
+enum ListRowChange { ROW_INSERTED, ROW_CHANGED, ROW_DELETED };
+void list_row_signal(GtkTreeModel *model, size_t row, ListRowChange what);
 
 /* ---- controls (toolkit/gtk3/controls.cpp) ----
    Combo box items, for the list box calls on a K_COMBOBOX handle.  Each
