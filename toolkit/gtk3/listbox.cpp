@@ -2,7 +2,7 @@
  * listbox.cpp - list boxes.
  *
  * A list box is a GtkTreeView in fixed-height mode inside a scroller, over a
- * tree model of our own (VantelRows) that serves the rows straight out of a
+ * flat model of our own (listmodel.cpp) that serves the rows straight out of a
  * std::vector<std::string>: no per-row store, no copies when the view asks
  * for a cell.
  *
@@ -53,113 +53,24 @@ struct Listbox {
 };
 
 /* ------------------------------------------------------------------ */
-/* The model                                                           */
+/* The rows as the view sees them (a flat model, listmodel.cpp)        */
 /* ------------------------------------------------------------------ */
 
-struct VantelRows {
-    GObject parent;
-    Listbox *lb;                  /* null once the list box is gone */
-};
-struct VantelRowsClass {
-    GObjectClass parent;
-};
+size_t rows_shown(void *p) { return ((Listbox *)p)->shown; }
+gint rows_columns(void *) { return 1; }
+GType rows_column_type(void *, gint) { return G_TYPE_STRING; }
 
-constexpr gint STAMP = 0x5a17;
-
-void rows_model_init(GtkTreeModelIface *iface);
-
-G_DEFINE_TYPE_WITH_CODE(VantelRows, vantel_rows, G_TYPE_OBJECT,
-                        G_IMPLEMENT_INTERFACE(GTK_TYPE_TREE_MODEL, rows_model_init))
-
-void vantel_rows_class_init(VantelRowsClass *) {}
-void vantel_rows_init(VantelRows *self) { self->lb = nullptr; }
-
-inline size_t shown_of(GtkTreeModel *m)
-{
-    Listbox *lb = ((VantelRows *)m)->lb;
-    return lb ? lb->shown : 0;
-}
-
-inline bool set_iter(GtkTreeIter *iter, GtkTreeModel *m, long i)
-{
-    if (i < 0 || (size_t)i >= shown_of(m)) {
-        iter->stamp = 0;
-        return false;
-    }
-    iter->stamp = STAMP;
-    iter->user_data = GINT_TO_POINTER((gint)i);
-    return true;
-}
-
-inline long index_of(GtkTreeIter *iter) { return GPOINTER_TO_INT(iter->user_data); }
-
-GtkTreeModelFlags rows_get_flags(GtkTreeModel *) { return GTK_TREE_MODEL_LIST_ONLY; }
-gint rows_get_n_columns(GtkTreeModel *) { return 1; }
-GType rows_get_column_type(GtkTreeModel *, gint) { return G_TYPE_STRING; }
-
-gboolean rows_get_iter(GtkTreeModel *m, GtkTreeIter *iter, GtkTreePath *path)
-{
-    if (gtk_tree_path_get_depth(path) != 1) return FALSE;
-    return set_iter(iter, m, gtk_tree_path_get_indices(path)[0]);
-}
-
-GtkTreePath *rows_get_path(GtkTreeModel *, GtkTreeIter *iter)
-{
-    return gtk_tree_path_new_from_indices((gint)index_of(iter), -1);
-}
-
-void rows_get_value(GtkTreeModel *m, GtkTreeIter *iter, gint, GValue *value)
+void rows_get_value(void *p, size_t i, gint, GValue *value)
 {
     g_value_init(value, G_TYPE_STRING);
-    Listbox *lb = ((VantelRows *)m)->lb;
-    long i = index_of(iter);
-    if (!lb || i < 0 || (size_t)i >= lb->shown) return;
-    const std::string &row = lb->rows[i];
+    const std::string &row = ((Listbox *)p)->rows[i];
     /* the view copies the text into its renderer at once; rows keep the
        program's bytes, the view gets valid UTF-8 */
     if (g_utf8_validate(row.data(), (gssize)row.size(), nullptr)) g_value_set_static_string(value, row.c_str());
     else g_value_take_string(value, g_utf8_make_valid(row.data(), (gssize)row.size()));
 }
 
-gboolean rows_iter_next(GtkTreeModel *m, GtkTreeIter *iter) { return set_iter(iter, m, index_of(iter) + 1); }
-gboolean rows_iter_previous(GtkTreeModel *m, GtkTreeIter *iter) { return set_iter(iter, m, index_of(iter) - 1); }
-
-gboolean rows_iter_children(GtkTreeModel *m, GtkTreeIter *iter, GtkTreeIter *parent)
-{
-    if (parent) return set_iter(iter, m, -1);
-    return set_iter(iter, m, 0);
-}
-
-gboolean rows_iter_has_child(GtkTreeModel *, GtkTreeIter *) { return FALSE; }
-
-gint rows_iter_n_children(GtkTreeModel *m, GtkTreeIter *iter) { return iter ? 0 : (gint)shown_of(m); }
-
-gboolean rows_iter_nth_child(GtkTreeModel *m, GtkTreeIter *iter, GtkTreeIter *parent, gint n)
-{
-    return set_iter(iter, m, parent ? -1 : n);
-}
-
-gboolean rows_iter_parent(GtkTreeModel *m, GtkTreeIter *iter, GtkTreeIter *)
-{
-    return set_iter(iter, m, -1);
-}
-
-void rows_model_init(GtkTreeModelIface *iface)
-{
-    iface->get_flags = rows_get_flags;
-    iface->get_n_columns = rows_get_n_columns;
-    iface->get_column_type = rows_get_column_type;
-    iface->get_iter = rows_get_iter;
-    iface->get_path = rows_get_path;
-    iface->get_value = rows_get_value;
-    iface->iter_next = rows_iter_next;
-    iface->iter_previous = rows_iter_previous;
-    iface->iter_children = rows_iter_children;
-    iface->iter_has_child = rows_iter_has_child;
-    iface->iter_n_children = rows_iter_n_children;
-    iface->iter_nth_child = rows_iter_nth_child;
-    iface->iter_parent = rows_iter_parent;
-}
+const ListModelOps rows_ops = {rows_shown, rows_columns, rows_column_type, rows_get_value};
 
 /* ------------------------------------------------------------------ */
 /* Keeping the view in step                                            */
@@ -169,17 +80,7 @@ bool valid_row(Listbox *lb, long i) { return i >= 0 && (size_t)i < lb->rows.size
 
 GtkTreePath *path_of(long i) { return gtk_tree_path_new_from_indices((gint)i, -1); }
 
-void row_signal(Listbox *lb, long i, int what)
-{
-    GtkTreeIter iter;
-    iter.stamp = STAMP;
-    iter.user_data = GINT_TO_POINTER((gint)i);
-    GtkTreePath *path = path_of(i);
-    if (what == 0) gtk_tree_model_row_inserted(lb->model, path, &iter);
-    else if (what == 1) gtk_tree_model_row_changed(lb->model, path, &iter);
-    else gtk_tree_model_row_deleted(lb->model, path);
-    gtk_tree_path_free(path);
-}
+void row_signal(Listbox *lb, long i, ListRowChange what) { list_row_signal(lb->model, (size_t)i, what); }
 
 std::vector<int> &selected_rows(Listbox *lb);
 
@@ -230,7 +131,7 @@ void announce(Listbox *lb)
     }
     while (lb->shown < n) {
         ++lb->shown;
-        row_signal(lb, (long)lb->shown - 1, 0);
+        row_signal(lb, (long)lb->shown - 1, ROW_INSERTED);
     }
 }
 
@@ -351,7 +252,7 @@ void free_listbox(void *p)
     g_signal_handlers_disconnect_by_data(lb->selection, lb);
     g_signal_handlers_disconnect_by_data(lb->view, lb);
     g_object_unref(lb->selection);
-    ((VantelRows *)lb->model)->lb = nullptr;
+    list_model_orphan(lb->model);
     g_object_unref(lb->model);
     delete lb;
 }
@@ -406,8 +307,7 @@ HWND dw_listbox_new(unsigned long id, int multi)
     lb->multi = multi != 0;
     lb->pending_top = -1;
     lb->pending_y = -1;
-    lb->model = GTK_TREE_MODEL(g_object_new(vantel_rows_get_type(), nullptr));
-    ((VantelRows *)lb->model)->lb = lb;
+    lb->model = list_model_new(&rows_ops, lb);
 
     GtkWidget *view = gtk_tree_view_new_with_model(lb->model);
     lb->view = GTK_TREE_VIEW(view);
@@ -465,7 +365,7 @@ void dw_listbox_insert(HWND handle, const char *text, int pos)
         ++lb->shown;
         lb->sel_valid = false;
         Quiet q;
-        row_signal(lb, at, 0);
+        row_signal(lb, at, ROW_INSERTED);
     } else if (Obj *o = combo_of(handle)) {
         combo_insert(o, text ? text : "", pos);
     }
@@ -479,7 +379,7 @@ void dw_listbox_delete(HWND handle, int index)
         --lb->shown;
         lb->sel_valid = false;
         Quiet q;
-        row_signal(lb, index, 2);
+        row_signal(lb, index, ROW_DELETED);
     } else if (Obj *o = combo_of(handle)) {
         combo_delete(o, index);
     }
@@ -531,7 +431,7 @@ void dw_listbox_set_text(HWND handle, unsigned int index, const char *buffer)
     if (Listbox *lb = appendable(handle)) {
         if (index >= lb->rows.size()) return;
         lb->rows[index] = buffer ? buffer : "";
-        if (index < lb->shown) row_signal(lb, index, 1);
+        if (index < lb->shown) row_signal(lb, index, ROW_CHANGED);
     } else if (Obj *o = combo_of(handle)) {
         if (index <= INT32_MAX) combo_set_text(o, (int)index, buffer ? buffer : "");
     }

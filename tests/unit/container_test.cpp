@@ -1,0 +1,432 @@
+/*
+ * container_test - containers as the view sees them: every typed cell read
+ * back through the view's own model as it is drawn (dates and times in the
+ * locale's form), row blocks that are stale or another container's, the
+ * filesystem view's columns, queries, deletes, and what the X server shows
+ * in an icon column; icons and bitmaps from files and from bytes, bad ones
+ * included.  Any GTK warning or critical message fails the test (it aborts).
+ */
+#include "toolkit/gtk3/internal.h"
+
+#include <glib/gstdio.h>
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace dwi;
+
+namespace {
+
+void pump(int ms)
+{
+    gint64 end = g_get_monotonic_time() + ms * 1000;
+    while (g_get_monotonic_time() < end) dw_main_iteration();
+}
+
+bool pump_until(const std::function<bool()> &done, int ms = 3000)
+{
+    gint64 end = g_get_monotonic_time() + ms * 1000;
+    while (!done()) {
+        if (g_get_monotonic_time() > end) return false;
+        dw_main_iteration();
+    }
+    return true;
+}
+
+std::string strftime_of(const char *format, const struct tm &tm)
+{
+    char buf[128];
+    size_t n = strftime(buf, sizeof buf, format, &tm);
+    return std::string(buf, n);
+}
+
+/* A one-colour 24-bit BMP file's bytes (its header holds NUL bytes). */
+std::string bmp(int w, int h, unsigned char r, unsigned char g, unsigned char b)
+{
+    int rowbytes = (w * 3 + 3) / 4 * 4;
+    std::string pixels;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) pixels += {(char)b, (char)g, (char)r};
+        pixels.append((size_t)(rowbytes - w * 3), '\0');
+    }
+    auto le = [](uint32_t v, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += (char)((v >> (8 * i)) & 0xff);
+        return s;
+    };
+    return "BM" + le(54 + (uint32_t)pixels.size(), 4) + le(0, 4) + le(54, 4) + le(40, 4) + le((uint32_t)w, 4) +
+           le((uint32_t)h, 4) + le(1, 2) + le(24, 2) + le(0, 4) + le((uint32_t)pixels.size(), 4) + le(2835, 4) +
+           le(2835, 4) + le(0, 4) + le(0, 4) + pixels;
+}
+
+class Container : public ::testing::Test {
+protected:
+    HWND window = 0, cont = 0;
+    GtkTreeModel *model = nullptr;
+    void SetUp() override
+    {
+        g_log_set_always_fatal((GLogLevelFlags)(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING));
+        ASSERT_EQ(dw_init(0, 0, nullptr), DW_ERROR_NONE);
+        window = dw_window_new(DW_DESKTOP_HANDLE, "container", 0);
+        cont = dw_container_new(1, 1);
+        ASSERT_NE(cont, 0u);
+        dw_box_pack_start(window, cont, 400, 300, 1, 1, 0);
+        model = gtk_tree_view_get_model(view());
+    }
+    void TearDown() override { dw_window_destroy(window); }
+    GtkTreeView *view() { return GTK_TREE_VIEW(inner_of(get(cont))); }
+    /* the five types, in this order */
+    void five_columns(HWND c)
+    {
+        uint32_t flags[] = {DW_CFA_STRING, DW_CFA_ULONG | DW_CFA_RIGHT, DW_CFA_DATE, DW_CFA_TIME,
+                            DW_CFA_BITMAPORICON};
+        const char *titles[] = {"Name", "Size", "Date", "Time", "Icon"};
+        ASSERT_EQ(dw_container_setup(c, flags, (char **)titles, 5, 0), DW_ERROR_NONE);
+    }
+    /* what the view is given for the text of column k of row i */
+    std::string shown(int row, int k)
+    {
+        GtkTreeIter it;
+        if (!gtk_tree_model_iter_nth_child(model, &it, nullptr, row)) return "?";
+        gchar *t = nullptr;
+        gtk_tree_model_get(model, &it, 2 * k + 1, &t, -1);
+        std::string s = t ? t : "";
+        g_free(t);
+        return s;
+    }
+    GdkPixbuf *icon_shown(int row, int k)
+    {
+        GtkTreeIter it;
+        GdkPixbuf *pb = nullptr;
+        if (gtk_tree_model_iter_nth_child(model, &it, nullptr, row)) gtk_tree_model_get(model, &it, 2 * k, &pb, -1);
+        if (pb) g_object_unref(pb);
+        return pb;
+    }
+    /* one row, filled the way the package fills it */
+    void add_row(HWND c, const char *title, const char *text, uint32_t n, DWDate d, DWTime t, HICN icon)
+    {
+        HCONTBLOCK b = dw_container_alloc(c, 1);
+        ASSERT_NE(b, 0u);
+        dw_container_set_item(c, b, 0, 0, &text);
+        dw_container_set_item(c, b, 1, 0, &n);
+        dw_container_set_item(c, b, 2, 0, &d);
+        dw_container_set_item(c, b, 3, 0, &t);
+        dw_container_set_item(c, b, 4, 0, icon ? &icon : nullptr);
+        dw_container_set_row_title(b, 0, title);
+        dw_container_insert(c, b, 1);
+    }
+    std::string query(unsigned long flags)
+    {
+        std::string s;
+        bool first = true;
+        for (char *t = dw_container_query_start(cont, flags); t; t = dw_container_query_next(cont, flags)) {
+            s += std::string(first ? "" : ",") + t;
+            first = false;
+            dw_free(t);
+        }
+        return s;
+    }
+};
+
+TEST_F(Container, CellsAreShownByTheirColumnType)
+{
+    five_columns(cont);
+    GdkPixbuf *red = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 16, 16);
+    gdk_pixbuf_fill(red, 0xff0000ff);
+    HICN icon = icon_add(red);
+    g_object_unref(red);
+    add_row(cont, "one", "Alpha ☃", 4294967295u, {31, 1, 2024}, {9, 5, 7, 0}, icon);
+    add_row(cont, "two", "bad \xff", 0, {31, 0, 2024}, {23, 59, 59, 0}, 0);
+    struct tm date = {};
+    date.tm_year = 124;
+    date.tm_mon = 0;
+    date.tm_mday = 31;
+    struct tm time = {};
+    time.tm_hour = 9;
+    time.tm_min = 5;
+    time.tm_sec = 7;
+    EXPECT_EQ(shown(0, 0), "Alpha ☃");
+    EXPECT_EQ(shown(0, 1), "4294967295");
+    EXPECT_EQ(shown(0, 2), strftime_of("%x", date));
+    EXPECT_EQ(shown(0, 3), strftime_of("%X", time));
+    EXPECT_EQ(icon_shown(0, 4), pixbuf_of(icon));
+    EXPECT_EQ(shown(1, 0), "bad \xef\xbf\xbd") << "bad UTF-8 repaired";
+    EXPECT_EQ(shown(1, 1), "0");
+    EXPECT_EQ(icon_shown(1, 4), nullptr) << "icon 0 is no icon";
+    EXPECT_EQ(dw_container_get_column_type(cont, 2), DW_CFA_DATE);
+    EXPECT_EQ(dw_container_get_column_type(cont, 5), 0);
+    EXPECT_EQ(dw_container_get_column_type(cont, -1), 0);
+
+    /* a changed cell, and an emptied one */
+    uint32_t n = 12;
+    dw_container_change_item(cont, 1, 1, &n);
+    dw_container_change_item(cont, 0, 0, nullptr);
+    EXPECT_EQ(shown(1, 1), "12");
+    EXPECT_EQ(shown(0, 0), "");
+    /* numbers sit on the right by default, texts on the left */
+    auto xalign = [&](int k) {
+        GList *cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(gtk_tree_view_get_column(view(), k)));
+        gfloat x = -1;
+        g_object_get(g_list_last(cells)->data, "xalign", &x, nullptr);
+        g_list_free(cells);
+        return x;
+    };
+    EXPECT_EQ(xalign(0), 0.0f);
+    EXPECT_EQ(xalign(1), 1.0f);
+    EXPECT_TRUE(gtk_tree_view_get_fixed_height_mode(view()));
+}
+
+TEST_F(Container, DatesAndTimesFollowTheLocale)
+{
+    const char *old = setlocale(LC_TIME, nullptr);
+    std::string saved = old ? old : "C";
+    if (!setlocale(LC_TIME, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale (scripts/setup.sh makes it)";
+    five_columns(cont);
+    add_row(cont, "one", "x", 1, {31, 1, 2024}, {9, 5, 7, 0}, 0);
+    EXPECT_EQ(shown(0, 2), "31.01.2024");
+    EXPECT_EQ(shown(0, 3), "09:05:07");
+    setlocale(LC_TIME, saved.c_str());
+}
+
+TEST_F(Container, BlocksAreRefusedOnceInsertedOrWhenForeign)
+{
+    five_columns(cont);
+    HWND other = dw_container_new(2, 0);
+    five_columns(other);
+    const char *text = "x";
+    HCONTBLOCK mine = dw_container_alloc(cont, 2);
+    HCONTBLOCK theirs = dw_container_alloc(other, 1);
+    ASSERT_NE(mine, 0u);
+    EXPECT_NE(mine, theirs);
+    EXPECT_EQ(dw_container_alloc(cont, 0), 0u);
+    EXPECT_EQ(dw_container_alloc(cont, -3), 0u);
+    EXPECT_EQ(dw_container_alloc(window, 1), 0u);
+
+    dw_container_set_item(cont, theirs, 0, 0, &text);   /* another container's block: nothing */
+    dw_container_insert(cont, theirs, 1);
+    EXPECT_EQ(gtk_tree_model_iter_n_children(model, nullptr), 0);
+    dw_container_set_item(cont, mine, 0, 5, &text);     /* row out of the block */
+    dw_container_set_item(cont, mine, 9, 0, &text);     /* no such column */
+    dw_container_set_item(cont, mine, 0, 1, &text);
+    dw_container_set_row_title(mine, 1, "second");
+    dw_container_set_row_title(mine, 2, "none");
+    dw_container_insert(cont, mine, 5);                 /* more than the block has: all of it */
+    EXPECT_EQ(gtk_tree_model_iter_n_children(model, nullptr), 2);
+    EXPECT_EQ(get(mine), nullptr) << "an inserted block's handle dies";
+    dw_container_insert(cont, mine, 2);                 /* stale: nothing */
+    dw_container_set_row_title(mine, 0, "stale");
+    EXPECT_EQ(gtk_tree_model_iter_n_children(model, nullptr), 2);
+    EXPECT_EQ(shown(1, 0), "x");
+    EXPECT_EQ(query(DW_CRA_ALL), ",second");
+    EXPECT_EQ(dw_container_alloc(cont, 1), theirs + 1) << "handles are never reused";
+
+    /* a block made before the columns changed, or of a destroyed container */
+    HCONTBLOCK before = dw_container_alloc(cont, 1);
+    uint32_t flags[] = {DW_CFA_STRING};
+    const char *titles[] = {"Only"};
+    dw_container_setup(cont, flags, (char **)titles, 1, 0);
+    EXPECT_EQ(get(before), nullptr);
+    EXPECT_EQ(gtk_tree_model_iter_n_children(model, nullptr), 0);
+    dw_window_destroy(other);
+    EXPECT_EQ(get(theirs), nullptr);
+    EXPECT_EQ(dw_container_alloc(other, 1), 0u);
+}
+
+TEST_F(Container, FilesystemColumnsComeAfterTheFileColumn)
+{
+    uint32_t flags[] = {DW_CFA_ULONG, DW_CFA_DATE};
+    const char *titles[] = {"Size", "Modified"};
+    ASSERT_EQ(dw_filesystem_setup(cont, flags, (char **)titles, 2), DW_ERROR_NONE);
+    EXPECT_EQ(dw_filesystem_get_column_type(cont, 0), DW_CFA_ULONG);
+    EXPECT_EQ(dw_filesystem_get_column_type(cont, 1), DW_CFA_DATE);
+    EXPECT_EQ(dw_filesystem_get_column_type(cont, 2), 0);
+    EXPECT_EQ(dw_container_get_column_type(cont, 0), DW_CFA_STRING);
+    GdkPixbuf *pb = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 32, 32);
+    HICN icon = icon_add(pb);
+    g_object_unref(pb);
+    HCONTBLOCK b = dw_container_alloc(cont, 1);
+    uint32_t size = 1234;
+    dw_filesystem_set_file(cont, b, 0, "readme.txt", icon);
+    dw_filesystem_set_item(cont, b, 0, 0, &size);
+    dw_container_set_row_title(b, 0, "readme.txt");
+    dw_container_insert(cont, b, 1);
+    EXPECT_EQ(shown(0, 0), "readme.txt");
+    EXPECT_EQ(shown(0, 1), "1234");
+    GdkPixbuf *small = icon_shown(0, 0);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(gdk_pixbuf_get_height(small), 16) << "cells show big icons at 16 pixels";
+    dw_filesystem_change_file(cont, 0, "other.txt", 0);
+    size = 7;
+    dw_filesystem_change_item(cont, 0, 0, &size);
+    EXPECT_EQ(shown(0, 0), "other.txt");
+    EXPECT_EQ(icon_shown(0, 0), nullptr);
+    EXPECT_EQ(shown(0, 1), "7");
+    /* the filesystem calls on a plain container do nothing */
+    five_columns(cont);
+    EXPECT_EQ(dw_filesystem_get_column_type(cont, 0), 0);
+}
+
+TEST_F(Container, QueriesDeletesAndTheCursorGoByTitle)
+{
+    five_columns(cont);
+    EXPECT_EQ(dw_container_query_start(cont, DW_CRA_ALL), nullptr);
+    for (const char *t : {"a", "b", "c", "b", "d", "e"}) add_row(cont, t, t, 0, {1, 1, 2000}, {0, 0, 0, 0}, 0);
+    EXPECT_EQ(query(DW_CRA_ALL), "a,b,c,b,d,e");
+    EXPECT_EQ(query(DW_CRA_SELECTED), "");
+    EXPECT_EQ(query(DW_CRA_CURSORED), "");
+    GtkTreeSelection *sel = gtk_tree_view_get_selection(view());
+    for (int i : {4, 1, 2}) {
+        GtkTreePath *p = gtk_tree_path_new_from_indices(i, -1);
+        gtk_tree_selection_select_path(sel, p);
+        gtk_tree_path_free(p);
+    }
+    EXPECT_EQ(query(DW_CRA_SELECTED), "b,c,d") << "selected rows in their order";
+    dw_container_cursor(cont, "d");
+    EXPECT_EQ(query(DW_CRA_CURSORED), "d");
+    dw_container_cursor(cont, "nothing");
+    EXPECT_EQ(query(DW_CRA_CURSORED), "d");
+
+    dw_container_delete_row(cont, "b");                 /* the first of two */
+    EXPECT_EQ(query(DW_CRA_ALL), "a,c,b,d,e");
+    dw_container_delete_row(cont, "zz");
+    dw_container_delete(cont, 2);                       /* the first two rows */
+    EXPECT_EQ(query(DW_CRA_ALL), "b,d,e");
+    dw_container_delete(cont, 99);
+    EXPECT_EQ(query(DW_CRA_ALL), "");
+    add_row(cont, "x", "x", 0, {1, 1, 2000}, {0, 0, 0, 0}, 0);
+    dw_container_clear(cont, 1);
+    EXPECT_EQ(query(DW_CRA_ALL), "");
+    EXPECT_EQ(gtk_tree_model_iter_n_children(model, nullptr), 0);
+}
+
+TEST_F(Container, LargeInsertsKeepTheSelection)
+{
+    five_columns(cont);
+    add_row(cont, "first", "first", 0, {1, 1, 2000}, {0, 0, 0, 0}, 0);
+    GtkTreePath *p = gtk_tree_path_new_from_indices(0, -1);
+    gtk_tree_selection_select_path(gtk_tree_view_get_selection(view()), p);
+    gtk_tree_path_free(p);
+    HCONTBLOCK b = dw_container_alloc(cont, 5000);
+    for (int i = 0; i < 5000; ++i) {
+        std::string t = "row " + std::to_string(i);
+        const char *s = t.c_str();
+        dw_container_set_item(cont, b, 0, i, &s);
+        dw_container_set_row_title(b, i, s);
+    }
+    dw_container_insert(cont, b, 5000);
+    EXPECT_EQ(gtk_tree_model_iter_n_children(model, nullptr), 5001);
+    EXPECT_EQ(shown(5000, 0), "row 4999");
+    EXPECT_EQ(query(DW_CRA_SELECTED), "first");
+    dw_container_delete(cont, 4000);
+    EXPECT_EQ(gtk_tree_model_iter_n_children(model, nullptr), 1001);
+    EXPECT_EQ(shown(0, 0), "row 3999");
+}
+
+TEST_F(Container, TheIconColumnShowsTheIconOnScreen)
+{
+    five_columns(cont);
+    std::string data = bmp(16, 16, 255, 0, 0);
+    ASSERT_NE(data.find('\0'), std::string::npos);
+    HICN icon = dw_icon_load_from_data(data.data(), (int)data.size());
+    ASSERT_NE(icon, 0u);
+    add_row(cont, "one", "one", 1, {1, 1, 2000}, {0, 0, 0, 0}, icon);
+    add_row(cont, "two", "two", 2, {1, 1, 2000}, {0, 0, 0, 0}, 0);
+    dw_window_set_pos_size(window, 0, 0, 400, 300);
+    dw_window_show(window);
+    GtkTreeView *tv = view();
+    ASSERT_TRUE(pump_until([&] { return gtk_widget_get_mapped(GTK_WIDGET(tv)); }));
+    pump(200);
+    /* the middle of the icon cells, as the X server has them */
+    auto pixel = [&](int row) {
+        GdkRectangle cell;
+        GtkTreePath *p = gtk_tree_path_new_from_indices(row, -1);
+        gtk_tree_view_get_cell_area(tv, p, gtk_tree_view_get_column(tv, 4), &cell);
+        gtk_tree_path_free(p);
+        GdkPixbuf *shot = gdk_pixbuf_get_from_window(gtk_tree_view_get_bin_window(tv), cell.x + 2, cell.y,
+                                                     cell.width - 4, cell.height);
+        guint32 rgb = 0;
+        if (shot) {
+            int w = gdk_pixbuf_get_width(shot), h = gdk_pixbuf_get_height(shot);
+            int stride = gdk_pixbuf_get_rowstride(shot), ch = gdk_pixbuf_get_n_channels(shot);
+            const guchar *px = gdk_pixbuf_get_pixels(shot);
+            /* the reddest pixel of the cell */
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const guchar *q = px + y * stride + x * ch;
+                    if (q[0] > 200 && q[1] < 50 && q[2] < 50) rgb = (guint32)q[0] << 16 | q[1] << 8 | q[2];
+                }
+            g_object_unref(shot);
+        }
+        return rgb;
+    };
+    EXPECT_EQ(pixel(0), 0xff0000u);
+    EXPECT_EQ(pixel(1), 0u);
+}
+
+TEST(Images, IconsAndBitmapsFromFilesAndBytes)
+{
+    g_log_set_always_fatal((GLogLevelFlags)(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING));
+    ASSERT_EQ(dw_init(0, 0, nullptr), DW_ERROR_NONE);
+    std::string data = bmp(3, 2, 0, 0, 255);
+    HICN a = dw_icon_load_from_data(data.data(), (int)data.size());
+    ASSERT_NE(a, 0u);
+    EXPECT_EQ(gdk_pixbuf_get_width(pixbuf_of(a)), 3);
+    EXPECT_EQ(dw_icon_load_from_data(data.data(), 20), 0u) << "a cut file is no image";
+    EXPECT_EQ(dw_icon_load_from_data("not an image at all", 19), 0u);
+    EXPECT_EQ(dw_icon_load_from_data(nullptr, 10), 0u);
+    EXPECT_EQ(dw_icon_load_from_data(data.data(), 0), 0u);
+
+    gchar *dir = g_dir_make_tmp("vantel_icons_XXXXXX", nullptr);
+    ASSERT_NE(dir, nullptr);
+    std::string png = std::string(dir) + "/icon.png";
+    ASSERT_TRUE(gdk_pixbuf_save(pixbuf_of(a), png.c_str(), "png", nullptr, nullptr));
+    std::string svg = std::string(dir) + "/icon.svg";
+    ASSERT_TRUE(g_file_set_contents(svg.c_str(),
+                                    "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
+                                    "<rect width='8' height='8' fill='red'/></svg>", -1, nullptr));
+    std::string junk = std::string(dir) + "/junk.png";
+    ASSERT_TRUE(g_file_set_contents(junk.c_str(), "junk", -1, nullptr));
+    HICN b = dw_icon_load_from_file(png.c_str());
+    EXPECT_NE(b, 0u);
+    EXPECT_NE(dw_icon_load_from_file((std::string(dir) + "/icon").c_str()), 0u) << "found with .png added";
+    EXPECT_EQ(dw_icon_load_from_file(junk.c_str()), 0u);
+    EXPECT_EQ(dw_icon_load_from_file((std::string(dir) + "/missing.png").c_str()), 0u);
+    EXPECT_EQ(dw_icon_load_from_file(dir), 0u) << "a directory";
+    EXPECT_EQ(dw_icon_load_from_file(""), 0u);
+    EXPECT_EQ(dw_icon_load_from_file(nullptr), 0u);
+    if (gdk_pixbuf_get_file_info(svg.c_str(), nullptr, nullptr)) {
+        EXPECT_NE(dw_icon_load_from_file(svg.c_str()), 0u) << "the SVG loader is installed";
+    }
+
+    /* bitmap controls and bitmap buttons show what they are given */
+    HWND bitmap = dw_bitmap_new(5);
+    ASSERT_NE(bitmap, 0u);
+    GtkImage *image = GTK_IMAGE(inner_of(get(bitmap)));
+    dw_window_set_bitmap(bitmap, 0, png.c_str());
+    ASSERT_NE(gtk_image_get_pixbuf(image), nullptr);
+    EXPECT_EQ(gdk_pixbuf_get_width(gtk_image_get_pixbuf(image)), 3);
+    dw_window_set_bitmap(bitmap, 0, junk.c_str());
+    EXPECT_EQ(gtk_image_get_storage_type(image), GTK_IMAGE_EMPTY);
+    dw_window_set_bitmap_from_data(bitmap, 0, data.data(), (int)data.size());
+    EXPECT_NE(gtk_image_get_pixbuf(image), nullptr);
+    HWND button = dw_bitmapbutton_new_from_file("tip", 6, junk.c_str());
+    EXPECT_EQ(gtk_button_get_image(GTK_BUTTON(inner_of(get(button)))), nullptr);
+    dw_window_set_bitmap_from_data(button, 0, data.data(), (int)data.size());
+    EXPECT_NE(gtk_button_get_image(GTK_BUTTON(inner_of(get(button)))), nullptr);
+    /* anything else is left alone */
+    HWND text = dw_text_new("t", 0);
+    dw_window_set_bitmap(text, 0, png.c_str());
+    dw_window_set_bitmap(424242, 0, png.c_str());
+    dw_window_set_bitmap(b, 0, png.c_str());
+
+    for (const std::string &f : {png, svg, junk}) remove(f.c_str());
+    g_rmdir(dir);
+    g_free(dir);
+}
+
+}  // namespace
