@@ -157,6 +157,8 @@ TEST_F(Container, CellsAreShownByTheirColumnType)
     EXPECT_EQ(icon_shown(0, 4), pixbuf_of(icon));
     EXPECT_EQ(shown(1, 0), "bad \xef\xbf\xbd") << "bad UTF-8 repaired";
     EXPECT_EQ(shown(1, 1), "0");
+    date.tm_mon = -1;
+    EXPECT_EQ(shown(1, 2), strftime_of("%x", date)) << "month 0 is shown as it is";
     EXPECT_EQ(icon_shown(1, 4), nullptr) << "icon 0 is no icon";
     EXPECT_EQ(dw_container_get_column_type(cont, 2), DW_CFA_DATE);
     EXPECT_EQ(dw_container_get_column_type(cont, 5), 0);

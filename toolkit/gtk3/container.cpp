@@ -127,7 +127,7 @@ const char *cell_text(const Column &col, const Cell &cell, char *buf, size_t siz
             tm.tm_sec = (int)(cell.n & 0xff);
             format = "%X";
         }
-        if (tm.tm_mon < 0 || tm.tm_mon > 11) tm.tm_mon = 0;   /* the month's name would be "?" */
+        /* a month out of range shows as its number (or "?" for a name) */
         if (strftime(buf, size, format, &tm) == 0) buf[0] = '\0';
         return buf;
     }
