@@ -10,6 +10,9 @@
  *            a button that prints the selector's indicator stem
  *   Tree     a tree whose items carry data
  *   Text     a multi-line edit with search and size
+ *   Files    the current directory in a filesystem view (icons, sizes,
+ *            dates and times) under a bitmap; Enter or a double click on a
+ *            row, a right click and a click on a column title are reported
  *
  * A timer updates the title every second.  The menu bar switches pages,
  * toggles the seconds in the title and ends the program; so do closing the
@@ -57,7 +60,7 @@ call DW_box_pack_start app.window, outer, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 0
 app.notebook = DW_notebook_new(1, !VANTEL.!DW_TAB_TO_BOTTOM)
 call DW_box_pack_start outer, app.notebook, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 0
 /* every page gets an id from the notebook, a tab text and one box */
-pages = 'Boxes Buttons Lists Tree Text'
+pages = 'Boxes Buttons Lists Tree Text Files'
 /* (page.BOXES is page.Boxes in the program text: symbols are upper case) */
 do i = 1 to words(pages)
     name = word(pages, i)
@@ -188,7 +191,30 @@ sizebutton = DW_button_new('Size', 504)
 call DW_box_pack_start row, sizebutton, auto, auto, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 4
 
 /* ---------------------------------------------------------------- */
-/* 8. Bottom row: a status line and a Quit button                    */
+/* 8. Page "Files": a filesystem view of the current directory       */
+/* ---------------------------------------------------------------- */
+/* images from bytes held in strings: a bitmap and two icons (XPM) */
+row = DW_box_new(!VANTEL.!DW_HORZ)
+call DW_box_pack_start page.Files, row, 0, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 2
+logo = DW_bitmap_new_from_data(601, Xpm(32, 'V'))
+call DW_box_pack_start row, logo, 32, 32, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 2
+here = DW_text_new('Files in' directory(), 602)
+call DW_box_pack_start row, here, 0, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 2
+app.folder_icon = DW_icon_load_from_data(Xpm(16, 'folder'))
+app.file_icon = DW_icon_load_from_data(Xpm(16, 'file'))
+app.files = DW_container_new(603, !VANTEL.!DW_MULTIPLE_SELECTION)
+call DW_box_pack_start page.Files, app.files, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 2
+/* the first column (icon and name) comes by itself; these follow it */
+flags.0 = 3; titles.0 = 3
+flags.1 = !VANTEL.!DW_CFA_ULONG + !VANTEL.!DW_CFA_SEPARATOR;  titles.1 = 'Size'
+flags.2 = !VANTEL.!DW_CFA_DATE + !VANTEL.!DW_CFA_SEPARATOR;   titles.2 = 'Date'
+flags.3 = !VANTEL.!DW_CFA_TIME;                               titles.3 = 'Time'
+call DW_filesystem_setup app.files, 'flags.', 'titles.'
+call FillFiles
+call DW_container_set_stripe app.files, !VANTEL.!DW_CLR_DEFAULT, !VANTEL.!DW_CLR_PALEGRAY
+
+/* ---------------------------------------------------------------- */
+/* 9. Bottom row: a status line and a Quit button                    */
 /* ---------------------------------------------------------------- */
 bottom = DW_box_new(!VANTEL.!DW_HORZ)
 call DW_box_pack_end outer, bottom, 0, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 0
@@ -198,7 +224,7 @@ quit = DW_button_new('Quit', 101)
 call DW_box_pack_end bottom, quit, 90, auto, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 2
 
 /* ---------------------------------------------------------------- */
-/* 9. The menu bar                                                   */
+/* 10. The menu bar                                                   */
 /* ---------------------------------------------------------------- */
 /* "~" marks the letter that opens a menu with Alt; an item with the id
    DW_MENU_POPUP opens the menu given as its last argument */
@@ -227,7 +253,7 @@ call DW_signal_connect item, !VANTEL.!DW_CLICKED_EVENT, 'About'
 call DW_menu_append_item bar, '~Help', !VANTEL.!DW_MENU_POPUP, 0, !VANTEL.!DW_MENU_END, 0, help
 
 /* ---------------------------------------------------------------- */
-/* 10. Events and the timer                                          */
+/* 11. Events and the timer                                          */
 /* ---------------------------------------------------------------- */
 call DW_signal_connect app.button, !VANTEL.!DW_CLICKED_EVENT, 'Clicked'
 call DW_signal_connect quit, !VANTEL.!DW_CLICKED_EVENT, 'Finish'
@@ -244,10 +270,13 @@ call DW_signal_connect printbutton, !VANTEL.!DW_CLICKED_EVENT, 'PrintChosen'
 call DW_signal_connect app.tree, !VANTEL.!DW_ITEM_SELECT_EVENT, 'TreeSelected'
 call DW_signal_connect findbutton, !VANTEL.!DW_CLICKED_EVENT, 'Find'
 call DW_signal_connect sizebutton, !VANTEL.!DW_CLICKED_EVENT, 'MleSize'
+call DW_signal_connect app.files, !VANTEL.!DW_ITEM_ENTER_EVENT, 'FileOpened'
+call DW_signal_connect app.files, !VANTEL.!DW_ITEM_CONTEXT_EVENT, 'FileMenu'
+call DW_signal_connect app.files, !VANTEL.!DW_COLUMN_CLICK_EVENT, 'FileColumn'
 timer = DW_timer_connect(1000, 'Tick')
 
 /* ---------------------------------------------------------------- */
-/* 11. Show the window and run until it is closed                    */
+/* 12. Show the window and run until it is closed                    */
 /* ---------------------------------------------------------------- */
 call DW_window_set_pos_size app.window, 100, 100, 560, 300
 call DW_window_show app.window
@@ -362,3 +391,85 @@ MleSize: procedure expose app.
     parse value DW_mle_get_size(app.mle) with bytes lines
     call Status 'The text has' bytes 'bytes in' lines 'lines'
     return 0
+
+/* the rows of the file list: one block for the whole directory, each row
+   titled with its file name (rows are found by their titles) */
+FillFiles: procedure expose app. !VANTEL.
+    /* GNU find: type, size, date YYYYMMDD, time HH:MM:SS(.fraction), name */
+    address system "find . -mindepth 1 -maxdepth 1 -printf '%y %s %TY%Tm%Td %TT %f\n' | sort -k5",
+        with output stem found.
+    call DW_container_clear app.files, !VANTEL.!DW_DONT_REDRAW
+    if found.0 = 0 then return
+    block = DW_container_alloc(app.files, found.0)
+    do i = 1 to found.0
+        parse var found.i type size date time name
+        row = i - 1
+        if type = 'd' then icon = app.folder_icon
+        else icon = app.file_icon
+        call DW_filesystem_set_file app.files, block, row, name, icon
+        call DW_filesystem_set_item app.files, block, 0, row, size
+        call DW_filesystem_set_item app.files, block, 1, row, date
+        call DW_filesystem_set_item app.files, block, 2, row, left(time, 8)
+        call DW_container_set_row_title block, row, name
+    end
+    call DW_container_insert app.files, block, found.0
+    call DW_container_optimize app.files
+    return
+
+/* a double click or Enter on a row: its title */
+FileOpened: procedure expose app.
+    parse arg files, title
+    call Status 'Opened' title
+    return 0
+
+/* a right click: the row's title, where the pointer is, the row's data;
+   the selected rows are walked with the query functions */
+FileMenu: procedure expose app. !VANTEL.
+    parse arg files, title, x, y
+    chosen = ''
+    name = DW_container_query_start(files, !VANTEL.!DW_CRA_SELECTED)
+    do while name \= ''
+        chosen = chosen name
+        name = DW_container_query_next(files, !VANTEL.!DW_CRA_SELECTED)
+    end
+    call Status 'Right click on "'title'" at' x','y'; selected:' strip(chosen)
+    return 0
+
+FileColumn: procedure expose app.
+    parse arg files, column
+    call Status 'Column' column 'clicked'
+    return 0
+
+/* Xpm(size, what): the text of an XPM image of that size: a V, a folder
+   or a sheet of paper */
+Xpm: procedure
+    parse arg n, what
+    colours = '"  c None", ". c #303030", "X c #F0C040", "o c #FFFFFF", "v c #3060C0",'
+    rows = ''
+    do y = 0 to n - 1
+        line = ''
+        do x = 0 to n - 1
+            select
+                when what = 'V' then do
+                    mid = n / 2; slope = (n - 1 - y) / 2
+                    d = abs(x + 0.5 - mid)
+                    if d >= slope - n / 10 & d <= slope + n / 12 then ch = 'v'
+                    else ch = ' '
+                end
+                when what = 'folder' then do
+                    if y < 2 | y > n - 3 | (y < 4 & x > n / 2) then ch = ' '
+                    else if y = 2 | y = n - 3 | x = 0 | x = n - 1 | y = 4 then ch = '.'
+                    else ch = 'X'
+                end
+                otherwise do
+                    if x < 2 | x > n - 3 then ch = ' '
+                    else if y = 0 | y = n - 1 | x = 2 | x = n - 3 then ch = '.'
+                    else if y // 3 = 0 & x > 3 & x < n - 4 then ch = '.'
+                    else ch = 'o'
+                end
+            end
+            line = line || ch
+        end
+        rows = rows '"'line'"' || word(', ', (y = n - 1) + 1)
+    end
+    return '/* XPM */ static char *image[] = { "'n n '5 1",' colours rows '};'

@@ -6,10 +6,12 @@
  * in an icon column; icons and bitmaps from files and from bytes, bad ones
  * included.  Any GTK warning or critical message fails the test (it aborts).
  */
+#include "tests/unit/instore.h"
 #include "toolkit/gtk3/internal.h"
 
 #include <glib/gstdio.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <clocale>
 #include <cstdio>
@@ -429,6 +431,43 @@ TEST(Images, IconsAndBitmapsFromFilesAndBytes)
     for (const std::string &f : {png, svg, junk}) remove(f.c_str());
     g_rmdir(dir);
     g_free(dir);
+}
+
+/* TEST_HEAP(): the bytes the C heap has handed out */
+APIRET APIENTRY TestHeap(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING result)
+{
+    result->strlength = (ULONG)snprintf(result->strptr, 256, "%zu", mallinfo2().uordblks);
+    return 0;
+}
+
+TEST(ContainerRows, TitlesCellsAndQueriesLeaveNoCopiesBehind)
+{
+    RegisterPackageFunctions();
+    RexxRegisterFunctionExe("TEST_HEAP", TestHeap);
+    /* rounds of 1000 rows with 4000-byte titles and texts, walked by a
+       query and cleared: a copy kept per title, cell or query result would
+       grow the heap by 12 MB a round */
+    std::string growth = RunInStorage(
+        "if DW_init() <> 0 then return 'no display'\n"
+        "c = DW_container_new(1, 0)\n"
+        "f.0 = 1; f.1 = 2048; t.0 = 1; t.1 = 'Text'\n"
+        "call DW_container_setup c, 'f.', 't.'\n"
+        "long = copies('t', 4000)\n"
+        "do round = 1 to 5\n"
+        "  if round = 3 then start = TEST_HEAP()\n"
+        "  b = DW_container_alloc(c, 1000)\n"
+        "  do i = 0 to 999\n"
+        "    call DW_container_set_item c, b, 0, i, long\n"
+        "    call DW_container_set_row_title b, i, long\n"
+        "  end\n"
+        "  call DW_container_insert c, b, 1000\n"
+        "  t = DW_container_query_start(c, 0)\n"
+        "  do while t <> ''; t = DW_container_query_next(c, 0); end\n"
+        "  call DW_container_clear c, 0\n"
+        "end\n"
+        "return TEST_HEAP() - start\n",
+        "./container_test.rex");
+    EXPECT_LT(std::stol(growth), 4L << 20) << growth << " bytes more after three rounds";
 }
 
 }  // namespace
