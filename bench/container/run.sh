@@ -1,0 +1,82 @@
+#!/bin/sh
+# Container fill figures (not a test): 10,000 rows of four typed columns
+# (text, number, date, time) into a shown view, until drawn and idle; vantel
+# (DW_container_alloc, set_item, set_row_title, insert) against Tk's
+# ttk::treeview and a plain C GTK 3 TreeView over a detached ListStore in
+# fixed-height mode, all in the same run, median of RUNS runs.
+#
+# "Drawn and idle" is one rule on every side: the event loop runs in steps
+# that wait at most 10 ms for an event, and the fill ends where three steps
+# in a row waited their full 10 ms while the program's thread used no
+# processor time (/proc/self/sched), so the program's own work never counts
+# as idle.  Tk formats its dates and times with clock format (the locale's
+# form, as the other two show them); "Tk plain" cuts them from the digits.
+#
+# CALLGRIND=1 adds instruction counts (valgrind --tool=callgrind) of the
+# fill: the count of a run with the rows less that of a run without them.
+set -e
+cd "$(dirname "$0")/../.."
+B=${B:-build}
+N=${ROWS:-10000}
+RUNS=${RUNS:-5}
+if ! command -v wish >/dev/null 2>&1; then
+    echo "Installing Tk (package tk) for the comparison"
+    SUDO=""
+    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq tk >/dev/null
+fi
+if [ ! -x "$B/vantel" ] || [ ! -x "$B/bench/container/bench_cnt_gtk" ]; then
+    cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null 2>&1
+fi
+cmake --build "$B" -j4 --target vantel bench_cnt_gtk >/dev/null 2>&1 || { echo "build failed" >&2; exit 1; }
+
+. bench/common.sh
+
+vantel() { "$B/vantel" bench/container/cnt.rex "$1"; }
+tk() { wish bench/container/cnt_tk.tcl "$1"; }
+tkplain() { wish bench/container/cnt_tk.tcl "$1" plain; }
+gtk() { "$B/bench/container/bench_cnt_gtk" "$1"; }
+WHO="vantel tk tkplain gtk"
+
+out=/tmp/vantel_cnt_bench.$$
+for r in $(seq $RUNS); do
+    for who in $WHO; do $who $N | sed "s/^/$who /"; done
+done > $out
+echo "== container, $N rows x 4 typed columns, median of $RUNS runs (seconds)"
+printf "  %-58s %8s %8s\n" "" "drawn" "calls"
+for who in $WHO; do
+    f=$(awk -v w=$who '$1==w && $2=="fill" {print $3}' $out | median)
+    c=$(awk -v w=$who '$1==w && $2=="calls" {print $3}' $out | median)
+    echo "$who $f $c"
+done | awk '
+  { name[NR]=$1; f[NR]=$2; c[NR]=$3; at[$1]=NR }
+  END {
+    label["vantel"]="vantel (alloc, 4 x set_item, set_row_title; insert)"
+    label["tk"]="Tk ttk::treeview (insert a row, clock format)"
+    label["tkplain"]="Tk ttk::treeview (insert a row, texts cut from digits)"
+    label["gtk"]="C GTK 3 ListStore, detached, fixed height"
+    for (i = 1; i <= NR; i++) printf "  %-58s %8.3f %8.3f\n", label[name[i]], f[i], c[i]
+    printf "  vantel/Tk: %.2f x (Tk plain: %.2f x); vantel/C GTK: %.2f x\n",
+           f[at["vantel"]]/f[at["tk"]], f[at["vantel"]]/f[at["tkplain"]], f[at["vantel"]]/f[at["gtk"]]
+  }'
+grep '^gtk paints' $out | awk '{ if ($3 < 1) bad = 1 } END { if (bad) print "  (C GTK: a run painted no frame)" }'
+rm -f $out
+
+if [ -n "$CALLGRIND" ]; then
+    echo "== instructions of the fill (callgrind, $N rows less 0 rows), millions"
+    for who in $WHO; do
+        ir() { IDLE_CPU=0.05 valgrind --tool=callgrind --callgrind-out-file=/dev/null $1 2>&1 >/dev/null |
+               awk '/Collected/ {print $NF}'; }
+        case $who in
+            vantel) cmd="$B/vantel bench/container/cnt.rex" ;;
+            tk) cmd="wish bench/container/cnt_tk.tcl" ;;
+            tkplain) cmd="wish bench/container/cnt_tk.tcl" ;;
+            gtk) cmd="$B/bench/container/bench_cnt_gtk" ;;
+        esac
+        extra=""
+        [ $who = tkplain ] && extra=plain
+        full=$(ir "$cmd $N $extra")
+        none=$(ir "$cmd 0 $extra")
+        echo "$who $full $none" | awk '{ printf "  %-10s %10.1f\n", $1, ($2 - $3) / 1e6 }'
+    done
+fi
