@@ -372,6 +372,66 @@ TEST_F(Container, TheIconColumnShowsTheIconOnScreen)
     EXPECT_EQ(pixel(1), 0u);
 }
 
+TEST_F(Container, StripesWidthsAndScrolling)
+{
+    five_columns(cont);
+    for (int i = 0; i < 60; ++i) add_row(cont, "r", i == 7 ? "a much longer text than the others" : "x", 1,
+                                         {1, 1, 2000}, {0, 0, 0, 0}, 0);
+    /* stripes: the colour column of the first (odd) and second (even) rows */
+    auto stripe = [&](int row) {
+        GtkTreeIter it;
+        GdkRGBA *c = nullptr;
+        gtk_tree_model_iter_nth_child(model, &it, nullptr, row);
+        gtk_tree_model_get(model, &it, 10, &c, -1);
+        std::string s = c ? gdk_rgba_to_string(c) : "none";
+        if (c) gdk_rgba_free(c);
+        return s;
+    };
+    EXPECT_EQ(stripe(0), "none");
+    dw_container_set_stripe(cont, 15, 9);          /* white, red */
+    EXPECT_EQ(stripe(0), "rgb(255,255,255)");
+    EXPECT_EQ(stripe(1), "rgb(255,0,0)");
+    EXPECT_EQ(stripe(2), "rgb(255,255,255)");
+    dw_container_set_stripe(cont, 16, 16);         /* DW_CLR_DEFAULT: the theme's */
+    EXPECT_EQ(stripe(1), "none");
+
+    GtkTreeViewColumn *text = gtk_tree_view_get_column(view(), 0);
+    dw_container_set_column_width(cont, 0, 33);
+    EXPECT_EQ(gtk_tree_view_column_get_fixed_width(text), 33);
+    dw_container_set_column_width(cont, 0, 0);     /* refused */
+    dw_container_set_column_width(cont, 9, 50);
+    EXPECT_EQ(gtk_tree_view_column_get_fixed_width(text), 33);
+    dw_container_optimize(cont);
+    PangoLayout *layout = gtk_widget_create_pango_layout(GTK_WIDGET(view()), "a much longer text than the others");
+    int tw, th;
+    pango_layout_get_pixel_size(layout, &tw, &th);
+    g_object_unref(layout);
+    EXPECT_GE(gtk_tree_view_column_get_fixed_width(text), tw);
+    EXPECT_LT(gtk_tree_view_column_get_fixed_width(text), tw + 40);
+
+    dw_window_set_pos_size(window, 0, 0, 400, 300);
+    dw_window_show(window);
+    GtkAdjustment *vadj = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(view()));
+    ASSERT_TRUE(pump_until([&] {
+        return gtk_adjustment_get_upper(vadj) > gtk_adjustment_get_page_size(vadj) + 100;
+    }));
+    double bottom = gtk_adjustment_get_upper(vadj) - gtk_adjustment_get_page_size(vadj);
+    dw_container_scroll(cont, DW_SCROLL_BOTTOM, 0);
+    EXPECT_EQ(gtk_adjustment_get_value(vadj), bottom);
+    GdkRectangle area;
+    GtkTreePath *p = gtk_tree_path_new_from_indices(0, -1);
+    gtk_tree_view_get_background_area(view(), p, nullptr, &area);
+    gtk_tree_path_free(p);
+    dw_container_scroll(cont, DW_SCROLL_UP, 3);
+    EXPECT_EQ(gtk_adjustment_get_value(vadj), bottom - 3 * area.height);
+    dw_container_scroll(cont, DW_SCROLL_DOWN, 1000);
+    EXPECT_EQ(gtk_adjustment_get_value(vadj), bottom);
+    dw_container_scroll(cont, DW_SCROLL_TOP, 0);
+    EXPECT_EQ(gtk_adjustment_get_value(vadj), 0);
+    dw_container_scroll(cont, 17, 1);              /* no such direction */
+    EXPECT_EQ(gtk_adjustment_get_value(vadj), 0);
+}
+
 TEST(Images, IconsAndBitmapsFromFilesAndBytes)
 {
     g_log_set_always_fatal((GLogLevelFlags)(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING));
