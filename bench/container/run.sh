@@ -64,19 +64,20 @@ rm -f $out
 
 if [ -n "$CALLGRIND" ]; then
     echo "== instructions of the fill (callgrind, $N rows less 0 rows), millions"
+    # the count of the program's own process (a process it forks without
+    # exec reports one of its own)
+    ir() { IDLE_CPU=0.05 valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+           awk -F'==' 'NR == 1 {pid = $2} $2 == pid && /Collected/ {print $NF}' | awk '{print $NF}'; }
     for who in $WHO; do
-        ir() { IDLE_CPU=0.05 valgrind --tool=callgrind --callgrind-out-file=/dev/null $1 2>&1 >/dev/null |
-               awk '/Collected/ {print $NF}'; }
         case $who in
-            vantel) cmd="$B/vantel bench/container/cnt.rex" ;;
-            tk) cmd="wish bench/container/cnt_tk.tcl" ;;
-            tkplain) cmd="wish bench/container/cnt_tk.tcl" ;;
-            gtk) cmd="$B/bench/container/bench_cnt_gtk" ;;
+            vantel) set -- "$B/vantel" bench/container/cnt.rex ;;
+            tk|tkplain) set -- wish bench/container/cnt_tk.tcl ;;
+            gtk) set -- "$B/bench/container/bench_cnt_gtk" ;;
         esac
         extra=""
         [ $who = tkplain ] && extra=plain
-        full=$(ir "$cmd $N $extra")
-        none=$(ir "$cmd 0 $extra")
+        full=$(ir "$@" $N $extra)
+        none=$(ir "$@" 0 $extra)
         echo "$who $full $none" | awk '{ printf "  %-10s %10.1f\n", $1, ($2 - $3) / 1e6 }'
     done
 fi

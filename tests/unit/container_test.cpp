@@ -7,38 +7,21 @@
  * included.  Any GTK warning or critical message fails the test (it aborts).
  */
 #include "tests/unit/instore.h"
+#include "tests/unit/loop.h"
 #include "toolkit/gtk3/internal.h"
 
 #include <glib/gstdio.h>
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <clocale>
 #include <cstdio>
 #include <ctime>
-#include <functional>
 #include <string>
 #include <vector>
 
 using namespace dwi;
 
 namespace {
-
-void pump(int ms)
-{
-    gint64 end = g_get_monotonic_time() + ms * 1000;
-    while (g_get_monotonic_time() < end) dw_main_iteration();
-}
-
-bool pump_until(const std::function<bool()> &done, int ms = 3000)
-{
-    gint64 end = g_get_monotonic_time() + ms * 1000;
-    while (!done()) {
-        if (g_get_monotonic_time() > end) return false;
-        dw_main_iteration();
-    }
-    return true;
-}
 
 std::string strftime_of(const char *format, const struct tm &tm)
 {
@@ -491,13 +474,6 @@ TEST(Images, IconsAndBitmapsFromFilesAndBytes)
     for (const std::string &f : {png, svg, junk}) remove(f.c_str());
     g_rmdir(dir);
     g_free(dir);
-}
-
-/* TEST_HEAP(): the bytes the C heap has handed out */
-APIRET APIENTRY TestHeap(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING result)
-{
-    result->strlength = (ULONG)snprintf(result->strptr, 256, "%zu", mallinfo2().uordblks);
-    return 0;
 }
 
 TEST(ContainerRows, TitlesCellsAndQueriesLeaveNoCopiesBehind)

@@ -9,6 +9,9 @@
 #include "rexxpkg/pkgframe.h"
 #include "package/functable.h"
 
+#include <malloc.h>
+
+#include <cstdio>
 #include <string>
 
 /* Registers every row of the table; traces go to standard error, none on. */
@@ -36,6 +39,14 @@ inline std::string RunInStorage(const std::string &program, const char *name)
     if (result.strptr) RexxFreeMemory(result.strptr);
     if (instore[1].strptr) RexxFreeMemory(instore[1].strptr);
     return out;
+}
+
+/* TEST_HEAP(), registered by a test that wants it: the bytes the C heap has
+   handed out */
+inline APIRET APIENTRY TestHeap(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING result)
+{
+    result->strlength = (ULONG)snprintf(result->strptr, 256, "%zu", mallinfo2().uordblks);
+    return 0;
 }
 
 #endif

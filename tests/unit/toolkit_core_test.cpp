@@ -12,6 +12,7 @@
  */
 #include <gtest/gtest.h>
 
+#include "tests/unit/loop.h"
 #include "toolkit/gtk3/internal.h"
 
 #include <gdk/gdkx.h>
@@ -113,24 +114,6 @@ std::vector<std::pair<const char *, std::function<bool(HWND)>>> failing_calls()
 void expect_all_fail(HWND h, const char *what)
 {
     for (auto &row : failing_calls()) EXPECT_TRUE(row.second(h)) << row.first << " on " << what;
-}
-
-/* ---- running the loop until something happened ---------------------------- */
-
-bool pump_until(const std::function<bool()> &done, int ms = 3000)
-{
-    gint64 end = g_get_monotonic_time() + ms * 1000;
-    while (!done()) {
-        if (g_get_monotonic_time() > end) return false;
-        dw_main_iteration();
-    }
-    return true;
-}
-
-void pump(int ms)
-{
-    gint64 end = g_get_monotonic_time() + ms * 1000;
-    while (g_get_monotonic_time() < end) dw_main_iteration();
 }
 
 unsigned long xid_of(HWND window)

@@ -7,7 +7,6 @@
 #include "toolkit/gtk3/internal.h"
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <string>
 
@@ -138,13 +137,6 @@ TEST_F(TreeModel, IconsComeAndGo)
     EXPECT_EQ(titles(), "a\xef\xbf\xbd,b");                      /* bad UTF-8 repaired */
     dw_tree_item_change(tree, a, "a", icon);
     EXPECT_EQ(icon_at("0"), pixbuf_of(icon));
-}
-
-/* TEST_HEAP(): the bytes the C heap has handed out */
-APIRET APIENTRY TestHeap(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING result)
-{
-    result->strlength = (ULONG)snprintf(result->strptr, 256, "%zu", mallinfo2().uordblks);
-    return 0;
 }
 
 TEST(TreeTitles, LeaveNoCopiesBehind)
