@@ -1,8 +1,8 @@
 /* Containers without the user: columns declared from stems with all five
    types, a block filled cell by cell and inserted, the cell values each
    type takes (dates and times by their exact lengths), row blocks that are
-   stale, the query walk over every row, deletes by title and by count, and
-   the refusals with their messages. */
+   stale, the query walk over every row, deletes by title and by count, a
+   filesystem view's columns, and the refusals with their messages. */
 say 'before init:' DW_container_new(1, 0) q(DW_container_alloc(0, 1)) q(DW_container_query_start(0, 0))
 call DW_init
 w = DW_window_new(!VANTEL.!DW_DESKTOP, 'cnt_cells', 0)
@@ -83,6 +83,25 @@ b4 = DW_container_alloc(c, 1)
 call DW_container_setup c, 'f.', 't.'
 b4 = DW_container_alloc(c, 1)
 
+/* a filesystem view: the file column first, its own calls count after it */
+fs = DW_container_new(3, 0)
+call DW_box_pack_start w, fs, 200, 100, 1, 1, 0
+ff.0 = 2; ff.1 = !VANTEL.!DW_CFA_ULONG; ff.2 = !VANTEL.!DW_CFA_BITMAPORICON
+ft.0 = 2; ft.1 = 'Size'; ft.2 = 'Icon'
+say 'filesystem:' DW_filesystem_setup(fs, 'ff.', 'ft.')
+fb = DW_container_alloc(fs, 2)
+say 'files:' q(DW_filesystem_set_file(fs, fb, 0, 'a.txt', 0)) q(DW_filesystem_set_item(fs, fb, 0, 0, 12)),
+             q(DW_filesystem_set_item(fs, fb, 1, 0, 0)) q(DW_filesystem_set_file(fs, fb, 1, 'b.txt', 0))
+call DW_container_set_row_title fb, 0, 'a.txt'
+call DW_container_set_row_title fb, 1, 'b.txt'
+call DW_container_insert fs, fb, 2
+say 'changed:' q(DW_filesystem_change_file(fs, 1, 'c.txt', 0)) q(DW_filesystem_change_item(fs, 0, 1, 99)),
+               q(DW_container_change_item(fs, 0, 0, 'd.txt'))
+fileset = 'DW_filesystem_set_item(fs, fb, 1, 0, "x")|DW_filesystem_set_item(fs, fb, 0, 0, "x")',
+        '|DW_filesystem_change_item(fs, 1, 0, "x")|DW_filesystem_set_item(fs, fb, 2, 0, "x")',
+        '|DW_filesystem_set_file(fs, fb, 0, "x", "y")'
+call tryeach fileset
+
 /* refused calls: each message below, in this order */
 bad.0 = 2; bad.1 = 1                      /* bad.2 is not set */
 calls = 'DW_container_new(1)',
@@ -151,6 +170,14 @@ DW_container_set_item(c, b3, 2, 0, "20240131") -> ""
 DW_container_set_item(c, b3, 3, 0, 5) -> error 40
 empty stems: 0 ""
 short flags: 0 ""
+filesystem: 0
+files: "" "" "" ""
+changed: "" "" ""
+DW_filesystem_set_item(fs, fb, 1, 0, "x") -> error 40
+DW_filesystem_set_item(fs, fb, 0, 0, "x") -> error 40
+DW_filesystem_change_item(fs, 1, 0, "x") -> error 40
+DW_filesystem_set_item(fs, fb, 2, 0, "x") -> error 40
+DW_filesystem_set_file(fs, fb, 0, "x", "y") -> error 40
 DW_container_new(1) -> error 40
 DW_container_new("x", 0) -> error 40
 DW_container_setup(c, "f.") -> error 40
@@ -182,6 +209,19 @@ DW_container_scroll(c, 1, "x") -> error 40
 DW_container_alloc(c, "1+") -> error 40
 stderr:
 >>>> Calling DW_CONTAINER_SET_ITEM(*ERROR* Unable to determine column type for column 3.) from thread 0
+>>>> Calling DW_FILESYSTEM_SET_ITEM(*ERROR* Invalid "unsigned long" value of "x" in call to "DW_FILESYSTEM_SET_ITEM".
+) from thread 0
+>>>> Calling DW_FILESYSTEM_SET_ITEM(*ERROR* Invalid number for type DW_CFA_BITMAPORICON in argument 5.) from thread 0
+>>>> Calling DW_FILESYSTEM_SET_ITEM(*ERROR* Invalid "unsigned long" value of "x" in call to "DW_FILESYSTEM_SET_ITEM".
+) from thread 0
+>>>> Calling DW_FILESYSTEM_SET_ITEM(*ERROR* Invalid number for argument 5.) from thread 0
+>>>> Calling DW_FILESYSTEM_CHANGE_ITEM(*ERROR* Invalid "unsigned long" value of "x" in call to "DW_FILESYSTEM_CHANGE_ITEM".
+) from thread 0
+>>>> Calling DW_FILESYSTEM_CHANGE_ITEM(*ERROR* Invalid number for argument 4.) from thread 0
+>>>> Calling DW_FILESYSTEM_SET_ITEM(*ERROR* Unable to determine column type for column 2.) from thread 0
+>>>> Calling DW_FILESYSTEM_SET_FILE(*ERROR* Invalid "unsigned long" value of "y" in call to "DW_FILESYSTEM_SET_FILE".
+) from thread 0
+>>>> Calling DW_FILESYSTEM_SET_FILE(*ERROR* Invalid number for argument 5.) from thread 0
 >>>> Calling DW_CONTAINER_NEW(*ERROR* Not enough parameters in call to "DW_CONTAINER_NEW". Minimum 2
 ) from thread 0
 >>>> Calling DW_CONTAINER_NEW(*ERROR* Invalid "unsigned long" value of "x" in call to "DW_CONTAINER_NEW".

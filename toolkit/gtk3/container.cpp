@@ -58,6 +58,7 @@ struct Container {
     GtkTreeModel *model;
     std::vector<Column> columns;
     std::vector<Row> rows;
+    size_t shown;                                        /* rows the view has been told of */
     bool filesystem;
     std::vector<HCONTBLOCK> blocks;                      /* allocated, not yet inserted */
     std::unordered_map<HICN, GdkPixbuf *> small_icons;   /* our own references */
@@ -80,7 +81,7 @@ struct Block {
 
 inline gint stripe_column(const Container *c) { return (gint)(2 * c->columns.size()); }
 
-size_t cont_rows(void *p) { return ((Container *)p)->rows.size(); }
+size_t cont_rows(void *p) { return ((Container *)p)->shown; }
 gint cont_columns(void *p) { return stripe_column((Container *)p) + 1; }
 
 GType cont_column_type(void *p, gint col)
@@ -314,6 +315,7 @@ void reattach(Container *c, size_t keep, Fn fn)
     g_object_ref(c->model);
     gtk_tree_view_set_model(c->view, nullptr);
     fn();
+    c->shown = c->rows.size();
     gtk_tree_view_set_model(c->view, c->model);
     g_object_unref(c->model);
     for (size_t i : sel) gtk_tree_selection_select_path(c->selection, Path(i));
@@ -323,6 +325,7 @@ void reattach(Container *c, size_t keep, Fn fn)
 void remove_row(Container *c, size_t i)
 {
     c->rows.erase(c->rows.begin() + (long)i);
+    --c->shown;
     list_row_signal(c->model, i, ROW_DELETED);
 }
 
@@ -421,6 +424,7 @@ int setup(HWND handle, bool filesystem, const uint32_t *flags, char **titles, in
     gtk_tree_view_set_model(c->view, nullptr);
     while (GtkTreeViewColumn *col = gtk_tree_view_get_column(c->view, 0)) gtk_tree_view_remove_column(c->view, col);
     c->rows.clear();
+    c->shown = 0;
     c->columns.clear();
     c->query.clear();
     c->filesystem = filesystem;
@@ -618,7 +622,7 @@ void dw_container_insert(HWND handle, HCONTBLOCK block, int rowcount)
         reattach(c, first, move_rows);
     } else {
         move_rows();
-        for (size_t i = first; i < c->rows.size(); ++i) list_row_signal(c->model, i, ROW_INSERTED);
+        while (c->shown < c->rows.size()) list_row_signal(c->model, c->shown++, ROW_INSERTED);
     }
     forget_block(c, block);
 }
