@@ -15,7 +15,8 @@
  * lets the view build its row tree in one pass; the selection is kept.
  *
  * Rows are known to programs by their titles: the cursor, delete-by-title
- * and the queries go by title.
+ * and the queries go by title.  The program's own changes run under Quiet
+ * and raise no event.
  */
 #include "internal.h"
 
@@ -312,6 +313,7 @@ void reattach(Container *c, size_t keep, Fn fn)
         if (i < keep) sel.push_back(i);
     GtkAdjustment *vadj = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(c->view));
     double top = vadj && keep ? gtk_adjustment_get_value(vadj) : 0;
+    Quiet q;
     g_object_ref(c->model);
     gtk_tree_view_set_model(c->view, nullptr);
     fn();
@@ -343,6 +345,7 @@ float xalign_of(uint32_t flags, int type)
 
 void on_column_clicked(GtkTreeViewColumn *col, gpointer data)
 {
+    if (quiet()) return;
     Container *c = (Container *)data;
     for (size_t k = 0; k < c->columns.size(); ++k)
         if (c->columns[k].col == col) {
@@ -481,6 +484,7 @@ void change_item(HWND handle, long k, int row, void *data)
 
 void on_row_activated(GtkTreeView *, GtkTreePath *path, GtkTreeViewColumn *, gpointer data)
 {
+    if (quiet()) return;
     Container *c = (Container *)data;
     size_t i = (size_t)gtk_tree_path_get_indices(path)[0];
     if (i >= c->rows.size()) return;
@@ -491,7 +495,7 @@ void on_row_activated(GtkTreeView *, GtkTreePath *path, GtkTreeViewColumn *, gpo
 
 gboolean on_button_press(GtkWidget *w, GdkEventButton *e, gpointer data)
 {
-    if (e->type != GDK_BUTTON_PRESS || e->button != 3) return FALSE;
+    if (quiet() || e->type != GDK_BUTTON_PRESS || e->button != 3) return FALSE;
     Container *c = (Container *)data;
     Obj *o = get(c->handle);
     if (!o || !has_conn(o, S_CONTAINER_CONTEXT)) return FALSE;
@@ -715,6 +719,7 @@ void dw_container_cursor(HWND handle, const char *title)
     long i = c ? find_title(c, title) : -1;
     if (i < 0) return;
     Path path((size_t)i);
+    Quiet q;
     gtk_tree_view_set_cursor(c->view, path, nullptr, FALSE);
     if (gtk_widget_get_realized(GTK_WIDGET(c->view))) gtk_tree_view_scroll_to_cell(c->view, path, nullptr, FALSE, 0, 0);
 }
