@@ -440,6 +440,23 @@ TEST(Images, IconsAndBitmapsFromFilesAndBytes)
     ASSERT_TRUE(g_file_set_contents(junk.c_str(), "junk", -1, nullptr));
     HICN b = dw_icon_load_from_file(png.c_str());
     EXPECT_NE(b, 0u);
+    /* the other file types, each written by gdk-pixbuf's own savers (XPM as text) */
+    for (const char *type : {"jpeg", "bmp", "ico", "tiff"}) {
+        std::string f = std::string(dir) + "/icon." + type;
+        ASSERT_TRUE(gdk_pixbuf_save(pixbuf_of(a), f.c_str(), type, nullptr, nullptr)) << type;
+        HICN i = dw_icon_load_from_file(f.c_str());
+        EXPECT_NE(i, 0u) << type;
+        if (i) {
+            EXPECT_EQ(gdk_pixbuf_get_width(pixbuf_of(i)), 3) << type;
+        }
+        remove(f.c_str());
+    }
+    std::string xpm = std::string(dir) + "/icon.xpm";
+    ASSERT_TRUE(g_file_set_contents(xpm.c_str(),
+                                    "/* XPM */\nstatic char *x[] = {\"2 1 1 1\", \"a c #FF0000\", \"aa\"};\n", -1,
+                                    nullptr));
+    EXPECT_NE(dw_icon_load_from_file((std::string(dir) + "/icon.xpm").c_str()), 0u);
+    remove(xpm.c_str());
     EXPECT_NE(dw_icon_load_from_file((std::string(dir) + "/icon").c_str()), 0u) << "found with .png added";
     EXPECT_EQ(dw_icon_load_from_file(junk.c_str()), 0u);
     EXPECT_EQ(dw_icon_load_from_file((std::string(dir) + "/missing.png").c_str()), 0u);
