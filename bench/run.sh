@@ -6,7 +6,7 @@
 # Further sections (list boxes, trees and edits, containers) run when their scripts exist.
 set -e
 cd "$(dirname "$0")/.."
-sh scripts/setup.sh >/dev/null
+VANTEL_CMAKE_OPTIONS=-DVANTEL_BENCH=ON sh scripts/setup.sh >/dev/null
 B=build
 N=${CALLS:-1000000}
 RUNS=${RUNS:-5}

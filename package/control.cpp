@@ -2,8 +2,8 @@
  * control.cpp - the package control functions: DW_Variable, DW_LoadFuncs,
  * DW_DropFuncs and DW_QueryFunction.
  *
- * DW_LoadFuncs is also the entry point that stock regina finds in
- * libvantel.so:  call RxFuncAdd 'DW_LoadFuncs', 'vantel', 'DW_LoadFuncs'
+ * Stock regina reaches every row through the entry points of libvantel.so
+ * (library/entry.cpp):  call RxFuncAdd 'DW_LoadFuncs', 'vantel', 'DW_LoadFuncs'
  */
 #include "../rexxpkg/rxcall.h"
 #include "functable.h"
@@ -120,9 +120,7 @@ int query_function(Call &c)
     return RxReturnNumber(nullptr, c.result, rc);
 }
 
-}  // namespace
-
-extern "C" APIRET APIENTRY DW_LoadFuncs(PCSZ name, ULONG, PRXSTRING, PCSZ, PRXSTRING result)
+APIRET APIENTRY load_funcs(PCSZ name, ULONG, PRXSTRING, PCSZ, PRXSTRING result)
 {
     DoVidoageContext *ctx = GetDoVidoageContext();
     if (!ctx) return 1;
@@ -138,10 +136,12 @@ extern "C" APIRET APIENTRY DW_LoadFuncs(PCSZ name, ULONG, PRXSTRING, PCSZ, PRXST
     return (APIRET)RxReturnNumber(ctx, result, 0);
 }
 
+}  // namespace
+
 extern const FamilyRow control_rows[] = {
     ROW(DW_Variable,      variable,       1, 2),
     ROW(DW_DropFuncs,     drop_funcs,     0, 1),
-    {"DW_LoadFuncs", DW_LoadFuncs},
+    {"DW_LoadFuncs", load_funcs},
     ROW(DW_QueryFunction, query_function, 1, 2),
     {nullptr, nullptr},
 };

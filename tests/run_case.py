@@ -139,6 +139,9 @@ def run(spec, runner, opts, case, program):
         cmd = [opts.vantel] + shlex.split(spec["options"]) + [prog] + shlex.split(spec["args"])
     else:
         cmd = ["regina", prog] + shlex.split(spec["args"])
+        if opts.preload:
+            # a sanitizer build's libvantel.so needs its run-time library first
+            env["LD_PRELOAD"] = opts.preload
     stdin = "\n".join(spec["stdin"]) + "\n" if isinstance(spec.get("stdin"), list) else ""
     p = subprocess.run(cmd, input=stdin.encode(), capture_output=True, env=env, timeout=50)
     out = p.stdout.decode("utf-8", "replace")
@@ -179,6 +182,7 @@ def main():
     ap.add_argument("--vantel", required=True)
     ap.add_argument("--libdir", required=True)
     ap.add_argument("--xsend", default="")
+    ap.add_argument("--preload", default="", help="library that stock regina preloads (sanitizer builds)")
     ap.add_argument("case")
     opts = ap.parse_args()
     spec = parse(opts.case)

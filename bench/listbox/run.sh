@@ -9,7 +9,7 @@ B=${B:-build}
 N=${ITEMS:-100000}
 RUNS=${RUNS:-5}
 if [ ! -x "$B/vantel" ] || [ ! -x "$B/bench/listbox/bench_lb_gtk" ]; then
-    cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null 2>&1
+    cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_BENCH=ON >/dev/null 2>&1
 fi
 cmake --build "$B" -j4 --target vantel bench_lb_gtk >/dev/null 2>&1 || { echo "build failed" >&2; exit 1; }
 

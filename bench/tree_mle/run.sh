@@ -4,7 +4,7 @@
 set -e
 cd "$(dirname "$0")/../.."
 B=${B:-build}
-[ -d "$B" ] || cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+[ -x "$B/bench/tree_mle/bench_gtk_tree_mle" ] || cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_BENCH=ON >/dev/null
 cmake --build "$B" -j4 --target vantel bench_gtk_tree_mle >/dev/null
 
 . bench/common.sh
