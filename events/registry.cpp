@@ -4,6 +4,7 @@
  * composite widgets.
  */
 #include "events.h"
+#include "../rexxpkg/keep.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -37,7 +38,7 @@ char *CopyArgument(Call &c, ULONG i)
     if (!copy) return nullptr;
     if (n) memcpy(copy, c.bytes(i), n);
     copy[n] = '\0';
-    return copy;
+    return KeepForRun(copy);
 }
 
 void ReleaseCallbackRecord(CallbackRecord *r)
@@ -52,7 +53,7 @@ void ReleaseCallbackRecord(CallbackRecord *r)
 
 CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context)
 {
-    CallbackRecord *r = (CallbackRecord *)calloc(1, sizeof *r);
+    CallbackRecord *r = KeepForRun((CallbackRecord *)calloc(1, sizeof *r));
     if (!r) {
         c.error("*ERROR* Out of memory.");
         return nullptr;
@@ -71,7 +72,7 @@ CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context)
     }
     if (c.argc > p) {
         int n = (int)(c.argc - p);
-        r->extra = (RXSTRING *)calloc((size_t)n, sizeof(RXSTRING));
+        r->extra = KeepForRun((RXSTRING *)calloc((size_t)n, sizeof(RXSTRING)));
         if (!r->extra) {
             ReleaseCallbackRecord(r);
             c.error("*ERROR* Out of memory.");

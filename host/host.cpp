@@ -32,6 +32,7 @@ void RemoveStdinCopy(void)
 {
     if (stdin_copy) {
         unlink(stdin_copy);
+        free(stdin_copy);
         stdin_copy = nullptr;
     }
 }

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Sets up, builds and runs the showcase program.
+# Sets up, builds vantel (only what the showcase needs) and runs the showcase.
 set -e
 cd "$(dirname "$0")/.."
-sh scripts/setup.sh
+sh scripts/setup.sh vantel
 exec ./build/vantel examples/showcase.rex "$@"

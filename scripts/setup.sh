@@ -1,30 +1,80 @@
 #!/bin/sh
-# Installs what is missing (Debian packages) and builds Vantel into build/.
+# Installs the Debian packages that the build and the test suite use (the
+# first run needs root or sudo), configures build/ and builds it.
+#   sh scripts/setup.sh              everything: vantel, libvantel.so, the tests
+#   sh scripts/setup.sh TARGET...    only these targets (scripts/run.sh: vantel)
+# Extra CMake options may be given in VANTEL_CMAKE_OPTIONS.
+# A failing step ends with its own cause; apt's and the build's output go to
+# log files whose names the failure message gives.
 set -e
 cd "$(dirname "$0")/.."
 
-PACKAGES="cmake g++ make pkg-config python3 regina-rexx libregina3-dev libgtk-3-dev \
-libx11-dev libxtst-dev libgtest-dev xvfb xdotool x11-apps imagemagick fonts-dejavu-core tk time locales"
+# build: compiler, CMake, Regina (dpkg-dev: Debian's regina-config needs
+# dpkg-architecture), GTK 3, WebKit for the HTML view; package: dpkg-dev;
+# tests: GoogleTest, X11/XTest, Xvfb, xdotool, xclip, ImageMagick, xwd, Tk,
+# fonts, SVG icons, a second locale; benchmarks: time, valgrind
+PACKAGES="cmake g++ make pkg-config binutils dpkg-dev regina-rexx libregina3-dev libgtk-3-dev \
+libwebkit2gtk-4.1-dev python3 libx11-dev libxtst-dev libgtest-dev xvfb xdotool xclip x11-apps \
+x11-utils imagemagick fonts-dejavu-core librsvg2-common locales tk time valgrind"
+
+LOGDIR=${VANTEL_LOG_DIR:-$PWD/build}
+mkdir -p build "$LOGDIR"
+
+fail() {
+    echo "setup: $*" >&2
+    exit 1
+}
 
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
 if [ -n "$missing" ]; then
-    echo "Installing:$missing"
     SUDO=""
-    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || fail "installing Debian packages needs root or sudo; missing:$missing"
+        SUDO="sudo"
+    fi
+    log="$LOGDIR/apt.log"
+    echo "Installing Debian packages:$missing (log: $log)"
+    if ! $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update -q >"$log" 2>&1; then
+        tail -n 15 "$log" >&2
+        fail "apt-get update failed (full log: $log)"
+    fi
+    if ! $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing >>"$log" 2>&1; then
+        tail -n 15 "$log" >&2
+        fail "apt-get install failed for:$missing (full log: $log)"
+    fi
 fi
 
 # A second locale, for the tests of dates and times shown in the locale's form.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
     SUDO=""
     [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-    $SUDO sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
-    $SUDO locale-gen >/dev/null
+    log="$LOGDIR/locale.log"
+    if ! { $SUDO sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen &&
+           $SUDO locale-gen; } >"$log" 2>&1; then
+        tail -n 5 "$log" >&2
+        fail "making the de_DE.UTF-8 locale failed (full log: $log)"
+    fi
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+jobs=$(nproc 2>/dev/null || echo 4)
+[ "$jobs" -le 8 ] || jobs=8
+
+log="$LOGDIR/configure.log"
+# shellcheck disable=SC2086
+if ! cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $VANTEL_CMAKE_OPTIONS >"$log" 2>&1; then
+    grep -v '^--' "$log" | tail -n 20 >&2
+    fail "configuring build/ failed (full log: $log)"
+fi
+
+log="$LOGDIR/build.log"
+targets=""
+for t in "$@"; do targets="$targets --target $t"; done
+echo "Building build/ (log: $log)"
+# shellcheck disable=SC2086
+if ! cmake --build build -j"$jobs" $targets >"$log" 2>&1; then
+    grep -E -A3 'error|Error|undefined reference' "$log" | tail -n 30 >&2
+    fail "building failed (full log: $log)"
+fi

@@ -4,5 +4,7 @@
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/setup.sh
+jobs=$(nproc 2>/dev/null || echo 4)
+[ "$jobs" -le 8 ] || jobs=8
 cd build
-ctest --output-on-failure -j"$(nproc)" "$@"
+ctest --output-on-failure -j"$jobs" "$@"

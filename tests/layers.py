@@ -14,6 +14,7 @@ import tempfile
 # C++ libraries).  A toolkit/<name>/ folder other than generic/ is a backend.
 BELOW = {
     'host': ['host', 'package', 'widgets', 'events', 'rexxpkg', 'toolkit/dw.h'],
+    'library': ['library', 'package', 'rexxpkg', 'toolkit/dw.h'],
     'package': ['package', 'widgets', 'events', 'rexxpkg', 'toolkit/dw.h'],
     'widgets': ['widgets', 'events', 'rexxpkg', 'toolkit/dw.h'],
     'events': ['events', 'rexxpkg', 'toolkit/dw.h'],
@@ -46,7 +47,7 @@ def allowed(layer):
 
 def check(root):
     faults = []
-    for top in ('host', 'package', 'widgets', 'events', 'rexxpkg', 'toolkit'):
+    for top in ('host', 'library', 'package', 'widgets', 'events', 'rexxpkg', 'toolkit'):
         for dirpath, _, files in os.walk(os.path.join(root, top)):
             for name in sorted(files):
                 if not name.endswith(SOURCES):

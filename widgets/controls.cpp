@@ -8,6 +8,7 @@
  */
 #include "../rexxpkg/rxcall.h"
 #include "../toolkit/dw.h"
+#include "../rexxpkg/keep.h"
 #include "../rexxpkg/wrap.h"
 
 #include <cstdio>
@@ -23,7 +24,7 @@ int text_new(Call &c)
     const char *text = c.text(1);
     unsigned long id;
     if (!c.ulong_(2, &id)) return 1;
-    return c.unumber(dw_text_new(strdup(text), id));
+    return c.unumber(dw_text_new(KeepForRun(strdup(text)), id));
 }
 
 /* The image bytes go with the string's own length: they may hold NULs. */

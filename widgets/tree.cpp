@@ -7,6 +7,7 @@
  */
 #include "../rexxpkg/rxcall.h"
 #include "../toolkit/dw.h"
+#include "../rexxpkg/keep.h"
 #include "../rexxpkg/wrap.h"
 
 #include <cstring>
@@ -22,7 +23,7 @@ bool insert_tail(Call &c, ULONG first, HICN *icon, HTREEITEM *parent, char **dat
     *data = nullptr;
     if (c.argc >= first && !c.handle(first, icon)) return false;
     if (c.argc >= first + 1 && !c.handle(first + 1, parent)) return false;
-    if (c.argc >= first + 2) *data = strdup(c.text(first + 2));
+    if (c.argc >= first + 2) *data = KeepForRun(strdup(c.text(first + 2)));
     return true;
 }
 
@@ -55,7 +56,7 @@ int tree_item_set_data(Call &c)
     HWND tree;
     HTREEITEM item;
     if (!c.handle(1, &tree) || !c.handle(2, &item)) return 1;
-    dw_tree_item_set_data(tree, item, strdup(c.text(3)));   /* an earlier copy stays */
+    dw_tree_item_set_data(tree, item, KeepForRun(strdup(c.text(3))));   /* an earlier copy stays */
     return c.empty();
 }
 

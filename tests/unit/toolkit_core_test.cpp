@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <poll.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -455,7 +456,9 @@ TEST_F(ToolkitCore, TextsFontsColoursAndTypedData)
     EXPECT_EQ(dw_window_get_data_text(w, "name"), nullptr);
 
     dw_window_set_tooltip(box, "tip");
-    EXPECT_STREQ(gtk_widget_get_tooltip_text(widget_of(get(box))), "tip");
+    gchar *tip = gtk_widget_get_tooltip_text(widget_of(get(box)));
+    EXPECT_STREQ(tip, "tip");
+    g_free(tip);
     dw_window_set_tooltip(box, nullptr);
     EXPECT_EQ(gtk_widget_get_tooltip_text(widget_of(get(box))), nullptr);
     dw_window_disable(box);
@@ -787,14 +790,23 @@ namespace {
 volatile sig_atomic_t halt_seen = 0;
 void interpreter_like_handler(int) { halt_seen = 1; }   /* notes the signal, as the interpreter does */
 
+/* Writes one byte to the test's pipe once the child's loop runs. */
+gboolean report_waiting(gpointer fd)
+{
+    if (write(GPOINTER_TO_INT(fd), "w", 1) != 1) _exit(5);
+    return G_SOURCE_REMOVE;
+}
+
 /* The test below runs this program again with TOOLKIT_CORE_CHILD set; it
    then only waits, in dw_main or in a message box ("msgbox"), before any
-   test runs. */
+   test runs, and says so on the file descriptor TOOLKIT_CORE_READY_FD. */
 const bool child_mode = [] {
     const char *mode = getenv("TOOLKIT_CORE_CHILD");
     if (!mode) return false;
     signal(SIGTERM, interpreter_like_handler);
     if (dw_init(1, 0, nullptr) != DW_ERROR_NONE) _exit(3);
+    const char *ready = getenv("TOOLKIT_CORE_READY_FD");
+    g_idle_add(report_waiting, GINT_TO_POINTER(ready ? atoi(ready) : -1));
     if (strcmp(mode, "msgbox") == 0) dw_messagebox("wait", DW_MB_OK, "waiting");
     else dw_main();
     _exit(4);
@@ -811,14 +823,24 @@ TEST_F(ToolkitCore, TerminatingSignalEndsTheProcess)
         self.assign(buf, (size_t)n);
     }
     for (const char *mode : {"main", "msgbox"}) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            close(ready[0]);
             setenv("TOOLKIT_CORE_CHILD", mode, 1);
+            setenv("TOOLKIT_CORE_READY_FD", std::to_string(ready[1]).c_str(), 1);
             execl(self.c_str(), self.c_str(), (char *)nullptr);
             _exit(127);
         }
-        usleep(700 * 1000);
+        close(ready[1]);
+        /* the signal goes only to a child that waits in its loop */
+        struct pollfd waiting = {ready[0], POLLIN, 0};
+        char byte;
+        bool is_waiting = poll(&waiting, 1, 30000) == 1 && read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+        EXPECT_TRUE(is_waiting) << mode << ": the child never reached its loop";
         kill(pid, SIGTERM);
         int status = 0;
         pid_t done = 0;

@@ -4,12 +4,30 @@
 #include "toolkit.h"
 
 #include <new>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace dwi {
 
 namespace {
 
-std::vector<Obj *> table;        /* slot i holds handle FIRST_HANDLE + i */
+/* The table, marked for the leak checker of a sanitizer build as kept for
+   the run: it and the records it holds stay reachable even when the library
+   is unloaded at the end. */
+std::vector<Obj *> *KeptTable()
+{
+    auto *t = new std::vector<Obj *>;
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_ignore_object(t);
+#endif
+    return t;
+}
+
+/* slot i holds handle FIRST_HANDLE + i.  Records live until the process
+   ends, and so does the table: never destroyed, as a backend may still
+   destroy widgets (and kill their handles) while the process exits. */
+std::vector<Obj *> &table = *KeptTable();
 std::vector<SignalHook> hooks;
 int quiet_depth = 0;             /* Quiet guards alive */
 
