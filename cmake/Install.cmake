@@ -32,11 +32,16 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION interpreters)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://localhost/vantel")
-# Run-time needs: GTK 3 and Regina (libraries and the stock interpreter);
-# the exact library versions come from dpkg-shlibdeps.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgtk-3-0, libregina3, regina-rexx")
+# Run-time needs: GTK 3 and Regina (the library and the stock interpreter);
+# dpkg-shlibdeps (dpkg-dev) adds every library with its least version.
+find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "regina-rexx")
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgtk-3-0, libregina3, libstdc++6, regina-rexx")
+endif()
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "librsvg2-common, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_SOURCE_DIR}/cmake/debian/triggers)
 set(CPACK_GENERATOR DEB)
 include(CPack)
