@@ -18,6 +18,8 @@ deb=${1:-$(ls -t "$src"/build/vantel_*.deb 2>/dev/null | head -n 1)}
 cache=/tmp/vantel-fresh
 base=$cache/base.tar
 mkdir -p "$cache"
+# the fresh-machine tool may be making the cached root right now
+while [ ! -f "$base" ] && ls -d "$cache"/boot.* >/dev/null 2>&1; do sleep 5; done
 if [ ! -f "$base" ]; then
     command -v debootstrap >/dev/null || apt-get install -y -qq debootstrap >/dev/null
     mirror=$(awk '/^URIs:/{print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)

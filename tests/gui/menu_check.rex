@@ -43,6 +43,16 @@ Clicked: procedure expose grid
 /* 1 when the tick shows in the box of the second item of the View menu */
 mark: procedure
     call click 15, 10
+    /* the menu is drawn once its texts show (the area is plain before):
+       wait for that, at most 5 seconds, handling events meanwhile */
+    call time 'R'
+    do until drawn | time('E') > 5
+        address system 'import -window root -crop 60x40+5+28 -colorspace gray',
+            '-format "%[fx:standard_deviation]" info:' with output stem sd.
+        drawn = datatype(sd.1, 'N')
+        if drawn then drawn = sd.1 > 0.05
+        if \drawn then call DW_main_iteration
+    end
     address system 'import -window root -crop 8x8+10+58 -colorspace gray -format "%[fx:mean]" info:',
         with output stem out.
     call key 'Escape'
