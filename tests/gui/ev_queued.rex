@@ -2,7 +2,7 @@
    never called: the first call starts the package with HAVE_REXXCALLBACK
    left at 0, so a real click is queued instead of calling the procedure,
    and DW_main_iteration hands it back as text, once. */
-names = 'DW_init DW_window_new DW_box_new DW_box_pack_start DW_button_new',
+names = 'DW_init DW_window_new DW_box_pack_start DW_button_new',
         'DW_window_set_pos_size DW_window_show DW_signal_connect DW_main_iteration'
 do i = 1 to words(names)
     if RxFuncAdd(word(names, i), 'vantel', word(names, i)) <> 0 then say 'not added:' word(names, i)
@@ -10,11 +10,10 @@ end
 say 'before:' symbol('!VANTEL.!HAVE_REXXCALLBACK')
 say 'init:' DW_init()
 say 'callback:' !VANTEL.!HAVE_REXXCALLBACK 'red:' !VANTEL.!DW_CLR_RED
-w = DW_window_new(!VANTEL.!DW_DESKTOP, 'ev_queued', !VANTEL.!DW_FCF_TITLEBAR + !VANTEL.!DW_FCF_SIZEBORDER)
-box = DW_box_new(!VANTEL.!DW_VERT)
-call DW_box_pack_start w, box, 0, 0, 1, 1, 0
+/* one button that fills a 200 x 100 window at the top left */
+w = DW_window_new(!VANTEL.!DW_DESKTOP, 'ev_queued', 0)
 b = DW_button_new('Press', 1)
-call DW_box_pack_start box, b, 200, 100, 1, 1, 0
+call DW_box_pack_start w, b, 200, 100, 1, 1, 0
 call DW_window_set_pos_size w, 0, 0, 200, 100
 call DW_window_show w
 call DW_signal_connect b, !VANTEL.!DW_CLICKED_EVENT, 'onclick', 'one', "it's"
