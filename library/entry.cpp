@@ -22,6 +22,14 @@ namespace {
 
 bool started = false;
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+/* A sanitizer build under stock regina runs with the sanitizer's run-time
+   preloaded (regina itself is not built with it); the programs that the
+   REXX program starts (xdotool in the tests) are not either, and must not
+   inherit it. */
+__attribute__((constructor)) void ForgetPreload(void) { unsetenv("LD_PRELOAD"); }
+#endif
+
 void StartOnFirstUse(void)
 {
     DoVidoageContext *ctx = GetDoVidoageContext();
