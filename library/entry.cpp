@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -34,9 +35,13 @@ void StartOnFirstUse(void)
 {
     DoVidoageContext *ctx = GetDoVidoageContext();
     if (!ctx) return;
-    int init_result = 0;
-    InitDoVidoage(ctx, HostInitialiser, PACKAGE_STEM, &init_result);
-    SetPackageConstants(ctx, RxPackageConstants, 0);
+    try {
+        int init_result = 0;
+        InitDoVidoage(ctx, HostInitialiser, PACKAGE_STEM, &init_result);
+        SetPackageConstants(ctx, RxPackageConstants, 0);
+    } catch (const std::bad_alloc &) {
+        /* the function itself still runs and reports what it cannot do */
+    }
 }
 
 }  // namespace
