@@ -26,7 +26,7 @@ if ! command -v wish >/dev/null 2>&1; then
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq tk >/dev/null
 fi
 if [ ! -x "$B/vantel" ] || [ ! -x "$B/bench/container/bench_cnt_gtk" ]; then
-    cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null 2>&1
+    cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_BENCH=ON >/dev/null 2>&1
 fi
 cmake --build "$B" -j4 --target vantel bench_cnt_gtk >/dev/null 2>&1 || { echo "build failed" >&2; exit 1; }
 
