@@ -366,8 +366,13 @@ TEST_F(Container, StripesWidthsAndScrolling)
         GdkRGBA *c = nullptr;
         gtk_tree_model_iter_nth_child(model, &it, nullptr, row);
         gtk_tree_model_get(model, &it, 10, &c, -1);
-        std::string s = c ? gdk_rgba_to_string(c) : "none";
-        if (c) gdk_rgba_free(c);
+        std::string s = "none";
+        if (c) {
+            gchar *text = gdk_rgba_to_string(c);
+            s = text;
+            g_free(text);
+            gdk_rgba_free(c);
+        }
         return s;
     };
     EXPECT_EQ(stripe(0), "none");
