@@ -33,7 +33,9 @@ files) both define is refused, as the first one would silently win.
 
 Cases under a directory named "gui" get an X server of their own (Xvfb,
 display number chosen by the server), so they can run in parallel without
-sharing the pointer or the keyboard focus.
+sharing the pointer or the keyboard focus.  Every case runs with
+G_DEBUG=fatal-criticals: a GTK or GLib critical aborts the program, and the
+case fails.
 """
 import argparse, os, re, shlex, shutil, subprocess, sys, tempfile
 
@@ -131,6 +133,7 @@ def run(spec, runner, opts, case, program):
     env["VANTEL"] = opts.vantel
     env["XSEND"] = opts.xsend or ""
     env["CASE_DIR"] = os.path.dirname(os.path.abspath(case))
+    env["G_DEBUG"] = "fatal-criticals"
     env["LD_LIBRARY_PATH"] = opts.libdir + (":" + env["LD_LIBRARY_PATH"] if env.get("LD_LIBRARY_PATH") else "")
     for item in shlex.split(spec["env"]):
         k, _, v = item.partition("=")
