@@ -265,7 +265,9 @@ int RegisterRxSubcom(DoVidoageContext *ctx, RexxSubcomHandler *handler)
 /* Commands addressed to the "vantel" environment run through the system
    command processor; RC is the command's exit status, as regina's own
    ADDRESS SYSTEM reports it (minus the signal number for a command killed
-   by a signal, which also counts as an error). */
+   by a signal).  The conditions are those of ADDRESS SYSTEM too: ERROR for
+   a positive status (127 included: the shell did not find the command),
+   FAILURE for a command killed by a signal or one that could not be run. */
 APIRET APIENTRY RxSubcomHandler(PRXSTRING command, PUSHORT flags, PRXSTRING result)
 {
     DoVidoageContext *ctx = GetDoVidoageContext();
@@ -273,7 +275,7 @@ APIRET APIENTRY RxSubcomHandler(PRXSTRING command, PUSHORT flags, PRXSTRING resu
     char *copy = ctx ? (char *)ctx->allocate(ctx, length + 1) : nullptr;
     int status;
     if (!copy) {
-        *flags = RXSUBCOM_ERROR;
+        *flags = RXSUBCOM_FAILURE;
         status = RXSUBCOM_NOEMEM;
     } else {
         if (length) memcpy(copy, command->strptr, length);
@@ -286,7 +288,7 @@ APIRET APIENTRY RxSubcomHandler(PRXSTRING command, PUSHORT flags, PRXSTRING resu
         else if (WIFEXITED(raw)) status = WEXITSTATUS(raw);
         else if (WIFSIGNALED(raw)) status = -WTERMSIG(raw);
         else status = raw;
-        *flags = status < 0 ? RXSUBCOM_ERROR : RXSUBCOM_OK;
+        *flags = status < 0 ? RXSUBCOM_FAILURE : status > 0 ? RXSUBCOM_ERROR : RXSUBCOM_OK;
     }
     char text[32];
     int n = snprintf(text, sizeof text, "%d", status);
