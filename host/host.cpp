@@ -11,7 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cerrno>
+#include <cmath>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -84,10 +87,49 @@ std::string JoinWords(int argc, char *argv[], int first)
     return joined;
 }
 
+/* A file the interpreter can run: readable, and not a directory. */
+bool Readable(const char *path)
+{
+    struct stat st;
+    return access(path, R_OK) == 0 && stat(path, &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+/* The program's result taken as a REXX number ("1e2" is 100, " 7 " is 7);
+   false when it is no whole number the exit status can carry. */
+bool WholeNumber(const RXSTRING &text, int *value)
+{
+    if (!text.strptr || text.strlength == 0 || text.strlength > 64) return false;
+    std::string s(text.strptr, text.strlength);
+    size_t first = s.find_first_not_of(' '), last = s.find_last_not_of(' ');
+    if (first == std::string::npos) return false;
+    s = s.substr(first, last - first + 1);
+    if (s.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
+    char *end = nullptr;
+    errno = 0;
+    double v = strtod(s.c_str(), &end);
+    if (errno || *end || v != std::floor(v) || std::fabs(v) > 2147483647.0) return false;
+    *value = (int)v;
+    return true;
+}
+
+/* Unknown functions are not run as shell commands: a misspelled DW_ name
+   is then Error 43 (routine not found) instead of a command that fails on
+   the side.  Regina takes its default options from REGINA_OPTIONS; the
+   user's own options there come after ours, and a program may still say
+   OPTIONS EXT_COMMANDS_AS_FUNCS. */
+void DefaultOptions(void)
+{
+    const char *own = getenv("REGINA_OPTIONS");
+    std::string options = "NOEXT_COMMANDS_AS_FUNCS";
+    if (own && *own) options += std::string(" ") + own;
+    setenv("REGINA_OPTIONS", options.c_str(), 1);
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
 {
+    DefaultOptions();   /* before the first call into the interpreter, which reads them */
     DoVidoageContext *ctx = GetDoVidoageContext();
     if (!ctx) {
         fprintf(stderr, "%s: out of memory\n", argv[0]);
@@ -119,7 +161,7 @@ int main(int argc, char *argv[])
     std::string program;
     if (opt_index < argc) {
         program = argv[opt_index++];
-        if (access(program.c_str(), R_OK) != 0) {
+        if (!Readable(program.c_str())) {
             fprintf(stderr, "Could not read file: %s\n", program.c_str());
             return 1;
         }
@@ -156,17 +198,18 @@ int main(int argc, char *argv[])
     exits[0].sysexit_code = RXINI;
     exits[1].sysexit_name = nullptr;
     exits[1].sysexit_code = RXENDLST;
-    char buffer[250];
+    char buffer[250] = "";
     RXSTRING returned = {sizeof buffer, buffer};
     SHORT return_code = 0;
     APIRET status = RexxStart(argument.strptr ? 1 : 0, &argument, program.c_str(), nullptr, PACKAGE_NAME,
                               RXCOMMAND, exits, &return_code, &returned);
-    if (returned.strptr && returned.strptr != buffer) RexxFreeMemory(returned.strptr);
-    rc = return_code;
+    /* the result as REXX sees it: "exit 1e2" ends with 100, as with regina */
+    if (!WholeNumber(returned, &rc)) rc = return_code;
     /* The interpreter could not run the program (a syntax error, for one):
        that is a failure, not the return code 0.  Like stock regina, the
        status is then the negated error number. */
     if ((LONG)status < 0 && rc == 0) rc = (int)(LONG)status;
+    if (returned.strptr && returned.strptr != buffer) RexxFreeMemory(returned.strptr);
 
     if (!ctx->terminated) {
         RxExitFunction(ctx, PACKAGE_NAME, rc);

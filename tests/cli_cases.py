@@ -31,6 +31,11 @@ PROGRAMS = {
     "syntax.rex": "say 'before'\nx = (\n",
     "trace.rex": "say DW_and(6, 3)\n",
     "prefix.rex": "say !VANTEL.!DW_CLR_RED !VANTEL.!HAVE_REXXCALLBACK\n",
+    "exit1e2.rex": "exit 1e2\n",
+    "exitplain.rex": "exit ' 7.0 '\n",
+    "exittext.rex": "exit 'seven'\n",
+    "typo.rex": "say 'before'\ncall DW_WINDW_SHOW 1\nsay 'not reached'\n",
+    "cmdfunc.rex": "options EXT_COMMANDS_AS_FUNCS\nx = echo()\nsay 'after' x\n",
 }
 
 TRACE_RUN = ("++\n++ Call vantel() from thread 0\n"
@@ -51,6 +56,7 @@ CASES = [
     dict(args=[], status=1, stderr=USAGE),
     dict(args=["-v"], status=1, stderr=USAGE),
     dict(args=["nosuch.rex"], status=1, stderr="Could not read file: nosuch.rex\n"),
+    dict(args=["."], status=1, stderr="Could not read file: .\n"),
     # the program and its argument string
     dict(args=["args.rex", "a", "b", "c"], stdout="1 [a b c]\n"),
     dict(args=["args.rex", "a  b", "c"], stdout="1 [a  b c]\n"),
@@ -61,6 +67,15 @@ CASES = [
     dict(args=["--", "-dash.rex"], stdout="dash\n"),
     dict(args=["-", "args.rex"], status=1, stderr="Could not read file: -\n"),
     dict(args=["exit3.rex"], status=3),
+    # the exit value is a REXX number; a text that is none gives the interpreter's code
+    dict(args=["exit1e2.rex"], status=100),
+    dict(args=["exitplain.rex"], status=7),
+    dict(args=["exittext.rex"], status=0),
+    # unknown functions are not shell commands (Error 43), unless the program asks
+    dict(args=["typo.rex"], status=213, stdout="before\n", stderr=[
+        r'Error 43 running ".*/typo.rex", line 2: Routine not found',
+        r'Error 43.1: Could not find routine "DW_WINDW_SHOW"']),
+    dict(args=["cmdfunc.rex"], stdout="after \n", stderr=[r"sh: 1: ECHO: not found"]),
     dict(args=["syntax.rex"], status=220, stderr=[r'Error 36 running ".*/syntax.rex", line 2: .*']),
     dict(args=["prefix.rex"], stdout="9 1\n"),
     # standard input: runs, argument string, the copy is removed, also after a failure
