@@ -57,14 +57,20 @@ Shape ShapeOf(int type) { return type >= 0 && type <= EVENT_TIMER ? events[type]
    procedure's result (unused) lands in a buffer of ours, so an ordinary
    return value costs no allocation; only a long one comes back in
    interpreter memory. */
-int Invoke(const CallbackRecord *r, RXSTRING *args, int count)
+int Invoke(CallbackRecord *r, RXSTRING *args, int count)
 {
-    RxEnterFunction(r->context, nullptr, PACKAGE_STEM, r->label, (ULONG)count, args);
+    DoVidoageContext *ctx = RxEnterFunction(r->context, nullptr, PACKAGE_STEM, r->label, (ULONG)count, args);
     SHORT rc = 0;
     char buffer[64];
     RXSTRING result = {sizeof buffer, buffer};
-    RexxCallBack(r->procedure, count, args, &rc, &result);
+    APIRET status = RexxCallBack(r->procedure, count, args, &rc, &result);
     if (result.strptr && result.strptr != buffer) RexxFreeMemory(result.strptr);
+    /* A misspelled procedure would leave a dead button (or a timer that
+       stops after one tick) without a word: say so once per connection. */
+    if (status == RX_CB_BADN && !r->missing_reported) {
+        r->missing_reported = true;
+        RxReportError(ctx, r->label, "*ERROR* The program has no procedure \"%s\" for this event.", r->procedure);
+    }
     return (int)rc;
 }
 
@@ -118,7 +124,7 @@ struct EventArgs {
 };
 
 /* Direct delivery of one signal event. */
-int Deliver(const CallbackRecord *r, EventArgs &a)
+int Deliver(CallbackRecord *r, EventArgs &a)
 {
     int total = a.n + r->extra_count;
     RXSTRING local[16];

@@ -17,6 +17,7 @@ struct CallbackRecord {
     DoVidoageContext *context;       /* null stands for the package context */
     char label[100];                 /* event prefix + procedure + "()", cut to fit the
                                         context's function name; set by LabelCallbackRecord */
+    bool missing_reported;           /* the program has no such procedure, and was told */
 };
 
 /* One queued event (delivery without RexxCallBack). */
