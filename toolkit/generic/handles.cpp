@@ -30,6 +30,20 @@ std::vector<Obj *> *KeptTable()
 std::vector<Obj *> &table = *KeptTable();
 std::vector<SignalHook> hooks;
 int quiet_depth = 0;             /* Quiet guards alive */
+int deliveries = 0;              /* fire_* running, nested ones counted */
+
+/* While one lives, a delivery to o runs: o's platform widget is held. */
+struct Delivery {
+    void *held;
+    explicit Delivery(Obj *o) : held(backend_hold(o)) { ++deliveries; }
+    ~Delivery()
+    {
+        backend_unhold(held);
+        if (--deliveries == 0) backend_deliveries_done();
+    }
+    Delivery(const Delivery &) = delete;
+    Delivery &operator=(const Delivery &) = delete;
+};
 
 }  // namespace
 
@@ -71,6 +85,14 @@ Obj *get(HWND handle)
     Obj *o = table[i];
     return o->kind == K_DEAD ? nullptr : o;
 }
+
+Obj *slot_of(HWND handle)
+{
+    size_t i = handle - FIRST_HANDLE;
+    return handle >= FIRST_HANDLE && i < table.size() ? table[i] : nullptr;
+}
+
+int delivering() { return deliveries; }
 
 Obj *get(HWND handle, Kind kind)
 {
@@ -133,6 +155,7 @@ static int fire_each(Obj *o, int signal, Invoke invoke)
     }
     const Conn *conns = n > FEW ? many.data() : few;
     HWND h = o->handle;
+    Delivery delivery(o);
     int result = 0;
     for (size_t i = 0; i < n; ++i) {
         result = invoke(h, conns[i]);

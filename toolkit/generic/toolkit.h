@@ -76,7 +76,6 @@ struct Obj {
     std::vector<Conn> conns;
     std::vector<DataItem> data;
     uint32_t hooked;             /* bit per Signal: the backend's handler already connected */
-    bool busy;                   /* inside one of its own callbacks */
 };
 
 constexpr HWND FIRST_HANDLE = 0x100;
@@ -90,6 +89,7 @@ void retire(Obj *o);
 void kill(HWND handle);
 
 Obj *get(HWND handle);                  /* alive object of any kind, or null */
+Obj *slot_of(HWND handle);              /* the object of a handle, dead or alive, or null */
 Obj *get(HWND handle, Kind kind);       /* alive object of exactly this kind */
 Obj *widget_obj(HWND handle);           /* alive object that is a widget */
 inline bool is_widget(Kind k) { return k >= K_TOPLEVEL && k <= K_WIDGET_LAST; }
@@ -101,7 +101,10 @@ inline bool is_container(Kind k)
 
 /* Signal raising.  Each calls every connection of that signal on the object,
    in connection order, and returns the last result (0 when none).  Safe when
-   a callback destroys the object or disconnects. */
+   a callback destroys the object or disconnects: while a delivery runs, the
+   backend holds the object's platform widget (backend_hold), and a widget
+   destroyed meanwhile is destroyed by the platform only once no delivery
+   runs any more (the backend's destroy_widget asks delivering()). */
 int fire(Obj *o, int signal);                                  /* (HWND, data) */
 int fire_int(Obj *o, int signal, int value);                   /* (HWND, int, data) */
 int fire_ulong(Obj *o, int signal, unsigned long value);       /* (HWND, ulong, data) */
@@ -113,6 +116,8 @@ int fire_tree(Obj *o, HTREEITEM item, char *text, void *itemdata);
 int fire_context(Obj *o, char *text, int x, int y, void *itemdata);
 int fire_text(Obj *o, int signal, char *text);
 bool has_conn(Obj *o, int signal);
+/* Deliveries (fire_*) running now, nested ones counted. */
+int delivering();
 
 /* Family hook: lets a family connect a signal on its kinds itself (for
    example "clicked" on menu items).  Returns true when handled. */
@@ -147,6 +152,13 @@ bool backend_hook_signal(Obj *o, int signal);
 /* Releases the backend's part of an object that dies (o->peer, or the
    extras of a non-widget); the platform widget itself is the backend's. */
 void backend_release(Obj *o);
+/* Takes a reference on o's platform widget for the length of one delivery
+   (null for objects without one), and drops it again. */
+void *backend_hold(Obj *o);
+void backend_unhold(void *held);
+/* The last running delivery has returned: destructions that waited for it
+   may go ahead. */
+void backend_deliveries_done();
 
 }  // namespace dwi
 

@@ -42,6 +42,12 @@ void release_core(Obj *o);
    GtkBox as inner: the box their items are packed into.  Showing a top-level
    shows all its descendants except those hidden with dw_window_hide (they are
    marked no-show-all). */
+/* Destroys a widget object (and its GTK widget).  Safe inside the object's
+   own events: while any delivery runs, the handle dies at once and GTK
+   destroys the widget only after the deliveries have returned.  Every
+   family destroys the widgets of its objects through this. */
+void destroy_widget(Obj *o);
+
 HWND add(Kind kind, GtkWidget *widget, GtkWidget *inner = nullptr, void *ext = nullptr,
          void (*free_ext)(void *) = nullptr);
 Obj *obj_of(GtkWidget *w);              /* object whose outer or inner widget is w */

@@ -115,7 +115,7 @@ void apply_state(GtkWidget *item, unsigned long state)
 gboolean destroy_popup(gpointer handle)
 {
     dwi::Obj *o = dwi::get((HWND)GPOINTER_TO_UINT(handle), dwi::K_MENU);
-    if (o) gtk_widget_destroy(dwi::widget_of(o));
+    if (o) dwi::destroy_widget(o);
     return G_SOURCE_REMOVE;
 }
 
@@ -210,7 +210,7 @@ int dw_menu_delete_item(HMENUI menu, unsigned long id)
     GtkMenuShell *shell = shell_of(menu);
     GtkWidget *item = shell ? find_item(shell, id) : nullptr;
     if (!item) return DW_ERROR_GENERAL;
-    gtk_widget_destroy(item);
+    dwi::destroy_widget(dwi::obj_of(item));
     return DW_ERROR_NONE;
 }
 
@@ -254,5 +254,5 @@ void dw_menu_destroy(HMENUI *menu)
     if (!menu) return;
     GtkMenuShell *shell = shell_of(*menu);
     *menu = 0;
-    if (shell) gtk_widget_destroy(GTK_WIDGET(shell));
+    if (shell) dwi::destroy_widget(dwi::obj_of(GTK_WIDGET(shell)));
 }

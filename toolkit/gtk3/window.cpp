@@ -370,7 +370,7 @@ int dw_window_destroy(HWND handle)
     Obj *o = live(handle);
     if (!o) return DW_ERROR_GENERAL;
     if (captured == handle) dw_window_release();
-    gtk_widget_destroy(widget_of(o));
+    destroy_widget(o);
     return DW_ERROR_NONE;
 }
 
