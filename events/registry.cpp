@@ -22,7 +22,13 @@ EventState *GetEventState(DoVidoageContext *ctx)
     return (EventState *)ctx->package_data;
 }
 
-int StartEvents(DoVidoageContext *ctx) { return GetEventState(ctx) ? 0 : 1; }
+/* The EventState block; and a terminating signal interrupts the toolkit's
+   loops (the framework turns it into HALT). */
+int StartEvents(DoVidoageContext *ctx)
+{
+    RxSetInterrupt(dw_interrupt, dw_interrupt_clear);
+    return GetEventState(ctx) ? 0 : 1;
+}
 
 bool DirectDelivery(void)
 {

@@ -26,6 +26,7 @@
 
 #include "pkgframe.h"
 
+#include <csignal>
 #include <cstring>
 #include <forward_list>
 #include <new>
@@ -84,12 +85,40 @@ typedef int (*CallBody)(Call &);
    interpreter then raises its error for the call. */
 APIRET RxOutOfMemory(DoVidoageContext *ctx, const char *name);
 
+/* Terminating signals (rexxpkg/halt.cpp).  While a package function runs
+   (depth above 0) a signal only leaves PendingHalt set and interrupts the
+   toolkit's loops (the call given to RxSetInterrupt); the function's end
+   asks the interpreter for HALT at the next clause. */
+extern volatile sig_atomic_t PackageCallDepth;
+extern volatile sig_atomic_t PendingHalt;
+extern bool HaltHandlersInstalled;
+void InstallHaltHandlers(void);
+void RaisePendingHalt(void);
+/* interrupt: safe in a signal handler; clear: undoes it */
+void RxSetInterrupt(void (*interrupt)(void), void (*clear)(void));
+
+struct PackageCall {
+    PackageCall()
+    {
+        if (!HaltHandlersInstalled) InstallHaltHandlers();
+        PackageCallDepth = PackageCallDepth + 1;
+    }
+    ~PackageCall()
+    {
+        PackageCallDepth = PackageCallDepth - 1;
+        if (PendingHalt) RaisePendingHalt();
+    }
+    PackageCall(const PackageCall &) = delete;
+    PackageCall &operator=(const PackageCall &) = delete;
+};
+
 /* An allocation that fails (std::bad_alloc from a std::string, a vector or
    new, in the package or the toolkit) ends the call here, never unwinding
    into the interpreter's C frames. */
 template <CallBody Body, int Min, int Max>
 APIRET APIENTRY frame(PCSZ name, ULONG argc, PRXSTRING argv, PCSZ, PRXSTRING result)
 {
+    PackageCall running;
     DoVidoageContext *ctx = RxEnterFunction(nullptr, nullptr, PACKAGE_STEM, name, argc, argv);
     if (RxCheckArgCount(ctx, name, argc, Min, Max)) return 1;
     try {

@@ -51,13 +51,22 @@ void dw_main(void);                     /* runs until dw_main_quit */
 void dw_main_iteration(void);           /* handles pending events; waits at most 10 ms for one */
 void dw_main_quit(void);
 void dw_main_sleep(int milliseconds);   /* keeps handling events while it sleeps */
+/* Interruption (a terminating signal, for one): dw_interrupt may be called
+   from a signal handler and does nothing else that is unsafe there.  From
+   then on every toolkit loop (dw_main, dw_main_sleep, dw_dialog_wait, a
+   message box) returns at once, and returns again at once when entered,
+   until dw_interrupt_clear.  dw_interrupted tells whether one is pending. */
+void dw_interrupt(void);
+int dw_interrupted(void);
+void dw_interrupt_clear(void);
 void dw_exit(int exitcode);
 void dw_shutdown(void);
 void dw_free(void *ptr);
 
 DWDialog dw_dialog_new(void *data);
 int dw_dialog_dismiss(DWDialog dialog, void *result);
-void *dw_dialog_wait(DWDialog dialog);  /* nested loop until dismissed; the handle dies then */
+void *dw_dialog_wait(DWDialog dialog);  /* nested loop until dismissed; the handle dies then
+                                           (an interruption returns null and keeps it) */
 
 /* Message box styles (buttons + icon, added together) and answers. */
 enum {

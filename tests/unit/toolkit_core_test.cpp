@@ -784,11 +784,12 @@ TEST_F(ToolkitCore, FrameFlagsShapeTheWindow)
     }
 }
 
-/* ---- a terminating signal while waiting in the loop ----------------------- */
+/* ---- an interruption while waiting in a loop ------------------------------ */
 
 namespace {
-volatile sig_atomic_t halt_seen = 0;
-void interpreter_like_handler(int) { halt_seen = 1; }   /* notes the signal, as the interpreter does */
+/* A handler that does only what is safe in a signal handler: the
+   package's handler interrupts the toolkit like this. */
+void interrupting_handler(int) { dw_interrupt(); }
 
 /* Writes one byte to the test's pipe once the child's loop runs. */
 gboolean report_waiting(gpointer fd)
@@ -798,22 +799,33 @@ gboolean report_waiting(gpointer fd)
 }
 
 /* The test below runs this program again with TOOLKIT_CORE_CHILD set; it
-   then only waits, in dw_main or in a message box ("msgbox"), before any
-   test runs, and says so on the file descriptor TOOLKIT_CORE_READY_FD. */
+   then only waits, in dw_main, in a message box ("msgbox"), in a dialog
+   ("dialog") or in a sleep ("sleep"), before any test runs, says so on the
+   file descriptor TOOLKIT_CORE_READY_FD, and ends with status 40 + the
+   number of checks that held once interrupted. */
 const bool child_mode = [] {
     const char *mode = getenv("TOOLKIT_CORE_CHILD");
     if (!mode) return false;
-    signal(SIGTERM, interpreter_like_handler);
+    signal(SIGTERM, interrupting_handler);
     if (dw_init(1, 0, nullptr) != DW_ERROR_NONE) _exit(3);
     const char *ready = getenv("TOOLKIT_CORE_READY_FD");
     g_idle_add(report_waiting, GINT_TO_POINTER(ready ? atoi(ready) : -1));
     if (strcmp(mode, "msgbox") == 0) dw_messagebox("wait", DW_MB_OK, "waiting");
+    else if (strcmp(mode, "dialog") == 0) dw_dialog_wait(dw_dialog_new(nullptr));
+    else if (strcmp(mode, "sleep") == 0) dw_main_sleep(60000);
     else dw_main();
-    _exit(4);
+    int held = 1;                       /* the loop returned */
+    /* still interrupted: the next loop returns at once as well */
+    dw_main_sleep(60000);
+    held += dw_interrupted();
+    dw_interrupt_clear();
+    dw_main_sleep(1);
+    held += !dw_interrupted();
+    _exit(40 + held);
 }();
 }  // namespace
 
-TEST_F(ToolkitCore, TerminatingSignalEndsTheProcess)
+TEST_F(ToolkitCore, InterruptionEndsEveryLoop)
 {
     std::string self;
     {
@@ -822,7 +834,7 @@ TEST_F(ToolkitCore, TerminatingSignalEndsTheProcess)
         ASSERT_GT(n, 0);
         self.assign(buf, (size_t)n);
     }
-    for (const char *mode : {"main", "msgbox"}) {
+    for (const char *mode : {"main", "msgbox", "dialog", "sleep"}) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         pid_t pid = fork();
@@ -851,10 +863,10 @@ TEST_F(ToolkitCore, TerminatingSignalEndsTheProcess)
         if (!done) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
-            ADD_FAILURE() << "SIGTERM did not end a program waiting in " << mode;
+            ADD_FAILURE() << "an interruption did not end a program waiting in " << mode;
             continue;
         }
-        ASSERT_TRUE(WIFSIGNALED(status)) << mode << ": status " << status;
-        EXPECT_EQ(WTERMSIG(status), SIGTERM) << mode;
+        ASSERT_TRUE(WIFEXITED(status)) << mode << ": status " << status;
+        EXPECT_EQ(WEXITSTATUS(status), 43) << mode;
     }
 }

@@ -3,15 +3,21 @@
  * the family sources share (colours, keys, buttons, icons).
  *
  * Main loops nest: dw_main pushes a loop on a stack and runs until
- * dw_main_quit marks the innermost one.  A dialog wait runs its own loop until
+ * dw_main_quit marks the innermost one, or until an interruption
+ * (dw_interrupt) ends every loop.  A dialog wait runs its own loop until
  * the dialog is dismissed; it is not a main loop, so dw_main_quit inside it
  * ends the dw_main around it once the dialog returns.
  */
 #include "internal.h"
 
+#include <glib-unix.h>
+
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace dwi;
@@ -22,50 +28,34 @@ bool started = false;              /* dw_init opened a display */
 GThread *gui_thread = nullptr;     /* the thread that called dw_init and runs the loops */
 std::vector<bool *> loops;         /* quit marks of the running dw_main calls, innermost last */
 
-/* ---- terminating signals ------------------------------------------------
-   While the program waits in one of the toolkit's loops, the interpreter
-   gets no chance to act on SIGINT, SIGTERM or SIGHUP (it checks between
-   clauses), so such a signal then ends the process at once, after the
-   handler that was installed before (the interpreter's, the host's) has
-   seen it.  Outside the loops the earlier handler alone decides. */
+/* ---- interruption ------------------------------------------------------
+   dw_interrupt sets a flag and writes one byte into a pipe that the GLib
+   loop watches, so a loop blocked in poll wakes up; the loops test the
+   flag after every turn. */
 
-volatile sig_atomic_t waiting = 0;   /* depth of the toolkit loops running */
-struct sigaction before[NSIG];
+volatile sig_atomic_t interrupted = 0;
+int wake[2] = {-1, -1};            /* the pipe: read end watched by the loop */
 
-void on_terminate(int sig)
+gboolean on_wake(gint fd, GIOCondition, gpointer)
 {
-    const struct sigaction &old = before[sig];
-    if (old.sa_flags & SA_SIGINFO) {
-        if (old.sa_sigaction) old.sa_sigaction(sig, nullptr, nullptr);
-    } else if (old.sa_handler != SIG_DFL && old.sa_handler != SIG_IGN && old.sa_handler) {
-        old.sa_handler(sig);
+    char drain[64];
+    while (read(fd, drain, sizeof drain) > 0) {
     }
-    if (waiting || old.sa_handler == SIG_DFL) {
-        signal(sig, SIG_DFL);
-        raise(sig);
-    }
+    return G_SOURCE_CONTINUE;
 }
 
-void catch_terminate()
+void watch_wake()
 {
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
-        struct sigaction now;
-        sigaction(sig, nullptr, &before[sig]);
-        if (!(before[sig].sa_flags & SA_SIGINFO) && before[sig].sa_handler == SIG_IGN) continue;
-        now = {};
-        now.sa_handler = on_terminate;
-        sigemptyset(&now.sa_mask);
-        sigaction(sig, &now, nullptr);
-    }
+    if (wake[0] >= 0 || !g_unix_open_pipe(wake, FD_CLOEXEC, nullptr)) return;
+    g_unix_set_fd_nonblocking(wake[0], TRUE, nullptr);
+    g_unix_set_fd_nonblocking(wake[1], TRUE, nullptr);
+    g_unix_fd_add(wake[0], G_IO_IN, on_wake, nullptr);
 }
 
-/* One turn of the GLib loop, counted as waiting in the toolkit. */
+/* One turn of the GLib loop. */
 inline gboolean turn(gboolean block)
 {
-    ++waiting;
-    gboolean r = g_main_context_iteration(nullptr, block);
-    --waiting;
-    return r;
+    return g_main_context_iteration(nullptr, block);
 }
 
 /* ---- timers ----------------------------------------------------------- */
@@ -111,12 +101,30 @@ gboolean set_flag(gpointer p)
 
 namespace dwi {
 
-Waiting::Waiting() { ++waiting; }
-Waiting::~Waiting() { --waiting; }
-
 bool ready() { return started; }
 
+bool run_until(const bool &done)
+{
+    while (!done && !interrupted) turn(TRUE);
+    return done;
+}
+
 }  // namespace dwi
+
+void dw_interrupt(void)
+{
+    int saved = errno;
+    interrupted = 1;
+    if (wake[1] >= 0) {
+        ssize_t n = write(wake[1], "!", 1);
+        (void)n;   /* a full pipe wakes the loop as well */
+    }
+    errno = saved;
+}
+
+int dw_interrupted(void) { return interrupted ? 1 : 0; }
+
+void dw_interrupt_clear(void) { interrupted = 0; }
 
 /* ---- start-up and main loop ------------------------------------------- */
 
@@ -131,7 +139,7 @@ int dw_init(int newthread, int argc, char *argv[])
     gui_thread = g_thread_self();
     /* GTK took the user's locale; numbers keep the C form ("%f" results, CSS) */
     setlocale(LC_NUMERIC, "C");
-    catch_terminate();
+    watch_wake();
     return DW_ERROR_NONE;
 }
 
@@ -142,7 +150,7 @@ void dw_main(void)
     if (!started) return;
     bool quit = false;
     loops.push_back(&quit);
-    while (!quit) turn(TRUE);
+    run_until(quit);
     loops.pop_back();
 }
 
@@ -182,8 +190,8 @@ void dw_main_sleep(int milliseconds)
         return;
     }
     bool done = false;
-    g_timeout_add((guint)milliseconds, set_flag, &done);
-    while (!done) turn(TRUE);
+    guint source = g_timeout_add((guint)milliseconds, set_flag, &done);
+    if (!run_until(done)) g_source_remove(source);   /* interrupted: the flag is about to go */
 }
 
 void dw_exit(int exitcode)
@@ -243,7 +251,10 @@ void *dw_dialog_wait(DWDialog dialog)
     Dialog *d = static_cast<Dialog *>(o->ext);
     if (d->waiting) return nullptr;
     d->waiting = true;
-    while (!d->done) turn(TRUE);
+    if (!run_until(d->done)) {
+        d->waiting = false;   /* interrupted: the dialog stays, it may be waited for again */
+        return nullptr;
+    }
     void *result = d->result;
     kill(dialog);
     return result;

@@ -52,15 +52,9 @@ HWND add(Kind kind, GtkWidget *widget, GtkWidget *inner = nullptr, void *ext = n
          void (*free_ext)(void *) = nullptr);
 Obj *obj_of(GtkWidget *w);              /* object whose outer or inner widget is w */
 
-/* While one lives, the program counts as waiting in a toolkit loop (for
-   nested loops of GTK's own, such as a modal dialog's): a terminating
-   signal then ends the process at once. */
-struct Waiting {
-    Waiting();
-    ~Waiting();
-    Waiting(const Waiting &) = delete;
-    Waiting &operator=(const Waiting &) = delete;
-};
+/* Runs the GLib loop until done is set (true) or the toolkit is
+   interrupted (false).  Every loop of the toolkit is one of these. */
+bool run_until(const bool &done);
 
 /* Helpers shared by families */
 /* The view inside a framed scroller that scrolls both ways when needed;

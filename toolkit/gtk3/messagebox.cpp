@@ -12,6 +12,28 @@ struct Answer {
     int answer;
 };
 
+struct Reply {
+    int response;
+    bool given;
+};
+
+void on_response(GtkDialog *, gint response, gpointer p)
+{
+    Reply *r = static_cast<Reply *>(p);
+    r->response = response;
+    r->given = true;
+}
+
+/* Closed (Escape, the window's close button): no answer, the box stays
+   until we destroy it. */
+gboolean on_delete(GtkWidget *, GdkEvent *, gpointer p)
+{
+    static_cast<Reply *>(p)->given = true;
+    return TRUE;
+}
+
+void on_gone(GtkWidget *, gpointer p) { static_cast<Reply *>(p)->given = true; }
+
 }  // namespace
 
 int dw_messagebox(const char *title, int flags, const char *format, ...)
@@ -56,12 +78,19 @@ int dw_messagebox(const char *title, int flags, const char *format, ...)
         {GTK_RESPONSE_NO, DW_MB_RETURN_NO},
         {GTK_RESPONSE_CANCEL, DW_MB_RETURN_CANCEL},
     };
-    int response;
-    {
-        dwi::Waiting waiting;
-        response = gtk_dialog_run(GTK_DIALOG(box));
-    }
+    /* the toolkit's own loop (not gtk_dialog_run's), so that an
+       interruption ends the wait like any other */
+    Reply reply = {GTK_RESPONSE_NONE, false};
+    g_object_ref(box);
+    g_signal_connect(box, "response", G_CALLBACK(on_response), &reply);
+    g_signal_connect(box, "delete-event", G_CALLBACK(on_delete), &reply);
+    g_signal_connect(box, "destroy", G_CALLBACK(on_gone), &reply);
+    gtk_widget_show(box);
+    dwi::run_until(reply.given);
+    g_signal_handlers_disconnect_by_data(box, &reply);
     gtk_widget_destroy(box);
+    g_object_unref(box);
+    int response = reply.response;
     for (const Answer &a : answers)
         if (a.response == response) return a.answer;
     return closed;

@@ -1,0 +1,82 @@
+/*
+ * halt.cpp - terminating signals (SIGINT, SIGTERM, SIGHUP) become the REXX
+ * program's HALT condition.
+ *
+ * While no package function runs, the program is plain REXX and the
+ * interpreter's own handler (in place before ours) does what it always
+ * does: HALT at the next clause.  While a package function runs, the
+ * program may be deep in GTK, Xlib or malloc, where nothing but a flag is
+ * safe: the handler only records the signal and interrupts the toolkit, so
+ * that its loops (main loop, sleeps, dialogs, message boxes) return.  When
+ * the package function returns, the halt is asked of the interpreter in
+ * the ordinary way (RexxSetHalt), and HALT comes at the next clause: the
+ * program's SIGNAL ON HALT runs, and without one the program ends as the
+ * interpreter ends on HALT (Error 4).  Event procedures are REXX run from
+ * inside a package function (DW_main), so there too only the flag is set,
+ * and HALT comes when the procedure's next package call returns, or in the
+ * main program once the loop has returned.
+ */
+#include "rxcall.h"
+
+#include <csignal>
+#include <unistd.h>
+
+volatile sig_atomic_t PackageCallDepth = 0;
+volatile sig_atomic_t PendingHalt = 0;
+bool HaltHandlersInstalled = false;
+
+namespace {
+
+const int SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction before[NSIG];
+void (*interrupt_loops)(void) = nullptr;     /* safe in a signal handler */
+void (*clear_interrupt)(void) = nullptr;
+
+void OnTerminate(int sig)
+{
+    if (PackageCallDepth == 0) {
+        /* plain REXX running: the interpreter's own handler */
+        const struct sigaction &old = before[sig];
+        if (old.sa_flags & SA_SIGINFO) {
+            if (old.sa_sigaction) {
+                old.sa_sigaction(sig, nullptr, nullptr);
+                return;
+            }
+        } else if (old.sa_handler != SIG_DFL && old.sa_handler != SIG_IGN && old.sa_handler) {
+            old.sa_handler(sig);
+            return;
+        }
+    }
+    PendingHalt = sig;
+    if (interrupt_loops) interrupt_loops();
+}
+
+}  // namespace
+
+void RxSetInterrupt(void (*interrupt)(void), void (*clear)(void))
+{
+    interrupt_loops = interrupt;
+    clear_interrupt = clear;
+}
+
+void InstallHaltHandlers(void)
+{
+    HaltHandlersInstalled = true;
+    for (int sig : SIGNALS) {
+        sigaction(sig, nullptr, &before[sig]);
+        /* ignored (a program started with nohup, say): stays ignored */
+        if (!(before[sig].sa_flags & SA_SIGINFO) && before[sig].sa_handler == SIG_IGN) continue;
+        struct sigaction now = {};
+        now.sa_handler = OnTerminate;
+        now.sa_flags = SA_RESTART;
+        sigemptyset(&now.sa_mask);
+        sigaction(sig, &now, nullptr);
+    }
+}
+
+void RaisePendingHalt(void)
+{
+    PendingHalt = 0;
+    if (clear_interrupt) clear_interrupt();
+    RexxSetHalt(getpid(), 0);
+}
