@@ -140,6 +140,21 @@ bool quiet();
    ("" for null), else a copy held in spare (valid while spare lives) in
    which every byte that is not part of a valid character is U+FFFD. */
 const char *valid_utf8(const char *text, std::string &spare);
+/* utf8(text).c_str(): the text as the platform may take it, copied only
+   when it needs repair (invalid bytes, a sequence cut off at the end);
+   lives to the end of the full expression.  Every text from a program
+   passes through this (or valid_utf8) before it reaches the platform:
+   families new and old. */
+struct utf8 {
+    explicit utf8(const char *s) : text(valid_utf8(s, spare)) {}
+    const char *c_str() const { return text; }
+    utf8(const utf8 &) = delete;
+    utf8 &operator=(const utf8 &) = delete;
+
+private:
+    std::string spare;
+    const char *text;
+};
 
 /* ---- the backend's interface (implemented in toolkit/<backend>/) ---- */
 

@@ -142,7 +142,7 @@ HWND dw_box_new(int type, int pad)
 HWND dw_groupbox_new(int type, int pad, const char *title)
 {
     if (!ready()) return 0;
-    GtkWidget *frame = gtk_frame_new(title && *title ? title : nullptr);
+    GtkWidget *frame = gtk_frame_new(title && *title ? utf8(title).c_str() : nullptr);
     GtkWidget *box = gtk_box_new(type ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL, 0);
     gtk_container_set_border_width(GTK_CONTAINER(box), pad > 0 ? (guint)pad : 0);
     gtk_container_add(GTK_CONTAINER(frame), box);

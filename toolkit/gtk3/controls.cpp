@@ -24,19 +24,6 @@ using namespace dwi;
 
 namespace {
 
-/* GTK wants valid UTF-8 in every text it shows. */
-/* utf8(text).c_str(): the text as GTK may take it, copied only when it
-   needs repair; lives to the end of the full expression. */
-struct utf8 {
-    explicit utf8(const char *s) : text(valid_utf8(s, spare)) {}
-    const char *c_str() const { return text; }
-    utf8(const utf8 &) = delete;
-    utf8 &operator=(const utf8 &) = delete;
-
-private:
-    std::string spare;
-    const char *text;
-};
 
 /* ---- signals ---------------------------------------------------------- */
 

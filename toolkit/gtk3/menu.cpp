@@ -185,7 +185,9 @@ HWND dw_menu_append_item(HMENUI menu, const char *title, unsigned long id, unsig
     if (id == 0 || id == 0xFFFFFFFFUL) id = next_auto_id++;
 
     GtkWidget *item;
-    if (!title || !*title)
+    dwi::utf8 valid(title);
+    title = valid.c_str();
+    if (!*title)
         item = gtk_separator_menu_item_new();
     else if (check)
         item = gtk_check_menu_item_new_with_mnemonic(mnemonic_of(title).c_str());

@@ -52,9 +52,9 @@ int dw_messagebox(const char *title, int flags, const char *format, ...)
     case DW_MB_ERROR: type = GTK_MESSAGE_ERROR; break;
     }
     GtkWidget *box = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE, "%s",
-                                            g_utf8_validate(text, -1, nullptr) ? text : "?");
+                                            dwi::utf8(text).c_str());
     g_free(text);
-    gtk_window_set_title(GTK_WINDOW(box), title ? title : "");
+    gtk_window_set_title(GTK_WINDOW(box), dwi::utf8(title).c_str());
 
     /* the buttons of each style, and what closing the box answers */
     int buttons = flags & 0x0F;

@@ -157,7 +157,7 @@ void dw_notebook_page_set_text(HWND handle, unsigned long pageid, const char *te
     GtkNotebook *nb = notebook_of(handle);
     GtkWidget *holder = holder_of(nb, pageid);
     if (!holder) return;
-    gtk_notebook_set_tab_label_text(nb, holder, text ? text : "");
+    gtk_notebook_set_tab_label_text(nb, holder, dwi::utf8(text).c_str());
 }
 
 void dw_notebook_page_set_status_text(HWND handle, unsigned long pageid, const char *text)
@@ -165,6 +165,6 @@ void dw_notebook_page_set_status_text(HWND handle, unsigned long pageid, const c
     GtkWidget *holder = holder_of(notebook_of(handle), pageid);
     if (!holder) return;
     GtkWidget *status = GTK_WIDGET(g_object_get_data(G_OBJECT(holder), STATUS_KEY));
-    gtk_label_set_text(GTK_LABEL(status), text ? text : "");
+    gtk_label_set_text(GTK_LABEL(status), dwi::utf8(text).c_str());
     gtk_widget_set_visible(status, text && *text);
 }

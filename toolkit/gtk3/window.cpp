@@ -295,7 +295,7 @@ HWND dw_window_new(HWND owner, const char *title, unsigned long flags)
 {
     if (!ready()) return 0;
     GtkWidget *win = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_title(GTK_WINDOW(win), title ? title : "");
+    gtk_window_set_title(GTK_WINDOW(win), utf8(title).c_str());
     gtk_window_set_resizable(GTK_WINDOW(win), (flags & DW_FCF_SIZEBORDER) != 0);
     if (!(flags & DW_FCF_TITLEBAR)) gtk_window_set_decorated(GTK_WINDOW(win), FALSE);
     if (flags & DW_FCF_SYSMODAL) gtk_window_set_modal(GTK_WINDOW(win), TRUE);
@@ -645,7 +645,8 @@ void dw_window_set_text(HWND handle, const char *text)
     if (!o) return;
     GtkWidget *w = text_widget(o);
     if (!w) return;
-    const char *t = text ? text : "";
+    utf8 valid(text);
+    const char *t = valid.c_str();
     if (GTK_IS_WINDOW(w)) gtk_window_set_title(GTK_WINDOW(w), t);
     else if (GTK_IS_FRAME(w)) gtk_frame_set_label(GTK_FRAME(w), t);
     else if (GTK_IS_BUTTON(w)) gtk_button_set_label(GTK_BUTTON(w), t);
@@ -695,7 +696,7 @@ int dw_window_set_font(HWND handle, const char *fontname)
         if (c->font_css) apply_css(&c->font_css, font_target(o), "");
         return DW_ERROR_NONE;
     }
-    c->font = parse_font(fontname);
+    c->font = parse_font(utf8(fontname).c_str());
     apply_css(&c->font_css, font_target(o), css_font(c->font));
     return DW_ERROR_NONE;
 }
@@ -716,7 +717,7 @@ char *dw_window_get_font(HWND handle)
 
 void dw_window_set_tooltip(HWND handle, const char *text)
 {
-    if (Obj *o = live(handle)) gtk_widget_set_tooltip_text(widget_of(o), text && *text ? text : nullptr);
+    if (Obj *o = live(handle)) gtk_widget_set_tooltip_text(widget_of(o), text && *text ? utf8(text).c_str() : nullptr);
 }
 
 /* ---- named data ------------------------------------------------------- */
