@@ -42,7 +42,8 @@ int listbox_insert(Call &c)
     if (!c.handle(1, &lb)) return 1;
     const char *text = c.text(2);
     if (!c.int_(3, &pos)) return 1;
-    dw_listbox_insert(lb, text, pos - 1);
+    /* positions count from 1; 0 and below append, as the toolkit's -1 does */
+    dw_listbox_insert(lb, text, pos > 0 ? pos - 1 : -1);
     return c.empty();
 }
 

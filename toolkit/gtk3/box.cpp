@@ -93,8 +93,8 @@ void pack(HWND box, HWND item, Where where, int index, int width, int height, in
     bool horz = gtk_orientable_get_orientation(GTK_ORIENTABLE(gbox)) == GTK_ORIENTATION_HORIZONTAL;
     bool expand = horz ? hsize : vsize;
     bool cross = horz ? vsize : hsize;
-    if (pad < 0) pad = 0;
-    gtk_widget_set_size_request(w, width >= 0 ? width : -1, height >= 0 ? height : -1);
+    pad = spacing(pad);
+    gtk_widget_set_size_request(w, size_request(width), size_request(height));
     if (horz) {
         gtk_widget_set_valign(w, cross ? GTK_ALIGN_FILL : GTK_ALIGN_CENTER);
         gtk_widget_set_margin_top(w, pad);
@@ -134,7 +134,7 @@ HWND dw_box_new(int type, int pad)
 {
     if (!ready()) return 0;
     GtkWidget *box = gtk_box_new(type ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL, 0);
-    gtk_container_set_border_width(GTK_CONTAINER(box), pad > 0 ? (guint)pad : 0);
+    gtk_container_set_border_width(GTK_CONTAINER(box), (guint)spacing(pad));
     gtk_widget_show(box);
     return add(K_BOX, box);
 }
@@ -144,7 +144,7 @@ HWND dw_groupbox_new(int type, int pad, const char *title)
     if (!ready()) return 0;
     GtkWidget *frame = gtk_frame_new(title && *title ? utf8(title).c_str() : nullptr);
     GtkWidget *box = gtk_box_new(type ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL, 0);
-    gtk_container_set_border_width(GTK_CONTAINER(box), pad > 0 ? (guint)pad : 0);
+    gtk_container_set_border_width(GTK_CONTAINER(box), (guint)spacing(pad));
     gtk_container_add(GTK_CONTAINER(frame), box);
     gtk_widget_show_all(frame);
     return add(K_GROUPBOX, frame, box);
@@ -156,7 +156,7 @@ HWND dw_scrollbox_new(int type, int pad)
     GtkWidget *scroller = gtk_scrolled_window_new(nullptr, nullptr);
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
     GtkWidget *box = gtk_box_new(type ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL, 0);
-    gtk_container_set_border_width(GTK_CONTAINER(box), pad > 0 ? (guint)pad : 0);
+    gtk_container_set_border_width(GTK_CONTAINER(box), (guint)spacing(pad));
     gtk_container_add(GTK_CONTAINER(scroller), box);
     gtk_widget_show_all(scroller);
     return add(K_SCROLLBOX, scroller, box);

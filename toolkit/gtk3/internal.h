@@ -56,6 +56,16 @@ Obj *obj_of(GtkWidget *w);              /* object whose outer or inner widget is
    interrupted (false).  Every loop of the toolkit is one of these. */
 bool run_until(const bool &done);
 
+/* Numbers from programs that become GTK sizes.  GTK keeps margins in 16
+   bits and X windows are at most 32767 pixels wide; a window adds up the
+   sizes, pads and borders inside it, so each alone stays well below that
+   (no screen is near either limit): sizes up to MAX_SIZE, pads and borders
+   up to MAX_SPACING.  Every family passes such numbers through these:
+   size_request (-1, the natural size, for a negative value) and spacing. */
+constexpr long MAX_SIZE = 16383, MAX_SPACING = 2047;
+inline int size_request(long v) { return v < 0 ? -1 : v > MAX_SIZE ? (int)MAX_SIZE : (int)v; }
+inline int spacing(long v) { return v < 0 ? 0 : v > MAX_SPACING ? (int)MAX_SPACING : (int)v; }
+
 /* Helpers shared by families */
 /* The view inside a framed scroller that scrolls both ways when needed;
    both shown.  Returns the scroller. */

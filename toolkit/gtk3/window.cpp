@@ -169,17 +169,36 @@ std::string css_font(const PangoFontDescription *d)
     return out;
 }
 
-/* "12.Sans" (size, dot, name) or a Pango font name. */
+/* Font sizes a program may ask for, in points (or pixels): beyond these
+   Pango's fixed-point sizes overflow, or a text takes seconds to lay out. */
+constexpr long MIN_FONT_SIZE = 1, MAX_FONT_SIZE = 1000;
+
+/* "12.Sans" (size, dot, name) or a Pango font name; null for a size
+   outside MIN_FONT_SIZE to MAX_FONT_SIZE. */
 PangoFontDescription *parse_font(const char *name)
 {
     const char *p = name;
-    while (*p >= '0' && *p <= '9') ++p;
+    long size = 0;
+    while (*p >= '0' && *p <= '9') {
+        if (size <= MAX_FONT_SIZE) size = size * 10 + (*p - '0');   /* stops growing once too big */
+        ++p;
+    }
+    PangoFontDescription *d;
     if (p > name && *p == '.' && p[1]) {
-        PangoFontDescription *d = pango_font_description_from_string(p + 1);
-        pango_font_description_set_size(d, atoi(name) * PANGO_SCALE);
+        if (size < MIN_FONT_SIZE || size > MAX_FONT_SIZE) return nullptr;
+        d = pango_font_description_from_string(p + 1);
+        pango_font_description_set_size(d, (gint)size * PANGO_SCALE);
         return d;
     }
-    return pango_font_description_from_string(name);
+    d = pango_font_description_from_string(name);
+    if (pango_font_description_get_set_fields(d) & PANGO_FONT_MASK_SIZE) {
+        double points = (double)pango_font_description_get_size(d) / PANGO_SCALE;
+        if (points < MIN_FONT_SIZE || points > MAX_FONT_SIZE) {
+            pango_font_description_free(d);
+            return nullptr;
+        }
+    }
+    return d;
 }
 
 /* "size.name" of a description. */
@@ -496,8 +515,8 @@ void dw_window_set_size(HWND handle, unsigned long width, unsigned long height)
 {
     Obj *o = live(handle);
     if (!o) return;
-    int w = width > 32767 ? 32767 : (int)width;
-    int h = height > 32767 ? 32767 : (int)height;
+    int w = width > (unsigned long)MAX_SIZE ? (int)MAX_SIZE : (int)width;
+    int h = height > (unsigned long)MAX_SIZE ? (int)MAX_SIZE : (int)height;
     if (o->kind != K_TOPLEVEL) {
         gtk_widget_set_size_request(widget_of(o), w > 0 ? w : -1, h > 0 ? h : -1);
         return;
@@ -610,7 +629,7 @@ int dw_window_set_border(HWND handle, int border)
     Obj *o = live(handle);
     if (!o || border < 0) return DW_ERROR_GENERAL;
     GtkWidget *w = is_container(o->kind) ? inner_of(o) : widget_of(o);
-    if (GTK_IS_CONTAINER(w)) gtk_container_set_border_width(GTK_CONTAINER(w), (guint)border);
+    if (GTK_IS_CONTAINER(w)) gtk_container_set_border_width(GTK_CONTAINER(w), (guint)spacing(border));
     return DW_ERROR_NONE;
 }
 
@@ -689,14 +708,15 @@ int dw_window_set_font(HWND handle, const char *fontname)
 {
     Obj *o = live(handle);
     if (!o || !fontname) return DW_ERROR_GENERAL;
+    PangoFontDescription *font = *fontname ? parse_font(utf8(fontname).c_str()) : nullptr;
+    if (*fontname && !font) return DW_ERROR_GENERAL;   /* a size out of range changes nothing */
     Core *c = core_of(o);
     if (c->font) pango_font_description_free(c->font);
-    c->font = nullptr;
-    if (!*fontname) {
+    c->font = font;
+    if (!font) {
         if (c->font_css) apply_css(&c->font_css, font_target(o), "");
         return DW_ERROR_NONE;
     }
-    c->font = parse_font(utf8(fontname).c_str());
     apply_css(&c->font_css, font_target(o), css_font(c->font));
     return DW_ERROR_NONE;
 }
