@@ -475,11 +475,16 @@ HTREEITEM dw_tree_insert_after(HWND handle, HTREEITEM item, const char *title, H
     return add_row(handle, true, item, title, icon, parent, itemdata);
 }
 
-/* Last row first: no row moves up, so no index changes. */
+/* The program's own changes run under Quiet: GTK's selection changes they
+   cause (the next row chosen when the selected one goes, say) raise
+   nothing, also when the call runs from a key press or click (a menu item
+   chosen with the keyboard calls dw_tree_clear with that key as GTK's
+   current event).  Last row first: no row moves up, so no index changes. */
 void dw_tree_clear(HWND handle)
 {
     Tree *t = tree_of(handle);
     if (!t) return;
+    Quiet q;
     Node *root = items(t->model)->root;
     while (!root->kids.empty()) remove_node(t, root->kids.back());
 }
@@ -488,7 +493,9 @@ void dw_tree_item_delete(HWND handle, HTREEITEM item)
 {
     Tree *t;
     Node *n;
-    if (tree_item(handle, item, &t, &n)) remove_node(t, n);
+    if (!tree_item(handle, item, &t, &n)) return;
+    Quiet q;
+    remove_node(t, n);
 }
 
 void dw_tree_item_change(HWND handle, HTREEITEM item, const char *title, HICN icon)
@@ -507,14 +514,18 @@ void dw_tree_item_expand(HWND handle, HTREEITEM item)
     Tree *t;
     Node *n;
     /* the rows above open too */
-    if (tree_item(handle, item, &t, &n)) gtk_tree_view_expand_to_path(t->view, RowPath(n));
+    if (!tree_item(handle, item, &t, &n)) return;
+    Quiet q;
+    gtk_tree_view_expand_to_path(t->view, RowPath(n));
 }
 
 void dw_tree_item_collapse(HWND handle, HTREEITEM item)
 {
     Tree *t;
     Node *n;
-    if (tree_item(handle, item, &t, &n)) gtk_tree_view_collapse_row(t->view, RowPath(n));
+    if (!tree_item(handle, item, &t, &n)) return;
+    Quiet q;
+    gtk_tree_view_collapse_row(t->view, RowPath(n));
 }
 
 void dw_tree_item_select(HWND handle, HTREEITEM item)
