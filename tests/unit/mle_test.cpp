@@ -198,3 +198,115 @@ TEST_F(Mle, HugeTextGoesInAndOutUnchanged)
 }
 
 }  // namespace
+
+/* The line a program asks for comes into view once the loop runs, also
+   straight after a large import (GTK has not measured the new lines yet)
+   and inside freeze and thaw. */
+class MleScroll : public Mle {
+protected:
+    HWND win = 0;
+    void SetUp() override
+    {
+        Mle::SetUp();
+        win = dw_window_new(DW_DESKTOP_HANDLE, "scroll", DW_FCF_SIZEBORDER);
+        dw_box_pack_start(win, mle, 300, 200, 1, 1, 0);
+        dw_window_set_size(win, 300, 200);
+        dw_window_show(win);
+        for (int i = 0; i < 100 && !gtk_widget_get_mapped(inner_of(get(mle))); ++i) dw_main_iteration();
+    }
+    void TearDown() override { dw_window_destroy(win); }
+    void import_lines(int n)
+    {
+        std::string all;
+        for (int i = 0; i < n; ++i) all += "line " + std::to_string(i) + "\n";
+        dw_mle_import(mle, all.c_str(), -1);
+    }
+    /* the loop runs (GTK lays out and scrolls with its frame clock) until
+       the line is in view: true, or false when it is not after 3 seconds */
+    bool shows(int line)
+    {
+        for (int i = 0; i < 300; ++i) {
+            if (line_in_view(line)) return true;
+            dw_main_iteration();
+        }
+        return line_in_view(line);
+    }
+    bool line_in_view(int line)
+    {
+        GtkTextView *view = GTK_TEXT_VIEW(inner_of(get(mle)));
+        GdkRectangle r;
+        gtk_text_view_get_visible_rect(view, &r);
+        GtkTextIter it;
+        gtk_text_buffer_get_iter_at_line(gtk_text_view_get_buffer(view), &it, line);
+        int y, height;
+        gtk_text_view_get_line_yrange(view, &it, &y, &height);
+        return y >= r.y && y + height <= r.y + r.height;
+    }
+};
+
+TEST_F(MleScroll, SetVisibleRightAfterImport)
+{
+    import_lines(3000);
+    dw_mle_set_visible(mle, 2500);
+    EXPECT_TRUE(shows(2500));
+}
+
+TEST_F(MleScroll, SetCursorRightAfterImport)
+{
+    import_lines(3000);
+    dw_mle_set_cursor(mle, 2700 * 10);   /* a position on a line near 2500 */
+    GtkTextIter it;
+    GtkTextBuffer *b = gtk_text_view_get_buffer(GTK_TEXT_VIEW(inner_of(get(mle))));
+    gtk_text_buffer_get_iter_at_mark(b, &it, gtk_text_buffer_get_insert(b));
+    EXPECT_GT(gtk_text_iter_get_line(&it), 2000);
+    EXPECT_TRUE(shows(gtk_text_iter_get_line(&it)));
+}
+
+TEST_F(MleScroll, SetVisibleInsideFreezeAfterImport)
+{
+    dw_mle_freeze(mle);
+    import_lines(3000);
+    dw_mle_set_visible(mle, 2000);
+    dw_mle_thaw(mle);
+    EXPECT_TRUE(shows(2000));
+}
+
+TEST(MleScrollEarly, SetVisibleBeforeTheWindowIsShown)
+{
+    ASSERT_EQ(dw_init(0, 0, nullptr), DW_ERROR_NONE);
+    HWND win = dw_window_new(DW_DESKTOP_HANDLE, "early", DW_FCF_SIZEBORDER);
+    HWND mle = dw_mle_new(1);
+    dw_box_pack_start(win, mle, 300, 200, 1, 1, 0);
+    dw_window_set_size(win, 300, 200);
+    std::string all;
+    for (int i = 0; i < 3000; ++i) all += "line " + std::to_string(i) + "\n";
+    dw_mle_import(mle, all.c_str(), -1);
+    dw_mle_set_visible(mle, 2500);
+    dw_window_show(win);
+    GtkTextView *view = GTK_TEXT_VIEW(inner_of(get(mle)));
+    bool ok = false;
+    for (int i = 0; i < 300 && !ok; ++i) {
+        dw_main_iteration();
+        GdkRectangle r;
+        gtk_text_view_get_visible_rect(view, &r);
+        GtkTextIter it;
+        gtk_text_buffer_get_iter_at_line(gtk_text_view_get_buffer(view), &it, 2500);
+        int y, h;
+        gtk_text_view_get_line_yrange(view, &it, &y, &h);
+        ok = gtk_widget_get_mapped(GTK_WIDGET(view)) && y >= r.y && y + h <= r.y + r.height;
+    }
+    EXPECT_TRUE(ok);
+}
+
+TEST_F(MleScroll, SetCursorRightAfterImportWithWordWrap)
+{
+    dw_mle_set_word_wrap(mle, 1);
+    std::string all;
+    for (int i = 0; i < 3000; ++i) all += "line " + std::to_string(i) + " with a few more words that wrap around the edge of the view\n";
+    dw_mle_import(mle, all.c_str(), -1);
+    dw_mle_set_cursor(mle, 2500 * 75);
+    GtkTextIter it;
+    GtkTextBuffer *b = gtk_text_view_get_buffer(GTK_TEXT_VIEW(inner_of(get(mle))));
+    gtk_text_buffer_get_iter_at_mark(b, &it, gtk_text_buffer_get_insert(b));
+    EXPECT_TRUE(shows(gtk_text_iter_get_line(&it)));
+}

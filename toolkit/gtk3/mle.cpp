@@ -11,6 +11,13 @@
  *
  * The byte size is not kept by GTK: it is counted line by line when asked
  * for and remembered until the text changes.
+ *
+ * Scrolling: GTK measures the lines of a new text bit by bit, in idle time,
+ * and a scroll to a line worked out before it has (right after a large
+ * import) lands where the line was estimated to be.  So the MLE keeps the
+ * last thing a program asked to see (a line at the top, or the cursor) and
+ * scrolls to it again whenever the measured height changes, until the user
+ * scrolls, clicks or types in it.
  */
 #include "internal.h"
 
@@ -29,7 +36,8 @@ struct Mle {
     GtkTextView *view;
     long bytes;              /* byte size, -1 when not known */
     int frozen;              /* freeze depth */
-    bool scroll_pending;     /* the line asked for while frozen is to be shown */
+    enum Follow { NOTHING, LINE, CURSOR } follow;   /* what the program asked to see last */
+    GtkAdjustment *vadj;     /* our own reference: its "changed" says GTK measured lines */
 };
 
 Mle *mle_of(HWND handle)
@@ -42,6 +50,9 @@ void free_mle(void *p)
 {
     Mle *m = (Mle *)p;
     g_signal_handlers_disconnect_matched(m->buffer, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, m);
+    g_signal_handlers_disconnect_matched(m->vadj, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, m);
+    g_signal_handlers_disconnect_matched(m->view, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, m);
+    g_object_unref(m->vadj);
     g_object_unref(m->buffer);
     delete m;
 }
@@ -75,13 +86,35 @@ long byte_size(Mle *m)
     return m->bytes = n;
 }
 
-/* Brings the cursor into view, at once or at the last thaw. */
-void show_cursor(Mle *m)
+/* Scrolls to what the program asked to see (not while frozen). */
+void follow(Mle *m)
 {
-    if (m->frozen)
-        m->scroll_pending = false;
-    else
-        gtk_text_view_scroll_mark_onscreen(m->view, gtk_text_buffer_get_insert(m->buffer));
+    if (m->frozen) return;
+    if (m->follow == Mle::LINE) {
+        if (GtkTextMark *mark = gtk_text_buffer_get_mark(m->buffer, VISIBLE_MARK))
+            gtk_text_view_scroll_to_mark(m->view, mark, 0.0, TRUE, 0.0, 0.0);   /* the line at the top */
+    } else if (m->follow == Mle::CURSOR) {
+        gtk_text_view_scroll_to_mark(m->view, gtk_text_buffer_get_insert(m->buffer), 0.0, FALSE, 0.0, 0.0);
+    }
+}
+
+/* Asks to see the line (LINE) or the cursor: now, or at the last thaw. */
+void show(Mle *m, Mle::Follow what)
+{
+    m->follow = what;
+    follow(m);
+}
+
+void show_cursor(Mle *m) { show(m, Mle::CURSOR); }
+
+/* GTK measured more lines: the place asked for may have moved. */
+void on_measured(GtkAdjustment *, gpointer p) { follow((Mle *)p); }
+
+/* The user takes over. */
+gboolean on_user(GtkWidget *, GdkEvent *, gpointer p)
+{
+    ((Mle *)p)->follow = Mle::NOTHING;
+    return FALSE;
 }
 
 }  // namespace
@@ -94,8 +127,12 @@ HWND dw_mle_new(unsigned long id)
     gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(view), GTK_WRAP_NONE);
     GtkWidget *scroll = scrolled(view, GTK_SHADOW_ETCHED_IN);
 
-    Mle *m = new Mle{buffer, GTK_TEXT_VIEW(view), 0, 0, false};
+    GtkAdjustment *vadj = GTK_ADJUSTMENT(g_object_ref(gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(view))));
+    Mle *m = new Mle{buffer, GTK_TEXT_VIEW(view), 0, 0, Mle::NOTHING, vadj};
     g_signal_connect(buffer, "changed", G_CALLBACK(on_changed), m);
+    g_signal_connect(vadj, "changed", G_CALLBACK(on_measured), m);
+    for (const char *user : {"scroll-event", "button-press-event", "key-press-event"})
+        g_signal_connect(view, user, G_CALLBACK(on_user), m);
     HWND h = add(K_MLE, scroll, view, m, free_mle);
     get(h)->id = id;
     return h;
@@ -172,12 +209,7 @@ void dw_mle_thaw(HWND handle)
 {
     Mle *m = mle_of(handle);
     if (!m || !m->frozen || --m->frozen) return;
-    GtkTextMark *mark = gtk_text_buffer_get_mark(m->buffer, VISIBLE_MARK);
-    if (m->scroll_pending && mark)
-        gtk_text_view_scroll_to_mark(m->view, mark, 0.0, TRUE, 0.0, 0.0);
-    else
-        show_cursor(m);
-    m->scroll_pending = false;
+    show(m, m->follow == Mle::LINE ? Mle::LINE : Mle::CURSOR);
 }
 
 int dw_mle_search(HWND handle, const char *text, int point, unsigned long flags)
@@ -216,10 +248,7 @@ void dw_mle_set_visible(HWND handle, int line)
         gtk_text_buffer_move_mark(m->buffer, mark, &it);
     else
         mark = gtk_text_buffer_create_mark(m->buffer, VISIBLE_MARK, &it, TRUE);
-    if (m->frozen)
-        m->scroll_pending = true;
-    else
-        gtk_text_view_scroll_to_mark(m->view, mark, 0.0, TRUE, 0.0, 0.0);   /* the line at the top */
+    show(m, Mle::LINE);
 }
 
 void dw_mle_set_editable(HWND handle, int state)
