@@ -394,7 +394,7 @@ bool text_set_style(Obj *o, unsigned long style, unsigned long mask)
 HWND dw_button_new(const char *text, unsigned long id)
 {
     if (!ready()) return 0;
-    GtkWidget *b = gtk_button_new_with_label(utf8(text).c_str());
+    GtkWidget *b = gtk_button_new_with_mnemonic(mnemonic_of(utf8(text).c_str()).c_str());
     g_signal_connect(b, "clicked", G_CALLBACK(on_clicked), nullptr);
     return make(K_BUTTON, id, b);
 }
@@ -414,7 +414,7 @@ HWND dw_bitmapbutton_new_from_data(const char *text, unsigned long id, const cha
 HWND dw_checkbox_new(const char *text, unsigned long id)
 {
     if (!ready()) return 0;
-    GtkWidget *b = gtk_check_button_new_with_label(utf8(text).c_str());
+    GtkWidget *b = gtk_check_button_new_with_mnemonic(mnemonic_of(utf8(text).c_str()).c_str());
     g_signal_connect(b, "clicked", G_CALLBACK(on_clicked), nullptr);
     return make(K_CHECKBOX, id, b);
 }
@@ -436,7 +436,7 @@ void dw_checkbox_set(HWND handle, int value)
 HWND dw_radiobutton_new(const char *text, unsigned long id)
 {
     if (!ready()) return 0;
-    GtkWidget *b = gtk_radio_button_new_with_label(nullptr, utf8(text).c_str());
+    GtkWidget *b = gtk_radio_button_new_with_mnemonic(nullptr, mnemonic_of(utf8(text).c_str()).c_str());
     g_signal_connect(b, "clicked", G_CALLBACK(on_clicked), nullptr);
     g_signal_connect(b, "parent-set", G_CALLBACK(on_radio_parent_set), nullptr);
     return make(K_RADIOBUTTON, id, b);

@@ -66,6 +66,13 @@ constexpr long MAX_SIZE = 16383, MAX_SPACING = 2047;
 inline int size_request(long v) { return v < 0 ? -1 : v > MAX_SIZE ? (int)MAX_SIZE : (int)v; }
 inline int spacing(long v) { return v < 0 ? 0 : v > MAX_SPACING ? (int)MAX_SPACING : (int)v; }
 
+/* Mnemonics: in a program's label "~" marks the mnemonic (Alt + that key),
+   as in every caption of this toolkit: buttons, check boxes, radio buttons,
+   menu items.  mnemonic_of gives GTK's form ("_", a literal underscore
+   doubled), plain_of the program's form back. */
+std::string mnemonic_of(const char *label);
+std::string plain_of(const char *gtk_label);
+
 /* Helpers shared by families */
 /* The view inside a framed scroller that scrolls both ways when needed;
    both shown.  Returns the scroller. */

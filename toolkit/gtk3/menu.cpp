@@ -60,17 +60,6 @@ bool hangs_from(GtkWidget *shell, GtkWidget *menu)
     return false;
 }
 
-/* "~" marks the mnemonic; a literal underscore must not become one. */
-std::string mnemonic_of(const char *title)
-{
-    std::string out;
-    for (const char *p = title; *p; p++) {
-        if (*p == '~') out += '_';
-        else if (*p == '_') out += "__";
-        else out += *p;
-    }
-    return out;
-}
 
 void on_activate(GtkMenuItem *item, gpointer)
 {
@@ -190,9 +179,9 @@ HWND dw_menu_append_item(HMENUI menu, const char *title, unsigned long id, unsig
     if (!*title)
         item = gtk_separator_menu_item_new();
     else if (check)
-        item = gtk_check_menu_item_new_with_mnemonic(mnemonic_of(title).c_str());
+        item = gtk_check_menu_item_new_with_mnemonic(dwi::mnemonic_of(title).c_str());
     else
-        item = gtk_menu_item_new_with_mnemonic(mnemonic_of(title).c_str());
+        item = gtk_menu_item_new_with_mnemonic(dwi::mnemonic_of(title).c_str());
     if (end)
         gtk_menu_shell_append(shell, item);
     else

@@ -668,10 +668,14 @@ void dw_window_set_text(HWND handle, const char *text)
     const char *t = valid.c_str();
     if (GTK_IS_WINDOW(w)) gtk_window_set_title(GTK_WINDOW(w), t);
     else if (GTK_IS_FRAME(w)) gtk_frame_set_label(GTK_FRAME(w), t);
+    else if (GTK_IS_BUTTON(w) && gtk_button_get_use_underline(GTK_BUTTON(w)))
+        gtk_button_set_label(GTK_BUTTON(w), mnemonic_of(t).c_str());
     else if (GTK_IS_BUTTON(w)) gtk_button_set_label(GTK_BUTTON(w), t);
     else if (GTK_IS_LABEL(w)) gtk_label_set_text(GTK_LABEL(w), t);
     else if (GTK_IS_ENTRY(w)) gtk_entry_set_text(GTK_ENTRY(w), t);
     else if (GTK_IS_TEXT_VIEW(w)) gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(w)), t, -1);
+    else if (GTK_IS_MENU_ITEM(w) && gtk_menu_item_get_use_underline(GTK_MENU_ITEM(w)))
+        gtk_menu_item_set_label(GTK_MENU_ITEM(w), mnemonic_of(t).c_str());
     else if (GTK_IS_MENU_ITEM(w)) gtk_menu_item_set_label(GTK_MENU_ITEM(w), t);
     if (o->kind == K_GROUPBOX && o->peer->core && o->peer->core->font) {
         /* a new title label: give it the group box's font again */
@@ -691,6 +695,8 @@ char *dw_window_get_text(HWND handle)
     if (!w) return nullptr;
     if (GTK_IS_WINDOW(w)) return dup_text(gtk_window_get_title(GTK_WINDOW(w)));
     if (GTK_IS_FRAME(w)) return dup_text(gtk_frame_get_label(GTK_FRAME(w)));
+    if (GTK_IS_BUTTON(w) && gtk_button_get_use_underline(GTK_BUTTON(w)))
+        return dup_text(plain_of(gtk_button_get_label(GTK_BUTTON(w))).c_str());
     if (GTK_IS_BUTTON(w)) return dup_text(gtk_button_get_label(GTK_BUTTON(w)));
     if (GTK_IS_LABEL(w)) return dup_text(gtk_label_get_text(GTK_LABEL(w)));
     if (GTK_IS_ENTRY(w)) return dup_text(gtk_entry_get_text(GTK_ENTRY(w)));
@@ -700,6 +706,8 @@ char *dw_window_get_text(HWND handle)
         gtk_text_buffer_get_bounds(b, &s, &e);
         return gtk_text_buffer_get_text(b, &s, &e, TRUE);
     }
+    if (GTK_IS_MENU_ITEM(w) && gtk_menu_item_get_use_underline(GTK_MENU_ITEM(w)))
+        return dup_text(plain_of(gtk_menu_item_get_label(GTK_MENU_ITEM(w))).c_str());
     if (GTK_IS_MENU_ITEM(w)) return dup_text(gtk_menu_item_get_label(GTK_MENU_ITEM(w)));
     return nullptr;
 }
