@@ -61,6 +61,21 @@ bool hangs_from(GtkWidget *shell, GtkWidget *menu)
 }
 
 
+/* A separator the eye finds: the theme draws a faint hairline without room
+   around it (alpha 0.1 of the text colour), so separators get a line of
+   their own and some space. */
+void style_separator(GtkWidget *item)
+{
+    static GtkCssProvider *css = nullptr;
+    if (!css) {
+        css = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(
+            css, "* { min-height: 1px; margin: 4px 0; background-color: alpha(currentColor, 0.35); }", -1, nullptr);
+    }
+    gtk_style_context_add_provider(gtk_widget_get_style_context(item), GTK_STYLE_PROVIDER(css),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+}
+
 void on_activate(GtkMenuItem *item, gpointer)
 {
     /* opening a submenu is no click */
@@ -176,12 +191,14 @@ HWND dw_menu_append_item(HMENUI menu, const char *title, unsigned long id, unsig
     GtkWidget *item;
     dwi::utf8 valid(title);
     title = valid.c_str();
-    if (!*title)
+    if (!*title) {
         item = gtk_separator_menu_item_new();
-    else if (check)
+        style_separator(item);
+    } else if (check) {
         item = gtk_check_menu_item_new_with_mnemonic(dwi::mnemonic_of(title).c_str());
-    else
+    } else {
         item = gtk_menu_item_new_with_mnemonic(dwi::mnemonic_of(title).c_str());
+    }
     if (end)
         gtk_menu_shell_append(shell, item);
     else
