@@ -108,6 +108,31 @@ call connect_doom n, 'DW_SWITCH_PAGE_EVENT', 'notebook'
 call DW_notebook_page_set n, p2
 call check 'notebook', n
 
+/* containers: a click on a column header, a right click and a double
+   click on a row */
+list = 'DW_COLUMN_CLICK_EVENT:click_header DW_ITEM_CONTEXT_EVENT:click_right DW_ITEM_ENTER_EVENT:click_twice'
+do i = 1 to words(list)
+    parse value word(list, i) with event ':' how
+    c = place(event, 'DW_container_new(1, 0)')
+    f.0 = 1; f.1 = !VANTEL.!DW_CFA_STRING; t.0 = 1; t.1 = 'Name'
+    call DW_container_setup c, 'f.', 't.'
+    rows = DW_container_alloc(c, 2)
+    call DW_container_set_item c, rows, 0, 0, 'first'
+    call DW_container_set_item c, rows, 0, 1, 'second'
+    call DW_container_set_row_title rows, 0, 'first'
+    call DW_container_set_row_title rows, 1, 'second'
+    call DW_container_insert c, rows, 2
+    call connect_doom c, event, event
+    call DW_window_show outer.c
+    call settle
+    select
+        when how = 'click_header' then call click 80, 50
+        when how = 'click_right' then 'xdotool mousemove 80 80 click 3'
+        otherwise 'xdotool mousemove 80 80 click --repeat 2 --delay 80 1'
+    end
+    call check event, c
+end
+
 /* a menu item chosen from the keyboard destroys its own menu bar */
 w = place('menu', '')
 bar = DW_menubar_new(w)
@@ -191,5 +216,8 @@ scrollbar                ran: 1 destroy: 0 gone: 1
 listbox                  ran: 1 destroy: 0 gone: 1
 tree                     ran: 1 destroy: 0 gone: 1
 notebook                 ran: 1 destroy: 0 gone: 1
+DW_COLUMN_CLICK_EVENT    ran: 1 destroy: 0 gone: 1
+DW_ITEM_CONTEXT_EVENT    ran: 1 destroy: 0 gone: 1
+DW_ITEM_ENTER_EVENT      ran: 1 destroy: 0 gone: 1
 menu                     ran: 1 destroy: 0 gone: 1
 ==*/
