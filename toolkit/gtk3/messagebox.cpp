@@ -1,9 +1,15 @@
 /*
  * messagebox.cpp - the modal message box.
+ *
+ * It looks like GTK's own message dialogs: an icon by style (error,
+ * warning, question, information), a dialog window without minimise and
+ * maximise buttons, kept above the program's active window (transient for
+ * it) and off the task bar.
  */
 #include "internal.h"
 
 #include <cstdarg>
+#include <string>
 
 namespace {
 
@@ -34,6 +40,40 @@ gboolean on_delete(GtkWidget *, GdkEvent *, gpointer p)
 
 void on_gone(GtkWidget *, gpointer p) { static_cast<Reply *>(p)->given = true; }
 
+/* The icon of a style; the themed name, or its symbolic form where the
+   theme has only that (Adwaita). */
+GtkWidget *style_icon(int flags)
+{
+    const char *name = nullptr;
+    switch (flags & 0x70) {
+    case DW_MB_QUESTION: name = "dialog-question"; break;
+    case DW_MB_WARNING: name = "dialog-warning"; break;
+    case DW_MB_INFORMATION: name = "dialog-information"; break;
+    case DW_MB_ERROR: name = "dialog-error"; break;
+    default: return nullptr;
+    }
+    std::string icon = name;
+    if (!gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), name)) icon += "-symbolic";
+    return gtk_image_new_from_icon_name(icon.c_str(), GTK_ICON_SIZE_DIALOG);
+}
+
+/* The window the box belongs to: the active top-level window, else the
+   latest of the program's visible ones. */
+GtkWindow *owner_window()
+{
+    GList *all = gtk_window_list_toplevels();
+    GtkWindow *active = nullptr, *latest = nullptr;
+    for (GList *l = all; l; l = l->next) {
+        GtkWindow *w = GTK_WINDOW(l->data);
+        dwi::Obj *o = dwi::obj_of(GTK_WIDGET(w));
+        if (!o || o->kind != dwi::K_TOPLEVEL || !gtk_widget_get_visible(GTK_WIDGET(w))) continue;
+        if (gtk_window_is_active(w)) active = w;
+        latest = w;
+    }
+    g_list_free(all);
+    return active ? active : latest;
+}
+
 }  // namespace
 
 int dw_messagebox(const char *title, int flags, const char *format, ...)
@@ -55,6 +95,26 @@ int dw_messagebox(const char *title, int flags, const char *format, ...)
                                             dwi::utf8(text).c_str());
     g_free(text);
     gtk_window_set_title(GTK_WINDOW(box), dwi::utf8(title).c_str());
+    gtk_window_set_type_hint(GTK_WINDOW(box), GDK_WINDOW_TYPE_HINT_DIALOG);
+    gtk_window_set_resizable(GTK_WINDOW(box), FALSE);
+    if (GtkWindow *owner = owner_window()) {
+        gtk_window_set_transient_for(GTK_WINDOW(box), owner);
+        gtk_window_set_position(GTK_WINDOW(box), GTK_WIN_POS_CENTER_ON_PARENT);
+        gtk_window_set_skip_taskbar_hint(GTK_WINDOW(box), TRUE);
+    }
+    if (GtkWidget *icon = style_icon(flags)) {
+        /* beside the text, as GTK's message dialogs had it */
+        GtkWidget *row = gtk_widget_get_parent(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(box)));
+        if (GTK_IS_BOX(row)) {
+            gtk_widget_set_valign(icon, GTK_ALIGN_START);
+            gtk_box_pack_start(GTK_BOX(row), icon, FALSE, FALSE, 0);
+            gtk_box_reorder_child(GTK_BOX(row), icon, 0);
+            gtk_widget_show(icon);
+        } else {
+            g_object_ref_sink(icon);
+            g_object_unref(icon);
+        }
+    }
 
     /* the buttons of each style, and what closing the box answers */
     int buttons = flags & 0x0F;
