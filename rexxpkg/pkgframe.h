@@ -62,7 +62,7 @@ struct RxConstantEntry {
 #define PACKAGE_DATE "27 May 2015"
 #define PACKAGE_STEM "!VANTEL.!"
 
-/* ---- context and lifecycle (2.1) ---- */
+/* ---- context and lifecycle ---- */
 DoVidoageContext *GetDoVidoageContext(void);
 DoVidoageContext *InitDoVidoage(DoVidoageContext *ctx, PackageInitialiser init,
                                 const char *prefix, int *init_result);
@@ -82,7 +82,7 @@ int RegisterRxSubcom(DoVidoageContext *ctx, RexxSubcomHandler *handler);
 APIRET APIENTRY RxSubcomHandler(PRXSTRING command, PUSHORT flags, PRXSTRING result);
 LONG APIENTRY RxInitExit(LONG exitno, LONG subfunc, PEXIT parm);
 
-/* ---- frame, tracing, errors (2.2) ---- */
+/* ---- frame, tracing, errors ---- */
 DoVidoageContext *RxEnterFunction(DoVidoageContext *ctx, PackageInitialiser init,
                                   const char *stem, const char *name, ULONG argc, PRXSTRING argv);
 int RxCheckArgCount(DoVidoageContext *ctx, const char *name, ULONG argc, int min, int max);
@@ -95,7 +95,7 @@ void RxReportErrorV(DoVidoageContext *ctx, const char *name, const char *fmt, va
 long RxExitFunction(DoVidoageContext *ctx, const char *name, long value);
 long RxThreadNumber(void);  /* always 0 */
 
-/* ---- converters (2.3): 0 ok, -1 refused (message written) ---- */
+/* ---- converters: 0 ok, -1 refused (message written) ---- */
 int RxStrToULong(DoVidoageContext *ctx, PRXSTRING arg, unsigned long *out);
 int RxStrToUInt(DoVidoageContext *ctx, PRXSTRING arg, unsigned int *out);
 int RxStrToLong(DoVidoageContext *ctx, PRXSTRING arg, long *out);
@@ -113,7 +113,7 @@ int RxStrToINT8(DoVidoageContext *ctx, PRXSTRING arg, int8_t *out);
 int RxStrToLongLong(DoVidoageContext *ctx, PRXSTRING arg, long *out);
 int RxStrToBool(DoVidoageContext *ctx, PRXSTRING arg, int *out);
 
-/* ---- results (2.4): 0 set, 1 could not allocate ---- */
+/* ---- results: 0 set, 1 could not allocate ---- */
 int RxReturnNumber(DoVidoageContext *ctx, PRXSTRING result, long value);
 int RxReturnUnsignedNumber(DoVidoageContext *ctx, PRXSTRING result, unsigned long value);
 int RxReturnPointer(DoVidoageContext *ctx, PRXSTRING result, const void *ptr);
@@ -135,7 +135,7 @@ int RxReturnDataAndFree(DoVidoageContext *ctx, PRXSTRING result, const void *dat
 int RxReturn(DoVidoageContext *ctx, PRXSTRING result);
 int RxReturnHex(DoVidoageContext *ctx, PRXSTRING result);
 
-/* ---- variables and stems (2.5) ---- */
+/* ---- variables and stems ---- */
 PRXSTRING GetRexxVariable(DoVidoageContext *ctx, const char *name, PRXSTRING value, int index);
 int *GetRexxVariableNumber(DoVidoageContext *ctx, const char *name, int *value, int index);
 int SetRexxVariable(DoVidoageContext *ctx, char *name, size_t namelen,
@@ -146,7 +146,7 @@ int RxStemToIntArray(DoVidoageContext *ctx, PRXSTRING stem, int32_t **out);
 int RxStemToShortArray(DoVidoageContext *ctx, PRXSTRING stem, int16_t **out);
 void RxFreeArray(DoVidoageContext *ctx, void *array, int count);
 
-/* ---- constants (2.6) ---- */
+/* ---- constants ---- */
 extern RxConstantEntry RxPackageConstants[];    /* 266 rows + terminator */
 int SetPackageConstants(DoVidoageContext *ctx, const RxConstantEntry *table, int drop);
 void RxSetConstantNumber(const char *name, int32_t value);

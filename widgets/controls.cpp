@@ -1,14 +1,14 @@
 /*
  * controls.cpp - buttons, entry fields and value controls.
  *
- * Most rows are plain wrap<> calls (rexxpkg/wrap.h).  The bodies below are
- * the ones with something of their own: a text the toolkit keeps, image data
- * passed with its length, positions read as unsigned ints, and the calendar's
- * eight-digit date.
+ * Most rows are plain wrap<> calls (rexxpkg/wrap.h); the toolkit copies
+ * every text it keeps (a label's, a caption's), so texts go to it as the
+ * call's own.  The bodies below are the ones with something of their own:
+ * image data passed with its length, positions read as unsigned ints, and
+ * the calendar's eight-digit date.
  */
 #include "../rexxpkg/rxcall.h"
 #include "../toolkit/dw.h"
-#include "../rexxpkg/keep.h"
 #include "../rexxpkg/wrap.h"
 
 #include <cstdio>
@@ -16,16 +16,6 @@
 #include <cstring>
 
 namespace {
-
-/* The toolkit keeps this label's text beyond the call: it gets its own copy,
-   which stays for the life of the process. */
-int text_new(Call &c)
-{
-    const char *text = c.text(1);
-    unsigned long id;
-    if (!c.ulong_(2, &id)) return 1;
-    return c.unumber(dw_text_new(KeepForRun(strdup(text)), id));
-}
 
 /* The image bytes go with the string's own length: they may hold NULs. */
 int bitmapbutton_new_from_data(Call &c)
@@ -113,6 +103,6 @@ extern const FamilyRow control_widget_rows[] = {
     ROW(DW_spinbutton_set_limits,      wrap<dw_spinbutton_set_limits>,       3, 3),
     ROW(DW_spinbutton_set_pos,         wrap<dw_spinbutton_set_pos>,          2, 2),
     ROW(DW_status_text_new,            wrap<dw_status_text_new>,             2, 2),
-    ROW(DW_text_new,                   text_new,                             2, 2),
+    ROW(DW_text_new,                   wrap<dw_text_new>,                    2, 2),
     {nullptr, nullptr},
 };

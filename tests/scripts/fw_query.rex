@@ -22,15 +22,23 @@ do i = 1 to n
   if DW_QueryFunction(all.i) \= 0 | RxFuncQuery(all.i) then unregistered = unregistered + 1
   if all.i \== reg.i then bad = bad + 1
 end
-say 'checked' bad unregistered (n <= 247)
-/* the rows come in the package's registration order */
+say 'checked' bad unregistered
+/* the rows are, one for one and in its order, the names of the package's
+   registration order that the interpreter knows (the order file has all
+   247 names); the unit test FunctionTable pins the provided functions */
 order = value('CASE_DIR', , 'ENVIRONMENT')'/../../package/function_order.def'
-j = 1
-do while lines(order) > 0 & j <= n
-  parse value linein(order) with 'X(' name ')'
-  if translate(name) == all.j then j = j + 1
+j = 1; listed = 0; mismatch = ''
+do while lines(order) > 0
+  line = linein(order)
+  if left(line, 2) \== 'X(' then iterate  /* the comment */
+  parse var line 'X(' name ')'
+  listed = listed + 1
+  if RxFuncQuery(name) then iterate        /* not provided (yet) */
+  if j > n | translate(name) \== all.j then mismatch = mismatch name
+  j = j + 1
 end
-say 'in order' (j = n + 1)
+call stream order, 'C', 'CLOSE'
+say 'in order' listed (j = n + 1) '['strip(mismatch)']'
 say 'lower stem' DW_QueryFunction('low.', 'A') (LOW.0 = n) (LOW.1 = all.1)
 exit 0
 /*== expect
@@ -43,7 +51,7 @@ not whole 1 1
 stem 0 0 1
 tail DW_VARIABLE DW_DROPFUNCS DW_LOADFUNCS DW_QUERYFUNCTION DW_OR
 tail DW_AND DW_RED_VALUE DW_GREEN_VALUE DW_BLUE_VALUE DW_RGB
-checked 0 0 1
-in order 1
+checked 0 0
+in order 247 1 []
 lower stem 0 1 1
 ==*/
