@@ -199,9 +199,10 @@ TEST_F(Mle, HugeTextGoesInAndOutUnchanged)
 
 }  // namespace
 
-/* The line a program asks for comes into view once the loop runs, also
-   straight after a large import (GTK has not measured the new lines yet)
-   and inside freeze and thaw. */
+/* The line a program asks for is in view in the next picture GTK draws,
+   also straight after a large import (GTK has not measured the new lines
+   yet), with word wrap, and inside freeze and thaw; a view not shown yet
+   shows it once it is. */
 class MleScroll : public Mle {
 protected:
     HWND win = 0;
@@ -221,15 +222,21 @@ protected:
         for (int i = 0; i < n; ++i) all += "line " + std::to_string(i) + "\n";
         dw_mle_import(mle, all.c_str(), -1);
     }
-    /* the loop runs (GTK lays out and scrolls with its frame clock) until
-       the line is in view: true, or false when it is not after 3 seconds */
-    bool shows(int line)
+    /* the loop runs until GTK has drawn the view once more: true when the
+       line is in view in that picture */
+    static gboolean drawn(GtkWidget *, cairo_t *, gpointer p)
     {
-        for (int i = 0; i < 300; ++i) {
-            if (line_in_view(line)) return true;
-            dw_main_iteration();
-        }
-        return line_in_view(line);
+        *static_cast<bool *>(p) = true;
+        return FALSE;
+    }
+    bool shows_when_drawn(int line)
+    {
+        GtkWidget *view = inner_of(get(mle));
+        bool done = false;
+        gulong id = g_signal_connect(view, "draw", G_CALLBACK(drawn), &done);
+        for (int i = 0; i < 300 && !done; ++i) dw_main_iteration();
+        g_signal_handler_disconnect(view, id);
+        return done && line_in_view(line);
     }
     bool line_in_view(int line)
     {
@@ -244,31 +251,13 @@ protected:
     }
 };
 
-TEST_F(MleScroll, SetVisibleRightAfterImport)
-{
-    import_lines(3000);
-    dw_mle_set_visible(mle, 2500);
-    EXPECT_TRUE(shows(2500));
-}
-
-TEST_F(MleScroll, SetCursorRightAfterImport)
-{
-    import_lines(3000);
-    dw_mle_set_cursor(mle, 2700 * 10);   /* a position on a line near 2500 */
-    GtkTextIter it;
-    GtkTextBuffer *b = gtk_text_view_get_buffer(GTK_TEXT_VIEW(inner_of(get(mle))));
-    gtk_text_buffer_get_iter_at_mark(b, &it, gtk_text_buffer_get_insert(b));
-    EXPECT_GT(gtk_text_iter_get_line(&it), 2000);
-    EXPECT_TRUE(shows(gtk_text_iter_get_line(&it)));
-}
-
 TEST_F(MleScroll, SetVisibleInsideFreezeAfterImport)
 {
     dw_mle_freeze(mle);
     import_lines(3000);
     dw_mle_set_visible(mle, 2000);
     dw_mle_thaw(mle);
-    EXPECT_TRUE(shows(2000));
+    EXPECT_TRUE(shows_when_drawn(2000));
 }
 
 TEST(MleScrollEarly, SetVisibleBeforeTheWindowIsShown)
@@ -308,5 +297,18 @@ TEST_F(MleScroll, SetCursorRightAfterImportWithWordWrap)
     GtkTextIter it;
     GtkTextBuffer *b = gtk_text_view_get_buffer(GTK_TEXT_VIEW(inner_of(get(mle))));
     gtk_text_buffer_get_iter_at_mark(b, &it, gtk_text_buffer_get_insert(b));
-    EXPECT_TRUE(shows(gtk_text_iter_get_line(&it)));
+    EXPECT_TRUE(shows_when_drawn(gtk_text_iter_get_line(&it)));
+}
+
+TEST_F(MleScroll, InViewAtTheFirstDrawAfterImport)
+{
+    import_lines(3000);
+    dw_mle_set_visible(mle, 2500);
+    EXPECT_TRUE(shows_when_drawn(2500));
+    import_lines(3000);
+    dw_mle_set_cursor(mle, 5500 * 10);
+    GtkTextIter it;
+    GtkTextBuffer *b = gtk_text_view_get_buffer(GTK_TEXT_VIEW(inner_of(get(mle))));
+    gtk_text_buffer_get_iter_at_mark(b, &it, gtk_text_buffer_get_insert(b));
+    EXPECT_TRUE(shows_when_drawn(gtk_text_iter_get_line(&it)));
 }

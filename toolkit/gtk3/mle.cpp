@@ -86,16 +86,32 @@ long byte_size(Mle *m)
     return m->bytes = n;
 }
 
-/* Scrolls to what the program asked to see (not while frozen). */
+/* Scrolls to what the program asked to see (not while frozen).  A shown
+   view scrolls at once, by the line heights GTK knows now (measured or
+   estimated), so that the next picture already shows the place; one not
+   shown yet leaves it to GTK's own scroll once it is laid out. */
 void follow(Mle *m)
 {
-    if (m->frozen) return;
-    if (m->follow == Mle::LINE) {
-        if (GtkTextMark *mark = gtk_text_buffer_get_mark(m->buffer, VISIBLE_MARK))
-            gtk_text_view_scroll_to_mark(m->view, mark, 0.0, TRUE, 0.0, 0.0);   /* the line at the top */
-    } else if (m->follow == Mle::CURSOR) {
-        gtk_text_view_scroll_to_mark(m->view, gtk_text_buffer_get_insert(m->buffer), 0.0, FALSE, 0.0, 0.0);
+    if (m->frozen || m->follow == Mle::NOTHING) return;
+    GtkTextMark *mark = m->follow == Mle::LINE ? gtk_text_buffer_get_mark(m->buffer, VISIBLE_MARK)
+                                               : gtk_text_buffer_get_insert(m->buffer);
+    if (!mark) return;
+    bool top = m->follow == Mle::LINE;   /* the line at the top; the cursor anywhere in view */
+    if (!gtk_widget_get_mapped(GTK_WIDGET(m->view))) {
+        gtk_text_view_scroll_to_mark(m->view, mark, 0.0, top, 0.0, 0.0);
+        return;
     }
+    GtkTextIter it;
+    gtk_text_buffer_get_iter_at_mark(m->buffer, &it, mark);
+    int y, height;
+    gtk_text_view_get_line_yrange(m->view, &it, &y, &height);
+    double value = gtk_adjustment_get_value(m->vadj), page = gtk_adjustment_get_page_size(m->vadj);
+    double target = value;
+    if (top || y < value) target = y;
+    else if (y + height > value + page) target = y + height - page;
+    double highest = gtk_adjustment_get_upper(m->vadj) - page;
+    target = std::max(gtk_adjustment_get_lower(m->vadj), std::min(target, highest));
+    if (target != value) gtk_adjustment_set_value(m->vadj, target);
 }
 
 /* Asks to see the line (LINE) or the cursor: now, or at the last thaw. */
