@@ -802,26 +802,37 @@ gboolean report_waiting(gpointer fd)
    then only waits, in dw_main, in a message box ("msgbox"), in a dialog
    ("dialog") or in a sleep ("sleep"), before any test runs, says so on the
    file descriptor TOOLKIT_CORE_READY_FD, and ends with status 40 + the
-   number of checks that held once interrupted. */
+   number of checks that held once interrupted.  It runs as a test
+   environment, once every static object of the program has been made. */
+struct Child : ::testing::Environment {
+    std::string mode;
+    explicit Child(const char *m) : mode(m) {}
+    void SetUp() override
+    {
+        signal(SIGTERM, interrupting_handler);
+        if (dw_init(1, 0, nullptr) != DW_ERROR_NONE) _exit(3);
+        const char *ready = getenv("TOOLKIT_CORE_READY_FD");
+        g_idle_add(report_waiting, GINT_TO_POINTER(ready ? atoi(ready) : -1));
+        if (mode == "msgbox") dw_messagebox("wait", DW_MB_OK, "waiting");
+        else if (mode == "dialog") dw_dialog_wait(dw_dialog_new(nullptr));
+        else if (mode == "sleep") dw_main_sleep(60000);
+        else dw_main();
+        int held = 1;                       /* the loop returned */
+        /* still interrupted: the next loop returns at once as well */
+        dw_main_sleep(60000);
+        held += dw_interrupted();
+        dw_interrupt_clear();
+        dw_main_sleep(1);
+        held += !dw_interrupted();
+        _exit(40 + held);
+    }
+};
+
 const bool child_mode = [] {
     const char *mode = getenv("TOOLKIT_CORE_CHILD");
     if (!mode) return false;
-    signal(SIGTERM, interrupting_handler);
-    if (dw_init(1, 0, nullptr) != DW_ERROR_NONE) _exit(3);
-    const char *ready = getenv("TOOLKIT_CORE_READY_FD");
-    g_idle_add(report_waiting, GINT_TO_POINTER(ready ? atoi(ready) : -1));
-    if (strcmp(mode, "msgbox") == 0) dw_messagebox("wait", DW_MB_OK, "waiting");
-    else if (strcmp(mode, "dialog") == 0) dw_dialog_wait(dw_dialog_new(nullptr));
-    else if (strcmp(mode, "sleep") == 0) dw_main_sleep(60000);
-    else dw_main();
-    int held = 1;                       /* the loop returned */
-    /* still interrupted: the next loop returns at once as well */
-    dw_main_sleep(60000);
-    held += dw_interrupted();
-    dw_interrupt_clear();
-    dw_main_sleep(1);
-    held += !dw_interrupted();
-    _exit(40 + held);
+    ::testing::AddGlobalTestEnvironment(new Child(mode));
+    return true;
 }();
 }  // namespace
 
