@@ -77,7 +77,17 @@ void destroy_widget(Obj *o)
     }
     o->kind = K_DEAD;                    /* the handle is gone for the program ... */
     o->conns.clear();                    /* ... and raises nothing more */
+    destroy_later(w);
+}
+
+bool destroy_later(GtkWidget *w)
+{
+    if (!delivering()) {
+        gtk_widget_destroy(w);
+        return false;
+    }
     doomed.push_back(GTK_WIDGET(g_object_ref(w)));   /* held: a parent may go first */
+    return true;
 }
 
 HWND add(Kind kind, GtkWidget *widget, GtkWidget *inner, void *ext, void (*free_ext)(void *))

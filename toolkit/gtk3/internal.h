@@ -47,6 +47,10 @@ void release_core(Obj *o);
    destroys the widget only after the deliveries have returned.  Every
    family destroys the widgets of its objects through this. */
 void destroy_widget(Obj *o);
+/* The same for a widget of a family's own that is no object (a notebook
+   page's holder): destroyed now, or, while a delivery runs, once the
+   deliveries have returned (true then). */
+bool destroy_later(GtkWidget *w);
 
 HWND add(Kind kind, GtkWidget *widget, GtkWidget *inner = nullptr, void *ext = nullptr,
          void (*free_ext)(void *) = nullptr);

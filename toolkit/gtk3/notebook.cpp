@@ -132,9 +132,12 @@ void dw_notebook_pack(HWND handle, unsigned long pageid, HWND page)
 
 void dw_notebook_page_destroy(HWND handle, unsigned int pageid)
 {
-    GtkNotebook *nb = notebook_of(handle);
-    int index;
-    if (holder_of(nb, pageid, &index)) gtk_notebook_remove_page(nb, index);
+    GtkWidget *holder = holder_of(notebook_of(handle), pageid);
+    if (!holder) return;
+    /* the id is gone at once; inside an event (the notebook's own
+       switch-page, say) the page itself goes once the event is over */
+    g_object_set_data(G_OBJECT(holder), PAGE_ID_KEY, nullptr);
+    dwi::destroy_later(holder);   /* a page's widget is removed from its notebook as it is destroyed */
 }
 
 unsigned long dw_notebook_page_get(HWND handle)
