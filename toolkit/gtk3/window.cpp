@@ -72,6 +72,20 @@ gboolean on_toplevel_configure(GtkWidget *, GdkEventConfigure *, gpointer h)
     return FALSE;
 }
 
+/* A window finds the mnemonic of a key press through a table of key codes
+   that GTK makes again only from an idle callback once a mnemonic has
+   changed (a caption set, a control packed).  Key presses are handled before
+   idle callbacks, so a press already waiting then would be looked up in the
+   table of the old captions: the new letter would do nothing.  Dropping
+   the table ("keys-changed") when a key comes with the mnemonic modifier
+   makes GTK look the key up among the mnemonics as they are now. */
+gboolean on_toplevel_key(GtkWidget *win, GdkEventKey *e, gpointer)
+{
+    GdkModifierType m = gtk_window_get_mnemonic_modifier(GTK_WINDOW(win));
+    if (m && (e->state & m) == m) g_signal_emit_by_name(win, "keys-changed");
+    return FALSE;
+}
+
 /* ---- texts ------------------------------------------------------------ */
 
 /* The widget carrying a window's text, or null. */
@@ -327,6 +341,7 @@ HWND dw_window_new(HWND owner, const char *title, unsigned long flags)
     gtk_widget_show(box);
     HWND h = add(K_TOPLEVEL, win, box);
     g_signal_connect(win, "configure-event", G_CALLBACK(on_toplevel_configure), GUINT_TO_POINTER(h));
+    g_signal_connect(win, "key-press-event", G_CALLBACK(on_toplevel_key), nullptr);
     return h;
 }
 
