@@ -34,6 +34,7 @@ constexpr bool numbered_in_order()
     return true;
 }
 static_assert(numbered_in_order(), "DW_SIGNAL_LIST rows are numbered in order from 0");
+static_assert(S_COUNT <= 32, "Obj::hooked keeps one bit per signal");
 
 int signal_of(const char *name)
 {
