@@ -132,8 +132,8 @@ RxConstantEntry RxPackageConstants[] = {
     NUM("DW_CLR_PINK", 13),
     NUM("DW_CLR_CYAN", 14),
     NUM("DW_CLR_WHITE", 15),
-    NUM("DW_CLR_DEFAULT", 16),
-    NUM("DW_CLR_TRANSPARENT", 251658240),
+    DWK(DW_CLR_DEFAULT),
+    DWK(DW_CLR_TRANSPARENT),
     /* Event types */
     DW_SIGNAL_LIST(EVENT)
     /* Orientation */
@@ -188,10 +188,10 @@ RxConstantEntry RxPackageConstants[] = {
     NUM("DW_MULTIPLE_SELECTION", 1),
     NUM("DW_SINGLE_SELECTION", 0),
     /* Drawing */
-    NUM("DW_DRAW_DEFAULT", 0),
-    NUM("DW_DRAW_FILL", 1),
-    NUM("DW_DRAW_FULL", 2),
-    NUM("DW_DRAW_NOAA", 4),
+    DWK(DW_DRAW_DEFAULT),
+    DWK(DW_DRAW_FILL),
+    DWK(DW_DRAW_FULL),
+    DWK(DW_DRAW_NOAA),
     NUM("DW_FILL", 1),
     NUM("DW_DONT_FILL", 0),
     /* Message boxes */

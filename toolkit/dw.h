@@ -29,6 +29,7 @@ typedef uint32_t HMENUI;      /* a menu (popup or pulldown) or a menu bar */
 typedef uint32_t HTREEITEM;   /* an item of a tree */
 typedef uint32_t HICN;        /* an icon (image) */
 typedef uint32_t DWDialog;    /* a dialog waiting point */
+typedef uint32_t HPIXMAP;     /* an off-screen image */
 
 #define DW_DESKTOP_HANDLE ((HWND)1)
 
@@ -481,5 +482,80 @@ void dw_window_set_bitmap(HWND handle, unsigned long id, const char *filename);
 void dw_window_set_bitmap_from_data(HWND handle, unsigned long id, const char *data, int len);
 HICN dw_icon_load_from_file(const char *filename);
 HICN dw_icon_load_from_data(const char *data, int len);
+
+/* ------------------------------------------------------------------ */
+/* Drawing: render areas, pixmaps, colours and fonts                   */
+/* ------------------------------------------------------------------ */
+
+/* A render area is a control that keeps what is drawn on it: drawing works
+ * at any time (inside its "expose_event" callbacks and outside them, from a
+ * click or a timer) and what was drawn stays through hiding, covering and
+ * showing again.  Before it has a size, what is drawn is kept within the
+ * size it was packed with.  Its "expose_event" callbacks run before the kept
+ * picture goes to the screen, so what they draw shows at once.
+ *
+ * A pixmap is an off-screen image with an alpha channel, a handle of its own
+ * kind.  New pixmaps are fully transparent.
+ *
+ * Every drawing call takes a render area and a pixmap: a pixmap other than 0
+ * is the target (it must be alive), else the render area.  Coordinates are
+ * pixels from the top left corner; lines and outlines are one pixel wide and
+ * cover both end points.  Drawing uses the current colours: the foreground
+ * for points, lines, shapes and text (DW_CLR_DEFAULT: black,
+ * DW_CLR_TRANSPARENT: nothing), the background behind text (DW_CLR_DEFAULT
+ * and DW_CLR_TRANSPARENT: none).  Colours are palette indexes 0 to 15 or
+ * direct colours 0xF0bbggrr (DW_RGB_).  Text uses the font of the render
+ * area, or of the window a pixmap was made for while that window lives, else
+ * the default font. */
+#define DW_RGB_(r, g, b) (0xF0000000UL | (unsigned long)(r) | ((unsigned long)(g) << 8) | ((unsigned long)(b) << 16))
+enum { DW_CLR_DEFAULT = 16, DW_CLR_TRANSPARENT = 0x0F000000 };
+/* fill flags of dw_draw_rect and dw_draw_polygon (DW_DRAW_FULL is accepted
+   and has no effect on them) */
+enum { DW_DRAW_DEFAULT = 0, DW_DRAW_FILL = 1, DW_DRAW_FULL = 2, DW_DRAW_NOAA = 4 };
+
+HWND dw_render_new(unsigned long id);
+void dw_draw_point(HWND handle, HPIXMAP pixmap, int x, int y);
+void dw_draw_line(HWND handle, HPIXMAP pixmap, int x1, int y1, int x2, int y2);
+void dw_draw_rect(HWND handle, HPIXMAP pixmap, int fill, int x, int y, int width, int height);
+void dw_draw_polygon(HWND handle, HPIXMAP pixmap, int fill, int npoints, const int *x, const int *y);
+void dw_draw_text(HWND handle, HPIXMAP pixmap, int x, int y, const char *text);   /* x, y: top left */
+/* Size in pixels of the text in the font that dw_draw_text would use; 0 0
+   for a bad target. */
+void dw_font_text_extents_get(HWND handle, HPIXMAP pixmap, const char *text, int *width, int *height);
+
+/* handle: the window the pixmap is made for (its font is the pixmap's), or
+   0; any other value that is no live window fails.  Sizes 1 to 32767; the
+   depth is taken as given by the screen.  Files and data are PNG, JPEG,
+   BMP, XPM, ICO or any other image that gdk-pixbuf reads; their alpha is
+   kept.  0 on failure. */
+HPIXMAP dw_pixmap_new(HWND handle, unsigned long width, unsigned long height, int depth);
+HPIXMAP dw_pixmap_new_from_file(HWND handle, const char *filename);
+HPIXMAP dw_pixmap_new_from_data(HWND handle, const char *data, int len);
+/* Copies width x height pixels from (xsrc, ysrc) of the source (a pixmap,
+   or else a render area) to (xdest, ydest) of the destination, blended by
+   their alpha; pixels of a source pixmap's transparent colour are left
+   out.  Source and destination may be the same. */
+void dw_pixmap_bitblt(HWND dest, HPIXMAP destp, int xdest, int ydest, int width, int height,
+                      HWND src, HPIXMAP srcp, int xsrc, int ysrc);
+/* Opaque pixels of exactly this colour are left out when the pixmap is the
+   source of dw_pixmap_bitblt; DW_CLR_DEFAULT or DW_CLR_TRANSPARENT: none. */
+void dw_pixmap_set_transparent_color(HPIXMAP pixmap, unsigned long color);
+void dw_pixmap_destroy(HPIXMAP pixmap);
+unsigned long dw_pixmap_width(HPIXMAP pixmap);    /* 0 for a bad pixmap */
+unsigned long dw_pixmap_height(HPIXMAP pixmap);
+
+void dw_color_foreground_set(unsigned long value);
+void dw_color_background_set(unsigned long value);
+unsigned long dw_color_depth_get(void);           /* bits per pixel of the screen */
+/* Modal colour chooser starting at value; returns the colour chosen (a
+   direct colour), or value itself when the user cancels. */
+unsigned long dw_color_choose(unsigned long value);
+/* The font of every window that sets none of its own (and of pixmaps made
+   for no window); "" goes back to the system's font. */
+void dw_font_set_default(const char *fontname);
+/* Modal font chooser starting at currfont (nullptr: the system's font);
+   returns the font chosen ("size.name", release with dw_free), or nullptr
+   when the user cancels. */
+char *dw_font_choose(const char *currfont);
 
 #endif

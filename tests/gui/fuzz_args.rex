@@ -10,7 +10,7 @@ call DW_window_destroy dead
 big = copies('x', 70000)
 /* calls that wait for the user or end the program */
 skip = 'DW_MAIN DW_DIALOG_WAIT DW_EXIT DW_MESSAGEBOX DW_MAIN_SLEEP DW_SHUTDOWN',
-       'DW_DROPFUNCS DW_MENU_POPUP DW_WINDOW_CAPTURE'
+       'DW_DROPFUNCS DW_MENU_POPUP DW_WINDOW_CAPTURE DW_COLOR_CHOOSE DW_FONT_CHOOSE'
 lists = '|' ||,
         "|'x'" ||,
         '|0' ||,

@@ -15,6 +15,7 @@
 
 #include <gtk/gtk.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,12 @@ Obj *obj_of(GtkWidget *w);              /* object whose outer or inner widget is
 /* Runs the GLib loop until done is set (true) or the toolkit is
    interrupted (false).  Every loop of the toolkit is one of these. */
 bool run_until(const bool &done);
+
+/* Runs a dialog modally (above the program's active window) until it
+   answers, is closed or the toolkit is interrupted; take, when given, sees
+   the response before the dialog is destroyed.  Returns the response,
+   GTK_RESPONSE_NONE when there was none.  In messagebox.cpp. */
+int run_dialog(GtkWidget *dialog, const std::function<void(int response)> &take);
 
 /* Numbers from programs that become GTK sizes.  GTK keeps margins in 16
    bits and X windows are at most 32767 pixels wide; a window adds up the
@@ -108,6 +115,14 @@ GtkTreeModel *list_model_new(const ListModelOps *ops, void *owner);
 void list_model_orphan(GtkTreeModel *model);     /* the owner is gone: no rows from now on */
 enum ListRowChange { ROW_INSERTED, ROW_CHANGED, ROW_DELETED };
 void list_row_signal(GtkTreeModel *model, size_t row, ListRowChange what);
+
+/* Font names (toolkit/gtk3/window.cpp): "12.Sans" (size, dot, name) or a
+   Pango name into a description (the caller frees it; null for a size out
+   of range); a description back into "size.name" (g_strdup'ed); CSS
+   declarations for a description. */
+PangoFontDescription *parse_font(const char *name);
+char *font_name(const PangoFontDescription *d);
+std::string css_font(const PangoFontDescription *d);
 
 /* ---- controls (toolkit/gtk3/controls.cpp) ----
    Combo box items, for the list box calls on a K_COMBOBOX handle.  Each

@@ -1,5 +1,7 @@
 /*
- * messagebox.cpp - the modal message box.
+ * messagebox.cpp - the modal message box, and the running of every modal
+ * dialog of the toolkit (run_dialog, also for the colour and font
+ * choosers).
  *
  * It looks like GTK's own message dialogs: an icon by style (error,
  * warning, question, information), a dialog window without minimise and
@@ -9,6 +11,7 @@
 #include "internal.h"
 
 #include <cstdarg>
+#include <functional>
 #include <string>
 
 namespace {
@@ -76,6 +79,32 @@ GtkWindow *owner_window()
 
 }  // namespace
 
+int dwi::run_dialog(GtkWidget *dialog, const std::function<void(int)> &take)
+{
+    gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    if (GtkWindow *owner = owner_window()) {
+        gtk_window_set_transient_for(GTK_WINDOW(dialog), owner);
+        gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER_ON_PARENT);
+        gtk_window_set_skip_taskbar_hint(GTK_WINDOW(dialog), TRUE);
+    }
+    /* the toolkit's own loop (not gtk_dialog_run's), so that an
+       interruption ends the wait like any other */
+    Reply reply = {GTK_RESPONSE_NONE, false};
+    g_object_ref(dialog);
+    g_signal_connect(dialog, "response", G_CALLBACK(on_response), &reply);
+    g_signal_connect(dialog, "delete-event", G_CALLBACK(on_delete), &reply);
+    g_signal_connect(dialog, "destroy", G_CALLBACK(on_gone), &reply);
+    gtk_widget_show(dialog);
+    run_until(reply.given);
+    g_signal_handlers_disconnect_by_data(dialog, &reply);
+    if (take) take(reply.response);
+    gtk_widget_destroy(dialog);
+    g_object_unref(dialog);
+    /* off the screen at once, also when the program goes on working */
+    gdk_display_flush(gdk_display_get_default());
+    return reply.response;
+}
+
 int dw_messagebox(const char *title, int flags, const char *format, ...)
 {
     if (!dwi::ready() || !format) return DW_MB_RETURN_OK;
@@ -97,11 +126,6 @@ int dw_messagebox(const char *title, int flags, const char *format, ...)
     gtk_window_set_title(GTK_WINDOW(box), dwi::utf8(title).c_str());
     gtk_window_set_type_hint(GTK_WINDOW(box), GDK_WINDOW_TYPE_HINT_DIALOG);
     gtk_window_set_resizable(GTK_WINDOW(box), FALSE);
-    if (GtkWindow *owner = owner_window()) {
-        gtk_window_set_transient_for(GTK_WINDOW(box), owner);
-        gtk_window_set_position(GTK_WINDOW(box), GTK_WIN_POS_CENTER_ON_PARENT);
-        gtk_window_set_skip_taskbar_hint(GTK_WINDOW(box), TRUE);
-    }
     if (GtkWidget *icon = style_icon(flags)) {
         /* beside the text, as GTK's message dialogs had it */
         GtkWidget *row = gtk_widget_get_parent(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(box)));
@@ -138,19 +162,7 @@ int dw_messagebox(const char *title, int flags, const char *format, ...)
         {GTK_RESPONSE_NO, DW_MB_RETURN_NO},
         {GTK_RESPONSE_CANCEL, DW_MB_RETURN_CANCEL},
     };
-    /* the toolkit's own loop (not gtk_dialog_run's), so that an
-       interruption ends the wait like any other */
-    Reply reply = {GTK_RESPONSE_NONE, false};
-    g_object_ref(box);
-    g_signal_connect(box, "response", G_CALLBACK(on_response), &reply);
-    g_signal_connect(box, "delete-event", G_CALLBACK(on_delete), &reply);
-    g_signal_connect(box, "destroy", G_CALLBACK(on_gone), &reply);
-    gtk_widget_show(box);
-    dwi::run_until(reply.given);
-    g_signal_handlers_disconnect_by_data(box, &reply);
-    gtk_widget_destroy(box);
-    g_object_unref(box);
-    int response = reply.response;
+    int response = dwi::run_dialog(box, nullptr);
     for (const Answer &a : answers)
         if (a.response == response) return a.answer;
     return closed;
