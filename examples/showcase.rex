@@ -13,6 +13,9 @@
  *   Files    the current directory in a filesystem view (icons, sizes,
  *            dates and times) under a bitmap; Enter or a double click on a
  *            row, a right click and a click on a column title are reported
+ *   Drawing  a render area with a live chart drawn from a timer into a
+ *            pixmap and copied onto the area; a click marks the spot under
+ *            the pointer; the colour and font choosers restyle the chart
  *
  * A timer updates the title every second.  The menu bar switches pages,
  * toggles the seconds in the title and ends the program; so do closing the
@@ -60,7 +63,7 @@ call DW_box_pack_start app.window, outer, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 0
 app.notebook = DW_notebook_new(1, !VANTEL.!DW_TAB_TO_BOTTOM)
 call DW_box_pack_start outer, app.notebook, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 0
 /* every page gets an id from the notebook, a tab text and one box */
-pages = 'Boxes Buttons Lists Tree Text Files'
+pages = 'Boxes Buttons Lists Tree Text Files Drawing'
 /* (page.BOXES is page.Boxes in the program text: symbols are upper case) */
 do i = 1 to words(pages)
     name = word(pages, i)
@@ -214,7 +217,33 @@ call FillFiles
 call DW_container_set_stripe app.files, !VANTEL.!DW_CLR_DEFAULT, !VANTEL.!DW_CLR_PALEGRAY
 
 /* ---------------------------------------------------------------- */
-/* 9. Bottom row: a status line and a Quit button                    */
+/* 9. Page "Drawing": a live chart and marks where the user clicks   */
+/* ---------------------------------------------------------------- */
+/* The chart is drawn into a pixmap (an off-screen picture) on every
+   tick of its timer and copied onto the render area in one go, so it
+   never flickers.  A render area keeps what was drawn on it, and it asks
+   the program to draw (the expose event) when it needs more, for example
+   after it grew. */
+app.chart = DW_render_new(701)
+call DW_box_pack_start page.Drawing, app.chart, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 4
+app.picture = 0
+app.line_colour = !VANTEL.!DW_CLR_BLUE
+app.samples = 60
+do i = 1 to app.samples
+    app.sample.i = 50
+end
+app.marks = 0
+row = DW_box_new(!VANTEL.!DW_HORZ)
+call DW_box_pack_start page.Drawing, row, 0, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 0
+colourbutton = DW_button_new('Line colour...', 702)
+call DW_box_pack_start row, colourbutton, auto, auto, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 4
+fontbutton = DW_button_new('Font...', 703)
+call DW_box_pack_start row, fontbutton, auto, auto, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 4
+call DW_box_pack_start row, DW_text_new('Click the chart to mark a spot.', 0), auto, auto, grow,,
+                       !VANTEL.!DW_DONT_EXPAND_VERT, 4
+
+/* ---------------------------------------------------------------- */
+/* 10. Bottom row: a status line and a Quit button                   */
 /* ---------------------------------------------------------------- */
 bottom = DW_box_new(!VANTEL.!DW_HORZ)
 call DW_box_pack_end outer, bottom, 0, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 0
@@ -224,7 +253,7 @@ quit = DW_button_new('Quit', 101)
 call DW_box_pack_end bottom, quit, 90, auto, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 2
 
 /* ---------------------------------------------------------------- */
-/* 10. The menu bar                                                   */
+/* 11. The menu bar                                                  */
 /* ---------------------------------------------------------------- */
 /* "~" marks the letter that opens a menu with Alt; an item with the id
    DW_MENU_POPUP opens the menu given as its last argument */
@@ -253,7 +282,7 @@ call DW_signal_connect item, !VANTEL.!DW_CLICKED_EVENT, 'About'
 call DW_menu_append_item bar, '~Help', !VANTEL.!DW_MENU_POPUP, 0, !VANTEL.!DW_MENU_END, 0, help
 
 /* ---------------------------------------------------------------- */
-/* 11. Events and the timer                                          */
+/* 12. Events and the timers                                         */
 /* ---------------------------------------------------------------- */
 call DW_signal_connect app.button, !VANTEL.!DW_CLICKED_EVENT, 'Clicked'
 call DW_signal_connect quit, !VANTEL.!DW_CLICKED_EVENT, 'Finish'
@@ -274,15 +303,22 @@ call DW_signal_connect app.files, !VANTEL.!DW_ITEM_ENTER_EVENT, 'FileOpened'
 call DW_signal_connect app.files, !VANTEL.!DW_ITEM_CONTEXT_EVENT, 'FileMenu'
 call DW_signal_connect app.files, !VANTEL.!DW_COLUMN_CLICK_EVENT, 'FileColumn'
 timer = DW_timer_connect(1000, 'Tick')
+call DW_signal_connect app.chart, !VANTEL.!DW_CONFIGURE_EVENT, 'ChartResized'
+call DW_signal_connect app.chart, !VANTEL.!DW_EXPOSE_EVENT, 'ChartExposed'
+call DW_signal_connect app.chart, !VANTEL.!DW_BUTTON_PRESS_EVENT, 'ChartClicked'
+call DW_signal_connect colourbutton, !VANTEL.!DW_CLICKED_EVENT, 'ChooseColour'
+call DW_signal_connect fontbutton, !VANTEL.!DW_CLICKED_EVENT, 'ChooseFont'
+charttimer = DW_timer_connect(200, 'ChartTick')
 
 /* ---------------------------------------------------------------- */
-/* 12. Show the window and run until it is closed                    */
+/* 13. Show the window and run until it is closed                    */
 /* ---------------------------------------------------------------- */
 call DW_window_set_pos_size app.window, 100, 100, 560, 300
 call DW_window_show app.window
 call DW_main
 
 call DW_timer_disconnect timer
+call DW_timer_disconnect charttimer
 say 'Window' app.geometry 'closed after' app.seconds 'seconds and' app.clicks 'clicks.'
 call DW_window_destroy app.window
 exit 0
@@ -473,3 +509,97 @@ Xpm: procedure
         rows = rows '"'line'"' || word(', ', (y = n - 1) + 1)
     end
     return '/* XPM */ static char *image[] = { "'n n '5 1",' colours rows '};'
+
+/* ---- the chart ---- */
+
+/* the area has a new size: a new pixmap of that size */
+ChartResized: procedure expose app. !VANTEL.
+    parse arg area, width, height
+    if app.picture \= 0 then call DW_pixmap_destroy app.picture
+    app.picture = DW_pixmap_new(area, width, height, 0)
+    call ChartDraw
+    return 0
+
+/* the area needs (part of) its picture: copy it from the pixmap */
+ChartExposed: procedure expose app.
+    parse arg area, x, y, width, height
+    if app.picture \= 0 then call DW_pixmap_bitblt area, 0, x, y, width, height, 0, app.picture, x, y
+    return 0
+
+/* every 200 ms: one more sample (a random walk), the chart drawn again */
+ChartTick: procedure expose app. !VANTEL.
+    do i = 1 to app.samples - 1
+        next = i + 1
+        app.sample.i = app.sample.next
+    end
+    last = app.samples
+    app.sample.last = max(5, min(95, app.sample.last + random(0, 16) - 8))
+    call ChartDraw
+    return 1
+
+/* a click: a mark at the pointer, kept for the next drawings */
+ChartClicked: procedure expose app. !VANTEL.
+    parse arg area, x, y, button
+    app.marks = app.marks + 1
+    n = app.marks
+    app.mark.n = x y
+    call ChartDraw
+    call Status 'Marked' x',' y 'with button' button
+    return 0
+
+/* the whole chart into the pixmap, then onto the area */
+ChartDraw: procedure expose app. !VANTEL.
+    p = app.picture
+    if p = 0 then return
+    width = DW_pixmap_width(p)
+    height = DW_pixmap_height(p)
+    call DW_color_foreground_set !VANTEL.!DW_CLR_WHITE
+    call DW_draw_rect 0, p, !VANTEL.!DW_DRAW_FILL, 0, 0, width, height
+    call DW_color_foreground_set !VANTEL.!DW_CLR_PALEGRAY
+    do g = 1 to 3
+        call DW_draw_line 0, p, 0, height * g % 4, width, height * g % 4
+    end
+    /* the samples as a line, 0 at the bottom and 100 at the top */
+    call DW_color_foreground_set app.line_colour
+    step = width / (app.samples - 1)
+    do i = 2 to app.samples
+        j = i - 1
+        call DW_draw_line 0, p, trunc((j - 1) * step), trunc(height - app.sample.j * height / 100),,
+                          trunc(j * step), trunc(height - app.sample.i * height / 100)
+    end
+    /* the marks: small red diamonds */
+    call DW_color_foreground_set !VANTEL.!DW_CLR_RED
+    do m = 1 to app.marks
+        parse var app.mark.m mx my
+        x.0 = 4; x.1 = mx; x.2 = mx + 5; x.3 = mx; x.4 = mx - 5
+        y.0 = 4; y.1 = my - 5; y.2 = my; y.3 = my + 5; y.4 = my
+        call DW_draw_polygon 0, p, !VANTEL.!DW_DRAW_FILL, 'x.', 'y.'
+    end
+    /* the latest value, right-aligned in the area's font */
+    last = app.samples
+    label = 'Load' app.sample.last '%'
+    parse value DW_font_text_extents_get(0, p, label) with tw th
+    call DW_color_foreground_set !VANTEL.!DW_CLR_BLACK
+    call DW_draw_text 0, p, width - tw - 6, 4, label
+    call DW_pixmap_bitblt app.chart, 0, 0, 0, width, height, 0, p, 0, 0
+    return
+
+/* the colour chooser: cancelling keeps the colour that was passed in.
+   While a chooser is up, events keep coming (the chart's timer ticks), and
+   their procedures run inside this one: they see what it exposes, so it
+   exposes the constants that they use too. */
+ChooseColour: procedure expose app. !VANTEL.
+    app.line_colour = DW_color_choose(app.line_colour)
+    call Status 'Line colour' DW_red_value(app.line_colour) DW_green_value(app.line_colour),
+                DW_blue_value(app.line_colour)
+    return 0
+
+/* the font chooser: "" when cancelled; the chart's pixmap is made for the
+   area, so its text takes the area's font */
+ChooseFont: procedure expose app. !VANTEL.
+    font = DW_font_choose(DW_window_get_font(app.chart))
+    if font \= '' then do
+        call DW_window_set_font app.chart, font
+        call Status 'Chart font' font
+    end
+    return 0

@@ -52,7 +52,6 @@ answer:
     '[ -n "$id" ] && xdotool windowfocus --sync $id && xdotool key' arg(2)') &'
     return
 /*== expect
-env: GSETTINGS_BACKEND=memory
 stdout:
 colour cancelled: 1 1 1
 colour kept: 1

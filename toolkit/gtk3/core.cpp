@@ -97,6 +97,22 @@ gboolean set_flag(gpointer p)
     return G_SOURCE_REMOVE;
 }
 
+/* GTK's dialogs save settings (the colour chooser its custom colours)
+   through dconf, which needs a session bus; without one every save would
+   print warnings (or start a bus).  Then the settings live for the run. */
+void keep_settings_in_memory_without_bus()
+{
+    if (g_getenv("GSETTINGS_BACKEND") || g_getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+    const char *runtime = g_getenv("XDG_RUNTIME_DIR");
+    if (runtime) {
+        gchar *bus = g_build_filename(runtime, "bus", nullptr);
+        bool found = g_file_test(bus, G_FILE_TEST_EXISTS);
+        g_free(bus);
+        if (found) return;
+    }
+    g_setenv("GSETTINGS_BACKEND", "memory", FALSE);
+}
+
 }  // namespace
 
 namespace dwi {
@@ -134,6 +150,7 @@ int dw_init(int newthread, int argc, char *argv[])
     if (started) return DW_ERROR_NONE;
     int n = argc > 0 && argv ? argc : 0;
     char **v = n ? argv : nullptr;
+    keep_settings_in_memory_without_bus();
     if (!gtk_init_check(&n, &v)) return DW_ERROR_NON_INIT;
     started = true;
     gui_thread = g_thread_self();
