@@ -3,7 +3,7 @@
 #   (i)   cost of DW_ calls that do no toolkit work, against a bare external function
 #   (ii)  0 ms timer ticks into a REXX routine, against C GTK 3 and Tk
 #   (iii) start-up to the first mapped window and peak memory, against C GTK 3 and wish
-# Further sections (list boxes, trees and edits, containers) run when their scripts exist.
+# Further sections (list boxes, trees and edits, containers, drawing) run when their scripts exist.
 set -e
 cd "$(dirname "$0")/.."
 VANTEL_CMAKE_OPTIONS=-DVANTEL_BENCH=ON sh scripts/setup.sh >/dev/null
@@ -53,6 +53,6 @@ map_pass GDK_GL=
 echo "   the same with GDK_GL=disable"
 map_pass GDK_GL=disable
 
-for extra in bench/listbox/run.sh bench/tree_mle/run.sh bench/container/run.sh; do
+for extra in bench/listbox/run.sh bench/tree_mle/run.sh bench/container/run.sh bench/drawing/run.sh; do
     [ -x "$extra" ] && { echo "== $extra"; sh "$extra"; } || true
 done

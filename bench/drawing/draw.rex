@@ -1,0 +1,64 @@
+/* Drawing figures: N lines into a 400 x 300 pixmap, M filled 20 x 20
+   rectangles onto a shown render area of that size until drawn, then the
+   pixmap copied onto the area until drawn.  The coordinates come from the
+   loop counter by the same formulas as in draw_cairo.c and draw_tk.tcl.
+   Prints "lines <s>", "rects <s>", "bitblt <s>" and the cost of the loops
+   alone ("loop_lines <s>", "loop_rects <s>"). */
+parse arg n m
+if n = '' then n = 100000
+if m = '' then m = 10000
+call DW_init
+w = DW_window_new(!VANTEL.!DW_DESKTOP, 'draw bench', 0)
+r = DW_render_new(1)
+call DW_box_pack_start w, r, 400, 300, 1, 1, 0
+call DW_window_set_pos_size w, 0, 0, 400, 300
+call DW_window_show w
+call settle
+p = DW_pixmap_new(r, 400, 300, 0)
+
+call time 'R'
+do i = 0 to n - 1
+    x1 = i // 400; y1 = i * 7 // 300; x2 = i * 13 // 400; y2 = i * 17 // 300
+end
+say 'loop_lines' format(time('E'), , 4)
+call DW_color_foreground_set DW_rgb(0, 0, 255)
+call time 'R'
+do i = 0 to n - 1
+    x1 = i // 400; y1 = i * 7 // 300; x2 = i * 13 // 400; y2 = i * 17 // 300
+    call DW_draw_line 0, p, x1, y1, x2, y2
+end
+say 'lines' format(time('E'), , 4)
+
+call time 'R'
+do i = 0 to m - 1
+    x = i * 7 // 380; y = i * 11 // 280
+end
+say 'loop_rects' format(time('E'), , 4)
+call DW_color_foreground_set DW_rgb(255, 0, 0)
+call time 'R'
+do i = 0 to m - 1
+    x = i * 7 // 380; y = i * 11 // 280
+    call DW_draw_rect r, 0, 1, x, y, 20, 20
+end
+say 'rects' format(settle(), , 4)
+
+call time 'R'
+call DW_pixmap_bitblt r, 0, 0, 0, 400, 300, 0, p, 0, 0
+say 'bitblt' format(settle(), , 4)
+exit 0
+
+/* Runs the loop until two iterations in a row find nothing to do (each
+   then waits its 10 ms, longer than a frame of the frame clock can still be
+   pending); returns the elapsed time up to the start of those idle waits. */
+settle:
+    idle = 0
+    do forever
+        before = time('E')
+        call DW_main_iteration
+        if time('E') - before < 0.009 then idle = 0
+        else do
+            idle = idle + 1
+            if idle = 1 then settled = before
+            if idle = 2 then return settled
+        end
+    end
