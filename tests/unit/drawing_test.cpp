@@ -6,6 +6,7 @@
  * window, and the memory of pixmaps coming back when they are destroyed.
  * Any GTK warning or critical message fails the test (it aborts).
  */
+#include "tests/unit/loop.h"
 #include "toolkit/gtk3/internal.h"
 
 #include <gtest/gtest.h>
@@ -41,10 +42,6 @@ protected:
         area = dw_render_new(1);
         ASSERT_NE(area, 0u);
         dw_box_pack_start(window, area, 100, 80, 1, 1, 0);
-    }
-    void turns(int n)
-    {
-        for (int i = 0; i < n; ++i) dw_main_iteration();
     }
 };
 
@@ -154,17 +151,15 @@ TEST_F(Drawing, DrawingInExposeAsksForNoRedraw)
     int exposes = 0;
     ASSERT_EQ(dw_signal_connect(area, "expose_event", (void *)draw_and_count, &exposes), DW_ERROR_NONE);
     dw_window_show(window);
-    for (int i = 0; i < 500 && exposes == 0; ++i) dw_main_iteration();
-    ASSERT_GT(exposes, 0);
-    turns(30);
+    ASSERT_TRUE(pump_until([&] { return exposes > 0; }));
+    pump(300);
     int settled = exposes;
-    turns(30);
+    pump(300);
     EXPECT_EQ(exposes, settled);
     EXPECT_LE(settled, 3);
     /* a drawing from outside asks for one */
     dw_draw_point(area, 0, 1, 1);
-    turns(30);
-    EXPECT_GT(exposes, settled);
+    EXPECT_TRUE(pump_until([&] { return exposes > settled; }));
 }
 
 int destroy_own_window(HWND area, DWExpose *, void *data)
@@ -179,12 +174,12 @@ TEST_F(Drawing, ExposeThatDestroysItsWindow)
 {
     ASSERT_EQ(dw_signal_connect(area, "expose_event", (void *)destroy_own_window, &window), DW_ERROR_NONE);
     dw_window_show(window);
-    for (int i = 0; i < 500 && get(window); ++i) dw_main_iteration();
-    EXPECT_EQ(get(window), nullptr);
-    EXPECT_EQ(get(area), nullptr);
+    /* the window's handle dies at once, the area with the widgets once the
+       delivery is over */
+    EXPECT_TRUE(pump_until([&] { return get(window) == nullptr && get(area) == nullptr; }));
     EXPECT_EQ(dw_window_show(area), DW_ERROR_GENERAL);
     draw_everything(area, 0);
-    turns(5);
+    pump(50);
 }
 
 size_t heap_in_use()
