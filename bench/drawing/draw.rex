@@ -13,7 +13,7 @@ r = DW_render_new(1)
 call DW_box_pack_start w, r, 400, 300, 1, 1, 0
 call DW_window_set_pos_size w, 0, 0, 400, 300
 call DW_window_show w
-call settle
+call 'bench/settle.rex'
 p = DW_pixmap_new(r, 400, 300, 0)
 
 call time 'R'
@@ -40,25 +40,9 @@ do i = 0 to m - 1
     x = i * 7 // 380; y = i * 11 // 280
     call DW_draw_rect r, 0, 1, x, y, 20, 20
 end
-say 'rects' format(settle(), , 4)
+say 'rects' format(time('E') + 'bench/settle.rex'(), , 4)
 
 call time 'R'
 call DW_pixmap_bitblt r, 0, 0, 0, 400, 300, 0, p, 0, 0
-say 'bitblt' format(settle(), , 4)
+say 'bitblt' format(time('E') + 'bench/settle.rex'(), , 4)
 exit 0
-
-/* Runs the loop until two iterations in a row find nothing to do (each
-   then waits its 10 ms, longer than a frame of the frame clock can still be
-   pending); returns the elapsed time up to the start of those idle waits. */
-settle:
-    idle = 0
-    do forever
-        before = time('E')
-        call DW_main_iteration
-        if time('E') - before < 0.009 then idle = 0
-        else do
-            idle = idle + 1
-            if idle = 1 then settled = before
-            if idle = 2 then return settled
-        end
-    end

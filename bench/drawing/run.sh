@@ -3,9 +3,11 @@
 # rectangles onto a shown render area until drawn, then the pixmap copied
 # onto the area until drawn; vantel against the same cairo calls in C and
 # against a Tk canvas, all in the same run.  Median of RUNS runs.  Then the
-# instruction counts of vantel and of the C program for LINES_CG lines and
-# RECTS_CG rectangles, less those of the same programs drawing nothing
-# (valgrind's callgrind; CALLGRIND=0 leaves them out).
+# instruction counts of vantel and of the C program for LINES_CG lines, and
+# for RECTS_CG rectangles, each less the count of the same
+# program drawing nothing (valgrind's callgrind; CALLGRIND=0 leaves them
+# out).  Times and ratios are of the whole work, the REXX loop included; the
+# "net" line takes out what the REXX loop costs without the calls.
 set -e
 cd "$(dirname "$0")/../.."
 B=${B:-build}
@@ -59,9 +61,16 @@ if [ "${CALLGRIND:-1}" != 0 ] && command -v valgrind >/dev/null; then
         valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
             awk '/Collected :/ { if ($NF > max) max = $NF } END { print max }'
     }
-    v=$(( $(ir "$B/vantel" bench/drawing/draw.rex $NC $MC) - $(ir "$B/vantel" bench/drawing/draw.rex 0 0) ))
-    c=$(( $(ir "$B/bench/drawing/bench_draw_cairo" $NC $MC) - $(ir "$B/bench/drawing/bench_draw_cairo" 0 0) ))
-    echo "== instructions for $NC lines and $MC rectangles (callgrind, less the same program drawing nothing)"
-    awk -v v=$v -v c=$c -v n=$NC -v m=$MC 'BEGIN {
-      printf "  vantel %12d (%.0f a shape)\n  C      %12d (%.0f a shape)\n  ratio  %.2f\n", v, v/(n+m), c, c/(n+m), v/c }'
+    base_v=$(ir "$B/vantel" bench/drawing/draw.rex 0 0)
+    base_c=$(ir "$B/bench/drawing/bench_draw_cairo" 0 0)
+    lv=$(( $(ir "$B/vantel" bench/drawing/draw.rex $NC 0) - base_v ))
+    lc=$(( $(ir "$B/bench/drawing/bench_draw_cairo" $NC 0) - base_c ))
+    rv=$(( $(ir "$B/vantel" bench/drawing/draw.rex 0 $MC) - base_v ))
+    rc=$(( $(ir "$B/bench/drawing/bench_draw_cairo" 0 $MC) - base_c ))
+    echo "== instructions (callgrind) for $NC lines, and for $MC rectangles, less the same program drawing nothing"
+    awk -v lv=$lv -v lc=$lc -v rv=$rv -v rc=$rc -v n=$NC -v m=$MC 'BEGIN {
+      printf "  %-8s %14s %10s %14s %10s\n", "", "lines", "a line", "rectangles", "a rect"
+      printf "  %-8s %14.0f %10.0f %14.0f %10.0f\n", "vantel", lv, lv / n, rv, rv / m
+      printf "  %-8s %14.0f %10.0f %14.0f %10.0f\n", "C", lc, lc / n, rc, rc / m
+      printf "  vantel / C: lines %.2f  rectangles %.2f\n", lv / lc, rv / rc }'
 fi

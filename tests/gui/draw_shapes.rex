@@ -61,10 +61,7 @@ checks = '5 5 FF0000 point|6 5 FFFFFF point beside|0 20 0000FF line start|199 20
     || '|72 48 FFFFFF beside the triangle|120 30 BB0000 square corner|139 49 BB0000 square far corner',
     || '|130 49 BB0000 square side|130 40 FFFFFF square inside|150 60 00FFFF text background',
     || '|65 85 000000 default colour|10 85 FFFFFF transparent rectangle|25 90 FFFFFF transparent line'
-do while checks \= ''
-    parse var checks x y colour what '|' checks
-    if pixel(x, y) \= colour then say what 'at' x y 'is' pixel(x, y) 'not' colour
-end
+call checkpixels checks
 /* the text: dark pixels inside its box, its background ends with the box */
 dark = 0
 do y = 60 to 59 + th
@@ -88,10 +85,7 @@ say 'copies on screen:' snapwhen(0, 0, 200, 100, 199, 98, '0000FF')
 checks = '156 16 00FF00 copied corner|175 25 00FF00 copied far corner|165 20 FFFFFF copied inside',
     || '|155 16 FFFFFF left of the copy|176 25 FFFFFF beyond the source part',
     || '|64 35 0A141E moved fill|44 35 0A141E left of the moved fill|40 35 0A141E fill start kept'
-do while checks \= ''
-    parse var checks x y colour what '|' checks
-    if pixel(x, y) \= colour then say what 'at' x y 'is' pixel(x, y) 'not' colour
-end
+call checkpixels checks
 say 'transparent before the copy:' pixel(150, 10)
 call unsnap
 exit 0

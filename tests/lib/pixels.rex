@@ -21,6 +21,18 @@ snap:
 pixel:
     return c2x(substr(snap_data, 1 + 3 * (arg(2) * snap_w + arg(1)), 3))
 
+/* checkpixels list: says "<what> at x y is RRGGBB not RRGGBB" for each
+   point of the list ("x y RRGGBB what|...") whose pixel in the last snap
+   is not that colour */
+checkpixels:
+    parse arg snap_list
+    do while snap_list \= ''
+        parse var snap_list snap_cx snap_cy snap_want snap_what '|' snap_list
+        if pixel(snap_cx, snap_cy) \= snap_want then
+            say snap_what 'at' snap_cx snap_cy 'is' pixel(snap_cx, snap_cy) 'not' snap_want
+    end
+    return
+
 /* snapwhen(x, y, width, height, px, py, colour): handles events and takes
    snaps of the area until the pixel at px, py is the colour: 1; 0 when it
    is not after 5 seconds.  A marker drawn last tells that the picture is
