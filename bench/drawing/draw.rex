@@ -3,8 +3,10 @@
    pixmap copied onto the area until drawn.  The coordinates come from the
    loop counter by the same formulas as in draw_cairo.c and draw_tk.tcl.
    Prints "lines <s>", "rects <s>", "bitblt <s>" and the cost of the loops
-   alone ("loop_lines <s>", "loop_rects <s>"). */
-parse arg n m
+   alone ("loop_lines <s>", "loop_rects <s>").  A third argument "calls"
+   leaves the loops alone out, "loops" the loops with the calls (for
+   instruction counts of either). */
+parse arg n m mode
 if n = '' then n = 100000
 if m = '' then m = 10000
 call DW_init
@@ -17,26 +19,26 @@ call 'bench/settle.rex'
 p = DW_pixmap_new(r, 400, 300, 0)
 
 call time 'R'
-do i = 0 to n - 1
+do i = 0 to n - 1 while mode \= 'calls'
     x1 = i // 400; y1 = i * 7 // 300; x2 = i * 13 // 400; y2 = i * 17 // 300
 end
 say 'loop_lines' format(time('E'), , 4)
 call DW_color_foreground_set DW_rgb(0, 0, 255)
 call time 'R'
-do i = 0 to n - 1
+do i = 0 to n - 1 while mode \= 'loops'
     x1 = i // 400; y1 = i * 7 // 300; x2 = i * 13 // 400; y2 = i * 17 // 300
     call DW_draw_line 0, p, x1, y1, x2, y2
 end
 say 'lines' format(time('E'), , 4)
 
 call time 'R'
-do i = 0 to m - 1
+do i = 0 to m - 1 while mode \= 'calls'
     x = i * 7 // 380; y = i * 11 // 280
 end
 say 'loop_rects' format(time('E'), , 4)
 call DW_color_foreground_set DW_rgb(255, 0, 0)
 call time 'R'
-do i = 0 to m - 1
+do i = 0 to m - 1 while mode \= 'loops'
     x = i * 7 // 380; y = i * 11 // 280
     call DW_draw_rect r, 0, 1, x, y, 20, 20
 end

@@ -63,14 +63,18 @@ if [ "${CALLGRIND:-1}" != 0 ] && command -v valgrind >/dev/null; then
     }
     base_v=$(ir "$B/vantel" bench/drawing/draw.rex 0 0)
     base_c=$(ir "$B/bench/drawing/bench_draw_cairo" 0 0)
-    lv=$(( $(ir "$B/vantel" bench/drawing/draw.rex $NC 0) - base_v ))
+    lv=$(( $(ir "$B/vantel" bench/drawing/draw.rex $NC 0 calls) - base_v ))
+    ll=$(( $(ir "$B/vantel" bench/drawing/draw.rex $NC 0 loops) - base_v ))
     lc=$(( $(ir "$B/bench/drawing/bench_draw_cairo" $NC 0) - base_c ))
-    rv=$(( $(ir "$B/vantel" bench/drawing/draw.rex 0 $MC) - base_v ))
+    rv=$(( $(ir "$B/vantel" bench/drawing/draw.rex 0 $MC calls) - base_v ))
+    rl=$(( $(ir "$B/vantel" bench/drawing/draw.rex 0 $MC loops) - base_v ))
     rc=$(( $(ir "$B/bench/drawing/bench_draw_cairo" 0 $MC) - base_c ))
     echo "== instructions (callgrind) for $NC lines, and for $MC rectangles, less the same program drawing nothing"
-    awk -v lv=$lv -v lc=$lc -v rv=$rv -v rc=$rc -v n=$NC -v m=$MC 'BEGIN {
-      printf "  %-8s %14s %10s %14s %10s\n", "", "lines", "a line", "rectangles", "a rect"
-      printf "  %-8s %14.0f %10.0f %14.0f %10.0f\n", "vantel", lv, lv / n, rv, rv / m
-      printf "  %-8s %14.0f %10.0f %14.0f %10.0f\n", "C", lc, lc / n, rc, rc / m
-      printf "  vantel / C: lines %.2f  rectangles %.2f\n", lv / lc, rv / rc }'
+    awk -v lv=$lv -v ll=$ll -v lc=$lc -v rv=$rv -v rl=$rl -v rc=$rc -v n=$NC -v m=$MC 'BEGIN {
+      printf "  %-30s %14s %10s %14s %10s\n", "", "lines", "a line", "rectangles", "a rect"
+      printf "  %-30s %14.0f %10.0f %14.0f %10.0f\n", "vantel", lv, lv / n, rv, rv / m
+      printf "  %-30s %14.0f %10.0f %14.0f %10.0f\n", "  of which the REXX loop alone", ll, ll / n, rl, rl / m
+      printf "  %-30s %14.0f %10.0f %14.0f %10.0f\n", "C", lc, lc / n, rc, rc / m
+      printf "  vantel / C: lines %.2f  rectangles %.2f;  net of the REXX loop: lines %.2f  rectangles %.2f\n",
+             lv / lc, rv / rc, (lv - ll) / lc, (rv - rl) / rc }'
 fi

@@ -2,7 +2,9 @@
    size it was packed with), inside its expose procedure, from a timer and
    from a real click outside any expose; all of it is still there after the
    window was hidden and shown again and after another window covered it.
-   The expose procedure gets the area and the exposed rectangle. */
+   The expose procedure gets the area and the exposed rectangle.  A click
+   gives the area the keyboard; a background colour shows where nothing
+   was drawn. */
 call DW_init
 w = DW_window_new(!VANTEL.!DW_DESKTOP, 'Render', 0)
 r = DW_render_new(2)
@@ -11,6 +13,8 @@ call DW_window_set_pos_size w, 0, 0, 200, 100
 exposes = 0; badexpose = ''
 call DW_signal_connect r, !VANTEL.!DW_EXPOSE_EVENT, 'Exposed', 'extra'
 call DW_signal_connect r, !VANTEL.!DW_BUTTON_PRESS_EVENT, 'Pressed'
+call DW_signal_connect r, !VANTEL.!DW_KEY_PRESS_EVENT, 'Typed'
+keys = ''
 call DW_color_foreground_set DW_rgb(0, 128, 0)
 call DW_draw_rect r, 0, 1, 190, 90, 10, 10
 call DW_window_show w
@@ -21,6 +25,8 @@ say 'ticks:' waitfor('ticks = 5')
 presses = 0
 call click 150, 70
 say 'pressed:' waitfor('presses = 1') clicked
+call key 'x'
+say 'typed:' waitfor('keys \= ''''') keys
 call DW_color_foreground_set !VANTEL.!DW_CLR_PINK
 call DW_draw_point r, 0, 199, 50
 say 'drawn:' snapwhen(0, 0, 200, 100, 199, 50, 'FF00FF') picture()
@@ -38,6 +44,8 @@ call settle
 call DW_window_destroy cover
 say 'uncovered:' snapwhen(0, 0, 200, 100, 25, 25, '0000FF') picture()
 say 'expose arguments:' '"'badexpose'"'
+call DW_window_set_color r, !VANTEL.!DW_CLR_DEFAULT, !VANTEL.!DW_CLR_YELLOW
+say 'background:' snapwhen(0, 0, 200, 100, 100, 60, 'FFFF00') pixel(25, 25) pixel(0, 0)
 call unsnap
 exit 0
 
@@ -68,6 +76,10 @@ Pressed:
     call DW_draw_rect r, 0, 1, arg(2) - 2, arg(3) - 2, 5, 5
     return 0
 
+Typed:
+    keys = strip(keys arg(2))
+    return 0
+
 /* what is where it should be, as the words ok or the pixels that are not */
 picture:
     bad = ''
@@ -90,8 +102,10 @@ stdout:
 exposed: 1
 ticks: 1
 pressed: 1 150 70 1
+typed: 1 "78"
 drawn: 1 ok
 shown again: 1 1 ok
 uncovered: 1 ok
 expose arguments: ""
+background: 1 0000FF FF0000
 ==*/
