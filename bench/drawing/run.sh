@@ -15,7 +15,7 @@ N=${LINES:-100000}
 M=${RECTS:-10000}
 RUNS=${RUNS:-5}
 if [ ! -x "$B/vantel" ] || [ ! -x "$B/bench/drawing/bench_draw_cairo" ]; then
-    cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null 2>&1
+    cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_BENCH=ON >/dev/null 2>&1
 fi
 cmake --build "$B" -j4 --target vantel bench_draw_cairo >/dev/null 2>&1 || { echo "build failed" >&2; exit 1; }
 command -v wish >/dev/null || apt-get install -y tk >/dev/null 2>&1 || true
