@@ -7,10 +7,7 @@
    to 3 opaque red, 4 and 5 blue at half alpha, 6 and 7 transparent (green
    where there is no alpha). */
 call DW_init
-w = DW_window_new(!VANTEL.!DW_DESKTOP, 'Pixmaps', 0)
-r = DW_render_new(3)
-call DW_box_pack_start w, r, 200, 100, 1, 1, 0
-call DW_window_set_pos_size w, 0, 0, 200, 100
+parse value area('Pixmaps', 200, 100) with w r
 call DW_window_show w
 call DW_color_foreground_set !VANTEL.!DW_CLR_WHITE
 call DW_draw_rect r, 0, 1, 0, 0, 200, 100

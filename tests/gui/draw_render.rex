@@ -6,10 +6,7 @@
    gives the area the keyboard; a background colour shows where nothing
    was drawn. */
 call DW_init
-w = DW_window_new(!VANTEL.!DW_DESKTOP, 'Render', 0)
-r = DW_render_new(2)
-call DW_box_pack_start w, r, 200, 100, 1, 1, 0
-call DW_window_set_pos_size w, 0, 0, 200, 100
+parse value area('Render', 200, 100) with w r
 exposes = 0; badexpose = ''
 call DW_signal_connect r, !VANTEL.!DW_EXPOSE_EVENT, 'Exposed', 'extra'
 call DW_signal_connect r, !VANTEL.!DW_BUTTON_PRESS_EVENT, 'Pressed'

@@ -4,10 +4,7 @@
    with offsets and sizes the other way (render area to pixmap) and within
    one pixmap. */
 call DW_init
-w = DW_window_new(!VANTEL.!DW_DESKTOP, 'Shapes', 0)
-r = DW_render_new(1)
-call DW_box_pack_start w, r, 200, 100, 1, 1, 0
-call DW_window_set_pos_size w, 0, 0, 200, 100
+parse value area('Shapes', 200, 100) with w r
 call DW_window_show w
 p = DW_pixmap_new(r, 200, 100, 24)
 say 'pixmap:' (p > 0) DW_pixmap_width(p) DW_pixmap_height(p)

@@ -3,6 +3,16 @@
    variables snap_* and the stem snaptmp. (stem tails would be read as the
    case's variables) */
 
+/* area(title, width, height): a window at the top left corner of the
+   screen that holds one render area of that size (not shown yet), as the
+   two handles "window area"; screen and area coordinates are the same */
+area:
+    snap_win = DW_window_new(!VANTEL.!DW_DESKTOP, arg(1), 0)
+    snap_area = DW_render_new(1)
+    call DW_box_pack_start snap_win, snap_area, arg(2), arg(3), 1, 1, 0
+    call DW_window_set_pos_size snap_win, 0, 0, arg(2), arg(3)
+    return snap_win snap_area
+
 /* snap x, y, width, height: a screenshot of that area of the screen
    (ImageMagick's import), read by pixel() */
 snap:
