@@ -1,58 +1,186 @@
 #!/bin/sh
-# Builds everything and prints the benchmark figures (not a test):
-#   (i)   cost of DW_ calls that do no toolkit work, against a bare external function
-#   (ii)  0 ms timer ticks into a REXX routine, against C GTK 3 and Tk
-#   (iii) start-up to the first mapped window and peak memory, against C GTK 3 and wish
-# Further sections (list boxes, trees and edits, containers, drawing) run when their scripts exist.
+# Builds everything and prints the benchmark figures (not a test) in one
+# table: vantel, plain C GTK 3, Tk and PyGObject side by side, the same work
+# measured the same way on every side, with ratios.
+#   calls     DW_ calls that do no toolkit work, against bare external
+#             functions that convert and format the same way (the C column)
+#   tick      a 0 ms timer into a routine of each language
+#   start-up  start to the first window mapped, and peak memory, cold and warm
+#   fills     list boxes, trees and a 10 MB edit, until drawn and idle
+#             (bench/settle.h says what that means)
+#   rounds    memory kept per window create/destroy round
+#   and then bench/container/run.sh (container fills)
+# Wall times are medians of RUNS runs (5; RUNS_BIG for the 10^6 fills, 3);
+# instruction counts (valgrind --tool=callgrind) are per call or tick, from
+# the difference of two run lengths, so start-up cancels out.
 set -e
 cd "$(dirname "$0")/.."
+
+# What only the benchmarks need (the tests' set-up stays lean).
+PY=/usr/bin/python3
+missing=""
+for p in python3-gi python3-gi-cairo gir1.2-gtk-3.0 tk valgrind x11-utils; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+    echo "Installing for the benchmarks:$missing"
+    SUDO=""
+    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing >/dev/null
+fi
 VANTEL_CMAKE_OPTIONS=-DVANTEL_BENCH=ON sh scripts/setup.sh >/dev/null
 B=build
-N=${CALLS:-1000000}
 RUNS=${RUNS:-5}
+RUNS_BIG=${RUNS_BIG:-3}
+CALLS=${CALLS:-1000000}
+OUT=$(mktemp)
+trap 'rm -f "$OUT"' EXIT
 
 . bench/common.sh
-# warm the server: the first client on a fresh server pays for its set-up
+# warm the server once (it keeps its set-up: -noreset)
 $B/bench/bench_maptime $B/bench/bench_gtk_hello >/dev/null || true
 
-echo "== (i) call overhead, $N calls each, median of $RUNS runs (tracing off)"
-for r in $(seq $RUNS); do $B/bench/bench_minihost bench/calls.rex "BARE $N"; done > /tmp/vantel_calls_bare
-for r in $(seq $RUNS); do $B/vantel bench/calls.rex DW $N; done > /tmp/vantel_calls_dw
-awk -v n=$N '
-  FNR==1 { f++ }
-  { e[f]=e[f]" "$3; g[f]=g[f]" "$4; o[f]=o[f]" "$5 }
-  function med(s,   a, k, i, j, t) { k=split(s,a," "); for(i=1;i<=k;i++)for(j=i+1;j<=k;j++)if(a[j]<a[i]){t=a[i];a[i]=a[j];a[j]=t}; return a[int((k+1)/2)] }
-  END {
-    be=med(e[1]); br=med(g[1]); bo=med(o[1]); de=med(e[2]); dr=med(g[2]); do_=med(o[2]);
-    printf "  bare loop-only %.3f us/iter\n", be/n*1e6
-    printf "  bare BARE_RGB  %.3f us/call   DW_rgb %.3f us/call   ratio %.3f (net of loop %.3f)\n", br/n*1e6, dr/n*1e6, dr/br, (dr-de)/(br-be)
-    printf "  bare BARE_OR   %.3f us/call   DW_or  %.3f us/call   ratio %.3f (net of loop %.3f)\n", bo/n*1e6, do_/n*1e6, do_/bo, (do_-de)/(bo-be)
-  }' /tmp/vantel_calls_bare /tmp/vantel_calls_dw
-
-echo "== (ii) 0 ms timer, 100000 ticks, median of $RUNS runs"
-c=$(for r in $(seq $RUNS); do $B/bench/bench_gtk_timer 100000 | awk '{print $3}'; done | median)
-v=$(for r in $(seq $RUNS); do $B/vantel bench/timer.rex 100000 | awk '{print $3}'; done | median)
-t=$(for r in $(seq $RUNS); do wish bench/tk_timer.tcl 100000 | awk '{print $3}'; done | median)
-awk -v c=$c -v v=$v -v t=$t 'BEGIN {
-  printf "  C GTK 3   %.2f us/tick\n  vantel    %.2f us/tick   ratio to C %.2f\n  Tk        %.2f us/tick   ratio to C %.2f\n", c*10, v*10, v/c, t*10, t/c }'
-
-# GTK loads the software GL driver in every client on Xvfb (tens of MB); the
-# second pass shows both GTK programs without it (GDK_GL=disable).
-map_pass() {
-    for prog in "C-GTK3:$B/bench/bench_gtk_hello" "vantel:$B/vantel bench/hello.rex" "wish:wish bench/tk_hello.tcl"; do
-        name=${prog%%:*}; cmd=${prog#*:}
-        for r in $(seq $RUNS); do $B/bench/bench_maptime env $1 $cmd; done > /tmp/vantel_map_$name
-        ms=$(sed 's/map_ms=\([0-9.]*\).*/\1/' /tmp/vantel_map_$name | median)
-        kb=$(sed 's/.*peak_kb=\([0-9]*\)/\1/' /tmp/vantel_map_$name | median)
-        echo "$name $ms $kb"
-    done > /tmp/vantel_map
-    awk 'NR==1 { cm=$2; ck=$3 } { printf "  %-7s mapped after %6.1f ms (%.2f x C)  peak %6.1f MB (%.2f x C)\n", $1, $2, $2/cm, $3/1024, $3/ck }' /tmp/vantel_map
+# record CASE SIDE VALUE
+record() { echo "$1 $2 $3" >> "$OUT"; }
+# instructions COMMAND...: total instructions of one run under callgrind
+instructions() {
+    f=$(mktemp)
+    valgrind --tool=callgrind --callgrind-out-file="$f" "$@" >/dev/null 2>&1
+    awk '/^(summary|totals):/ {print $2; exit}' "$f"
+    rm -f "$f"
 }
-echo "== (iii) start-up to first window mapped, and peak memory, median of $RUNS runs"
-map_pass GDK_GL=
-echo "   the same with GDK_GL=disable"
-map_pass GDK_GL=disable
+# per_unit N1 N2 CMD-WITH-@N@: instructions per unit between two lengths
+per_unit() {
+    n1=$1 n2=$2; shift 2
+    a=$(instructions $(echo "$@" | sed "s/@N@/$n1/g"))
+    b=$(instructions $(echo "$@" | sed "s/@N@/$n2/g"))
+    echo $(( (b - a) / (n2 - n1) ))
+}
 
-for extra in bench/listbox/run.sh bench/tree_mle/run.sh bench/container/run.sh bench/drawing/run.sh; do
-    [ -x "$extra" ] && { echo "== $extra"; sh "$extra"; } || true
+echo "calls..." >&2
+for r in $(seq $RUNS); do $B/bench/bench_minihost bench/calls.rex "BARE $CALLS"; done > "$OUT.bare"
+for r in $(seq $RUNS); do $B/vantel bench/calls.rex DW $CALLS; done > "$OUT.dw"
+for f in bare dw; do
+    side=C; [ $f = dw ] && side=vantel
+    e=$(awk '{print $3}' "$OUT.$f" | median)
+    record call_rgb_us $side "$(awk '{print $4}' "$OUT.$f" | median | awk -v n=$CALLS -v e=$e '{printf "%.3f", ($1 - e) / n * 1e6}')"
+    record call_or_us $side "$(awk '{print $5}' "$OUT.$f" | median | awk -v n=$CALLS -v e=$e '{printf "%.3f", ($1 - e) / n * 1e6}')"
 done
+rm -f "$OUT.bare" "$OUT.dw"
+loop_bare=$(per_unit 20000 40000 $B/bench/bench_minihost bench/calls.rex "BARE @N@ empty")
+loop_dw=$(per_unit 20000 40000 $B/vantel bench/calls.rex DW @N@ empty)
+record call_rgb_ir C $(( $(per_unit 20000 40000 $B/bench/bench_minihost bench/calls.rex "BARE @N@ rgb") - loop_bare ))
+record call_rgb_ir vantel $(( $(per_unit 20000 40000 $B/vantel bench/calls.rex DW @N@ rgb) - loop_dw ))
+record call_or_ir C $(( $(per_unit 20000 40000 $B/bench/bench_minihost bench/calls.rex "BARE @N@ or") - loop_bare ))
+record call_or_ir vantel $(( $(per_unit 20000 40000 $B/vantel bench/calls.rex DW @N@ or) - loop_dw ))
+
+echo "ticks..." >&2
+tick() {   # SIDE COMMAND-WITH-@N@
+    side=$1; shift
+    s=$(for r in $(seq $RUNS); do $(echo "$@" | sed "s/@N@/100000/g") | awk '{print $3}'; done | median)
+    record tick_us $side "$(awk -v s=$s 'BEGIN {printf "%.2f", s * 10}')"
+    record tick_ir $side "$(per_unit 10000 20000 "$@")"
+}
+tick C $B/bench/bench_gtk_timer @N@
+tick vantel $B/vantel bench/timer.rex @N@
+tick Tk wish bench/tk_timer.tcl @N@
+tick Py $PY bench/py_timer.py @N@
+
+echo "start-up..." >&2
+# Cold: as the first GTK client of a display, which finds no visuals that an
+# earlier one left on the root window (GDK_VISUALS) and so sets up GL to
+# choose them.  Warm: with them there.
+mapped() {   # cold|warm SIDE COMMAND...
+    how=$1 side=$2; shift 2
+    for r in $(seq $RUNS); do
+        [ $how = cold ] && xprop -root -remove GDK_VISUALS
+        $B/bench/bench_maptime "$@"
+    done > "$OUT.map"
+    record startup_${how}_ms $side "$(sed 's/map_ms=\([0-9.]*\).*/\1/' "$OUT.map" | median)"
+    record peak_${how}_mb $side "$(sed 's/.*peak_kb=\([0-9]*\)/\1/' "$OUT.map" | median | awk '{printf "%.1f", $1 / 1024}')"
+    rm -f "$OUT.map"
+}
+for how in cold warm; do
+    mapped $how C $B/bench/bench_gtk_hello
+    mapped $how vantel $B/vantel bench/hello.rex
+    mapped $how Tk wish bench/tk_hello.tcl
+    mapped $how Py $PY bench/py_hello.py
+done
+mapped cold C_nogl env GDK_GL=disable $B/bench/bench_gtk_hello
+
+echo "fills..." >&2
+fill() {   # CASE N RUNS [LABEL]
+    what=$1 n=$2 runs=$3 label=${4:-$1}
+    for side in vantel C Tk Py; do
+        case $side in
+            vantel) cmd="$B/vantel bench/fill/fill.rex" ;;
+            C) cmd="$B/bench/fill/bench_fill_gtk" ;;
+            Tk) cmd="wish bench/fill/fill_tk.tcl" ;;
+            Py) cmd="$PY bench/fill/fill.py" ;;
+        esac
+        for r in $(seq $runs); do $cmd $what $n 2>/dev/null; done > "$OUT.fill"
+        for c in $(awk '{print $1}' "$OUT.fill" | sort -u); do
+            v=$(awk -v c=$c '$1 == c {print $2}' "$OUT.fill" | median)
+            record "$(echo $c | sed "s/^$what/$label/")" $side "$(awk -v v=$v 'BEGIN {printf "%.1f", v * 1000}')"
+        done
+    done
+    rm -f "$OUT.fill"
+}
+fill lb_stem 100000 $RUNS lb_stem_1e5
+fill lb_single 100000 $RUNS lb_single_1e5
+fill lb_stem 1000000 $RUNS_BIG lb_stem_1e6
+fill lb_single 1000000 $RUNS_BIG lb_single_1e6
+fill tree_flat 10000 $RUNS
+fill tree_nested 10000 $RUNS
+fill mle 10 $RUNS
+
+echo "rounds..." >&2
+record rounds_kb vantel "$($B/vantel bench/rounds/rounds.rex 2>/dev/null | awk '{print $2}')"
+record rounds_kb C "$($B/bench/rounds/bench_rounds_gtk 2>/dev/null | awk '{print $2}')"
+record rounds_kb Tk "$(wish bench/rounds/rounds_tk.tcl 2>/dev/null | awk '{print $2}')"
+record rounds_kb Py "$($PY bench/rounds/rounds.py 2>/dev/null | awk '{print $2}')"
+
+awk '
+  { v[$1, $2] = $3; if (!($1 in seen)) { seen[$1] = 1; order[++n] = $1 } }
+  function cell(c, s) { return ((c, s) in v) && v[c, s] != "" ? v[c, s] : "-" }
+  function ratio(c, s) { return ((c, s) in v) && v[c, s] > 0 && v[c, "vantel"] != "" ? sprintf("%.2f", v[c, "vantel"] / v[c, s]) : "-" }
+  BEGIN {
+    label["call_rgb_us"] = "DW_rgb(255,128,64), us a call, net of the loop (C: bare function)"
+    label["call_or_us"] = "DW_or(5,2,8), us a call, net of the loop (C: bare function)"
+    label["call_rgb_ir"] = "DW_rgb, instructions a call, net of the loop"
+    label["call_or_ir"] = "DW_or, instructions a call, net of the loop"
+    label["tick_us"] = "0 ms timer, us a tick"
+    label["tick_ir"] = "0 ms timer, instructions a tick"
+    label["startup_cold_ms"] = "hello window, start to mapped, ms (cold)"
+    label["peak_cold_mb"] = "hello window, peak resident MB (cold)"
+    label["startup_warm_ms"] = "hello window, start to mapped, ms (warm)"
+    label["peak_warm_mb"] = "hello window, peak resident MB (warm)"
+    label["lb_stem_1e5"] = "list box, 10^5 items at once, ms to drawn"
+    label["lb_single_1e5"] = "list box, 10^5 single appends, ms to drawn"
+    label["lb_stem_1e6"] = "list box, 10^6 items at once, ms to drawn"
+    label["lb_single_1e6"] = "list box, 10^6 single appends, ms to drawn"
+    label["tree_flat"] = "tree, 10^4 items flat, ms to drawn"
+    label["tree_nested"] = "tree, 100 x 100 items, ms to drawn"
+    label["mle_import"] = "MLE import 10 MB, ms (the call)"
+    label["mle_import_drawn"] = "MLE import 10 MB, ms to drawn"
+    label["mle_export"] = "MLE export 10 MB, ms"
+    label["rounds_kb"] = "window with 50 controls, KB kept a round"
+  }
+  END {
+    printf "| %-66s | %9s | %9s | %9s | %9s | %6s | %6s | %6s |\n", "", "vantel", "C GTK 3", "Tk", "PyGObject", "/C", "/Tk", "/Py"
+    printf "|%s|%s|%s|%s|%s|%s|%s|%s|\n", "---", "---:", "---:", "---:", "---:", "---:", "---:", "---:"
+    for (i = 1; i <= n; i++) {
+      c = order[i]
+      printf "| %-66s | %9s | %9s | %9s | %9s | %6s | %6s | %6s |\n", (c in label ? label[c] : c),
+             cell(c, "vantel"), cell(c, "C"), cell(c, "Tk"), cell(c, "Py"), ratio(c, "C"), ratio(c, "Tk"), ratio(c, "Py")
+    }
+    if (("startup_cold_ms", "C_nogl") in v)
+      printf "\nC GTK 3 hello with GDK_GL=disable, cold: mapped after %s ms, peak %s MB.\n", v["startup_cold_ms", "C_nogl"], v["peak_cold_mb", "C_nogl"]
+  }' "$OUT"
+
+# Containers have a script of their own (vantel, C GTK 3 and Tk).
+if [ -f bench/container/run.sh ]; then
+    echo
+    sh bench/container/run.sh
+fi

@@ -1,0 +1,89 @@
+/*
+ * settle.h - "drawn and idle", measured the same way on every side (the C
+ * benchmarks include this; fill.rex, fill_tk.tcl and fill.py do the same
+ * steps in their own language):
+ *
+ *   the loop runs in slices of SLICE_MS of wall time; a slice is busy when
+ *   the program's main thread used BUSY_MS of CPU or more in it (read from
+ *   /proc/self/schedstat on every side), or while the view has not painted
+ *   since the work began.  The CPU of the idle slices since the last busy
+ *   one adds up; when it reaches QUIET_CPU_MS that slice counts as busy too.
+ *   The program has settled when QUIET_MS of wall time pass without a busy
+ *   slice; the figure is the time from the start of the work to the end of
+ *   the last busy slice.
+ *
+ * So neither a long frame nor a model rebuild nor a trickle of frame-paced
+ * work can pass for idle time: idle means the main thread used less than a
+ * tenth of the CPU for 50 ms (reading the CPU clock and waking up costs
+ * about 0.1 ms a slice).
+ */
+#ifndef BENCH_SETTLE_H
+#define BENCH_SETTLE_H
+
+#include <gtk/gtk.h>
+#include <stdio.h>
+
+enum { SLICE_MS = 2, QUIET_MS = 50 };
+#define BUSY_MS 1.0
+#define QUIET_CPU_MS 5.0
+
+static gboolean settle_painted;
+
+static double cpu_ms(void)
+{
+    unsigned long long ns = 0;
+    FILE *f = fopen("/proc/self/schedstat", "r");
+    if (f) {
+        if (fscanf(f, "%llu", &ns) != 1) ns = 0;
+        fclose(f);
+    }
+    return ns / 1e6;
+}
+
+static double wall_ms(void) { return g_get_monotonic_time() / 1e3; }
+
+static gboolean settle_slice_done(gpointer flag)
+{
+    *(gboolean *)flag = TRUE;
+    return G_SOURCE_REMOVE;
+}
+
+static gboolean settle_on_draw(GtkWidget *w, cairo_t *cr, gpointer data)
+{
+    (void)w, (void)cr, (void)data;
+    settle_painted = TRUE;
+    return FALSE;
+}
+
+/* Watch a widget's painting (call once, before the work). */
+static void settle_watch(GtkWidget *w) { g_signal_connect(w, "draw", G_CALLBACK(settle_on_draw), NULL); }
+
+/* Call at the start of the work: returns the start time. */
+static double settle_begin(void)
+{
+    settle_painted = FALSE;
+    return wall_ms();
+}
+
+/* Runs the loop until settled; returns seconds from t0 to the end of the
+   last busy slice. */
+static double settle(double t0)
+{
+    double mark = wall_ms(), spent = 0;
+    for (;;) {
+        double c = cpu_ms();
+        gboolean done = FALSE;
+        g_timeout_add(SLICE_MS, settle_slice_done, &done);
+        while (!done) gtk_main_iteration_do(TRUE);
+        double d = cpu_ms() - c, t = wall_ms();
+        if (d >= BUSY_MS || spent + d >= QUIET_CPU_MS || !settle_painted) {
+            mark = t;
+            spent = 0;
+        } else {
+            spent += d;
+        }
+        if (t - mark >= QUIET_MS) return (mark - t0) / 1e3;
+    }
+}
+
+#endif
