@@ -16,6 +16,8 @@
 #include <new>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
+#include <algorithm>
 
 /* The module name the registration trace lines have always carried. */
 #define MODULE_NAME "common/pkgframe"
@@ -968,6 +970,119 @@ int StemToNumbers(DoVidoageContext *ctx, PRXSTRING stem, T **out)
 
 }  // namespace
 
+namespace {
+
+/* The elements of a text stem, fetched in batches: one variable-pool call
+   takes a chain of BATCH request blocks, whose names are the upper-cased
+   stem followed by the index (written without printf) and whose values land
+   in slots of our own, so the interpreter allocates nothing.  A value longer
+   than its slot comes back truncated and is fetched again on its own.  The
+   texts are packed into one tracked block behind the pointer array, so the
+   array and its texts go back together (RxFreeArray).  Tracing lines are
+   per element, so with tracing on each element goes through GetRexxVariable
+   instead. */
+constexpr int BATCH = 256;
+constexpr size_t SLOT = 128;
+constexpr size_t INDEX_DIGITS = 11;
+
+size_t PutIndex(char *at, unsigned index)
+{
+    char digits[INDEX_DIGITS];
+    size_t n = 0;
+    do {
+        digits[n++] = (char)('0' + index % 10);
+        index /= 10;
+    } while (index);
+    for (size_t i = 0; i < n; ++i) at[i] = digits[n - 1 - i];
+    return n;
+}
+
+/* Appends the value of one fetched block (or of a fresh fetch of its name
+   when it was cut) to the texts; false when the element is not there. */
+bool TakeValue(const SHVBLOCK &b, std::string &texts)
+{
+    if (b.shvret == RXSHV_OK) {
+        texts.append(b.shvvalue.strptr, b.shvvalue.strlength);
+        texts.push_back('\0');
+        return true;
+    }
+    if (b.shvret != RXSHV_TRUNC) return false;
+    RXSTRING whole;
+    if (FetchVariable(std::string(b.shvname.strptr, b.shvname.strlength), &whole) != 0) return false;
+    if (whole.strptr) texts.append(whole.strptr, whole.strlength);
+    texts.push_back('\0');
+    if (whole.strptr) RexxFreeMemory(whole.strptr);
+    return true;
+}
+
+bool FetchTraced(DoVidoageContext *ctx, const std::string &stem, int count, std::vector<size_t> &offsets,
+                 std::string &texts)
+{
+    for (int i = 1; i <= count; ++i) {
+        RXSTRING element;
+        if (!GetRexxVariable(ctx, stem.c_str(), &element, i)) return false;
+        offsets[(size_t)(i - 1)] = texts.size();
+        texts.append(element.strptr, element.strlength);
+        texts.push_back('\0');
+        ctx->release(ctx, element.strptr);
+    }
+    return true;
+}
+
+bool FetchBatched(const std::string &stem, int count, std::vector<size_t> &offsets, std::string &texts)
+{
+    std::string upper = stem;
+    UpperCase(&upper[0]);
+    const size_t name_room = upper.size() + INDEX_DIGITS;
+    std::vector<SHVBLOCK> blocks(BATCH);
+    std::vector<char> names(name_room * BATCH);
+    std::vector<char> slots(SLOT * BATCH);
+    for (int first = 1; first <= count; first += BATCH) {
+        int n = std::min(BATCH, count - first + 1);
+        for (int k = 0; k < n; ++k) {
+            SHVBLOCK &b = blocks[k];
+            char *name = &names[name_room * k];
+            memcpy(name, upper.data(), upper.size());
+            size_t length = upper.size() + PutIndex(name + upper.size(), (unsigned)(first + k));
+            b.shvnext = k + 1 < n ? &blocks[k + 1] : nullptr;
+            b.shvcode = RXSHV_FETCH;
+            b.shvret = 0;
+            b.shvname.strptr = name;
+            b.shvname.strlength = (ULONG)length;
+            b.shvnamelen = (ULONG)length;
+            b.shvvalue.strptr = &slots[SLOT * k];
+            b.shvvalue.strlength = SLOT;
+            b.shvvaluelen = SLOT;
+        }
+        RexxVariablePool(&blocks[0]);
+        for (int k = 0; k < n; ++k) {
+            offsets[(size_t)(first + k - 1)] = texts.size();
+            if (!TakeValue(blocks[k], texts)) return false;
+        }
+    }
+    return true;
+}
+
+int FetchTextElements(DoVidoageContext *ctx, const std::string &stem, int count, char ***out)
+{
+    std::vector<size_t> offsets((size_t)count);
+    std::string texts;
+    texts.reserve((size_t)count * 12);
+    bool traced = ctx->run_flags & (RXRUN_CALLTRACE | RXRUN_INTERNAL);
+    if (!(traced ? FetchTraced(ctx, stem, count, offsets, texts) : FetchBatched(stem, count, offsets, texts)))
+        return -1;
+    size_t pointers = sizeof(char *) * (size_t)count;
+    char **array = (char **)ctx->allocate(ctx, pointers + texts.size());
+    if (!array) return -1;
+    char *packed = (char *)array + pointers;
+    memcpy(packed, texts.data(), texts.size());
+    for (int i = 0; i < count; ++i) array[i] = packed + offsets[(size_t)i];
+    *out = array;
+    return count;
+}
+
+}  // namespace
+
 int RxStemToCharArray(DoVidoageContext *ctx, PRXSTRING stem, char ***out)
 {
     std::string name = ArgText(stem);
@@ -981,19 +1096,7 @@ int RxStemToCharArray(DoVidoageContext *ctx, PRXSTRING stem, char ***out)
         if (count == 0) *out = nullptr;
         return count;
     }
-    char **array = (char **)ctx->allocate(ctx, sizeof(char *) * (size_t)count);
-    if (!array) return -1;
-    for (int i = 1; i <= count; ++i) {
-        RXSTRING element;
-        if (!GetRexxVariable(ctx, name.c_str(), &element, i)) {
-            for (int j = 0; j < i - 1; ++j) ctx->release(ctx, array[j]);
-            ctx->release(ctx, array);
-            return -1;
-        }
-        array[i - 1] = element.strptr;
-    }
-    *out = array;
-    return count;
+    return FetchTextElements(ctx, name, count, out);
 }
 
 int RxStemToIntArray(DoVidoageContext *ctx, PRXSTRING stem, int32_t **out)

@@ -141,6 +141,7 @@ int *GetRexxVariableNumber(DoVidoageContext *ctx, const char *name, int *value, 
 int SetRexxVariable(DoVidoageContext *ctx, char *name, size_t namelen,
                     const char *value, size_t valuelen);
 int DropRexxVariable(DoVidoageContext *ctx, char *name, size_t namelen);
+/* The texts live in the array's own block: RxFreeArray gives back both. */
 int RxStemToCharArray(DoVidoageContext *ctx, PRXSTRING stem, char ***out);
 int RxStemToIntArray(DoVidoageContext *ctx, PRXSTRING stem, int32_t **out);
 int RxStemToShortArray(DoVidoageContext *ctx, PRXSTRING stem, int16_t **out);

@@ -28,9 +28,7 @@ int listbox_list_append(Call &c)
         return 1;
     }
     dw_listbox_list_append(lb, items, n);
-    /* the toolkit keeps copies: the item texts go back too, not only the
-       array, so that filling a list again and again does not pile them up */
-    for (int i = 0; i < n; ++i) c.ctx->release(c.ctx, items[i]);
+    /* the toolkit keeps copies; the array goes back with its texts */
     if (n > 0) RxFreeArray(c.ctx, items, n);
     return c.empty();
 }
