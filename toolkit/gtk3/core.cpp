@@ -151,7 +151,15 @@ int dw_init(int newthread, int argc, char *argv[])
     int n = argc > 0 && argv ? argc : 0;
     char **v = n ? argv : nullptr;
     keep_settings_in_memory_without_bus();
-    if (!gtk_init_check(&n, &v)) return DW_ERROR_NON_INIT;
+    /* Nothing of ours draws with GL, but GDK sets GL up to choose its
+       visuals when it opens a display, which loads the GL driver (tens of MB
+       and tens of ms on a software renderer).  Unless the user chose with
+       GDK_GL, it is off for our display only: the variable goes again once
+       GTK has read it, so programs the REXX program starts do not inherit it. */
+    bool gl_off = !getenv("GDK_GL") && setenv("GDK_GL", "disable", 0) == 0;
+    gboolean opened = gtk_init_check(&n, &v);
+    if (gl_off) unsetenv("GDK_GL");
+    if (!opened) return DW_ERROR_NON_INIT;
     started = true;
     gui_thread = g_thread_self();
     /* GTK took the user's locale; numbers keep the C form ("%f" results, CSS) */
