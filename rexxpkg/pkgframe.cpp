@@ -422,18 +422,11 @@ std::string ArgText(PRXSTRING arg, size_t from = 0)
 /* Digits only, 32-bit wrapping arithmetic. */
 int ParseUnsigned(DoVidoageContext *ctx, PRXSTRING arg, const char *type, uint32_t *out)
 {
-    uint32_t value = 0;
-    size_t n = ArgLength(arg);
-    for (size_t i = 0; i < n; ++i) {
-        unsigned char ch = (unsigned char)arg->strptr[i];
-        if (!isdigit(ch)) {
-            RefuseArgument(ctx, type, ArgText(arg, i));
-            return -1;
-        }
-        value = value * 10 + (uint32_t)(ch - '0');
-    }
-    *out = value;
-    return 0;
+    if (ParseDigits(arg, out)) return 0;
+    size_t i = 0;
+    while (isdigit((unsigned char)arg->strptr[i])) ++i;
+    RefuseArgument(ctx, type, ArgText(arg, i));
+    return -1;
 }
 
 /* One leading sign, then digits, accumulated modulo 2^64; narrower targets
@@ -628,21 +621,33 @@ inline char *Decimal(char *end, unsigned long long v)
     return p;
 }
 
-inline int ReturnUnsigned(DoVidoageContext *ctx, PRXSTRING result, const char *trace_name, unsigned long long value)
+/* With tracing off (the usual case) the digits go straight into the
+   interpreter's buffer. */
+inline int ReturnInteger(DoVidoageContext *ctx, PRXSTRING result, const char *trace_name, bool negative,
+                         unsigned long long magnitude)
 {
     char text[INTEGER_TEXT];
     char *end = text + sizeof text - 1;
-    char *start = Decimal(end, value);
-    return ReturnText(ctx, result, trace_name, start, (size_t)(end - start), nullptr);
+    char *start = Decimal(end, magnitude);
+    if (negative) *--start = '-';
+    size_t n = (size_t)(end - start);
+    if (result->strptr && !Tracing(ctx) && !CallTracing(ctx)) {
+        for (size_t i = 0; i < n; ++i) result->strptr[i] = start[i];
+        result->strlength = (ULONG)n;
+        return 0;
+    }
+    return ReturnText(ctx, result, trace_name, start, n, nullptr);
+}
+
+inline int ReturnUnsigned(DoVidoageContext *ctx, PRXSTRING result, const char *trace_name, unsigned long long value)
+{
+    return ReturnInteger(ctx, result, trace_name, false, value);
 }
 
 inline int ReturnSigned(DoVidoageContext *ctx, PRXSTRING result, const char *trace_name, long long value)
 {
-    char text[INTEGER_TEXT];
-    char *end = text + sizeof text - 1;
-    char *start = Decimal(end, value < 0 ? 0 - (unsigned long long)value : (unsigned long long)value);
-    if (value < 0) *--start = '-';
-    return ReturnText(ctx, result, trace_name, start, (size_t)(end - start), nullptr);
+    return ReturnInteger(ctx, result, trace_name, value < 0,
+                         value < 0 ? 0 - (unsigned long long)value : (unsigned long long)value);
 }
 
 /* "%f" of the largest doubles takes over 300 characters: such a result goes

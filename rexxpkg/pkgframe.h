@@ -97,6 +97,20 @@ long RxThreadNumber(void);  /* always 0 */
 
 /* ---- converters: 0 ok, -1 refused (message written) ---- */
 int RxStrToULong(DoVidoageContext *ctx, PRXSTRING arg, unsigned long *out);
+/* The rule of RxStrToULong and RxStrToUInt without the report: digits only
+   (none is 0), 32-bit wrapping.  False at the first other byte, *out alone. */
+inline bool ParseDigits(const RXSTRING *arg, uint32_t *out)
+{
+    uint32_t value = 0;
+    if (arg && arg->strptr)
+        for (ULONG i = 0; i < arg->strlength; ++i) {
+            unsigned d = (unsigned char)arg->strptr[i] - (unsigned)'0';
+            if (d > 9) return false;
+            value = value * 10 + d;
+        }
+    *out = value;
+    return true;
+}
 int RxStrToUInt(DoVidoageContext *ctx, PRXSTRING arg, unsigned int *out);
 int RxStrToLong(DoVidoageContext *ctx, PRXSTRING arg, long *out);
 int RxStrToInt(DoVidoageContext *ctx, PRXSTRING arg, int *out);

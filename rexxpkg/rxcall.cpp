@@ -26,20 +26,12 @@ bool refused(Call &c, ULONG i)
 
 }  // namespace
 
-bool Call::ulong_(ULONG i, unsigned long *v)
+bool Call::refuse_ulong(ULONG i, unsigned long *v)
 {
     return RxStrToULong(ctx, arg(i), v) == 0 || refused(*this, i);
 }
 
-bool Call::handle(ULONG i, uint32_t *v)
-{
-    unsigned long value;
-    if (RxStrToULong(ctx, arg(i), &value) != 0) return refused(*this, i);
-    *v = (uint32_t)value;
-    return true;
-}
-
-bool Call::uint_(ULONG i, unsigned int *v)
+bool Call::refuse_uint(ULONG i, unsigned int *v)
 {
     return RxStrToUInt(ctx, arg(i), v) == 0 || refused(*this, i);
 }

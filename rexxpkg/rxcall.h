@@ -54,9 +54,23 @@ struct Call {
     const char *text(ULONG i);
 
     /* converters: report "*ERROR* Invalid number for argument %d." on refusal */
-    bool ulong_(ULONG i, unsigned long *v);
-    bool handle(ULONG i, uint32_t *v);          /* RxStrToULong, 32-bit */
-    bool uint_(ULONG i, unsigned int *v);
+    /* (the unsigned ones take the digits here and leave the refusals and
+       their reports to the converter) */
+    bool ulong_(ULONG i, unsigned long *v)
+    {
+        uint32_t d;
+        return ParseDigits(arg(i), &d) ? (*v = d, true) : refuse_ulong(i, v);
+    }
+    bool handle(ULONG i, uint32_t *v)           /* RxStrToULong, 32-bit */
+    {
+        unsigned long value;
+        return ParseDigits(arg(i), v) || (refuse_ulong(i, &value), false);
+    }
+    bool uint_(ULONG i, unsigned int *v)
+    {
+        uint32_t d;
+        return ParseDigits(arg(i), &d) ? (*v = d, true) : refuse_uint(i, v);
+    }
     bool long_(ULONG i, long *v);
     bool int_(ULONG i, int *v);
     bool double_(ULONG i, double *v);
@@ -73,6 +87,8 @@ struct Call {
     int data(const void *p, size_t n) { return RxReturnDataAndFree(ctx, result, p, n, 0); }
 
 private:
+    bool refuse_ulong(ULONG i, unsigned long *v);   /* the converter's report, then the frame's */
+    bool refuse_uint(ULONG i, unsigned int *v);
     static RXSTRING omitted_;
     /* a list never moves what it holds, and costs nothing until used */
     std::forward_list<std::string> copies_;
