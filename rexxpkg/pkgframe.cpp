@@ -759,6 +759,14 @@ int RxReturnDataAndFree(DoVidoageContext *ctx, PRXSTRING result, const void *dat
     InternalTrace(ctx, "RxReturnDataAndFree", "%x,\"%.*s\" Length: %d Free: %d", ResultLocation(result),
                   data ? (int)length : 0, data ? (const char *)data : "", (int)length, release);
     if (!data) length = 0;
+    if (release && data && length > (size_t)RXAUTOBUFLEN) {
+        /* interpreter memory that would be copied into new interpreter memory
+           and released: it becomes the result itself */
+        result->strptr = (char *)const_cast<void *>(data);
+        result->strlength = (ULONG)length;
+        ExitTrace(ctx, "++ Exit %s with length: %ld: Data: \n", CurrentFunction(ctx), (long)length);
+        return 0;
+    }
     if (StoreResult(ctx, result, data, length)) return 1;
     ExitTrace(ctx, "++ Exit %s with length: %ld: Data: \n", CurrentFunction(ctx), (long)length);
     if (release && data) RexxFreeMemory(const_cast<void *>(data));
