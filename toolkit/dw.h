@@ -321,6 +321,8 @@ HTREEITEM dw_tree_get_parent(HWND handle, HTREEITEM item);
    Text that is not valid UTF-8 goes in with U+FFFD for the bad bytes. */
 HWND dw_mle_new(unsigned long id);
 int dw_mle_import(HWND handle, const char *buffer, int startpoint);  /* position after the text */
+/* The same for the first length bytes of buffer (up to a NUL among them). */
+int dw_mle_import_bytes(HWND handle, const char *buffer, size_t length, int startpoint);
 /* Copies the characters [startpoint, startpoint + length) into buffer, at most
    size - 1 bytes, never cut inside a character, always terminated. */
 void dw_mle_export(HWND handle, char *buffer, size_t size, int startpoint, int length);

@@ -38,6 +38,17 @@ int mle_export(Call &c)
     return RxReturnStringAndFree(c.ctx, c.result, buffer, 1);
 }
 
+/* The text goes to the toolkit with its length: no copy, and no pass to
+   find its end. */
+int mle_import(Call &c)
+{
+    HWND mle;
+    int start;
+    if (!c.handle(1, &mle)) return 1;
+    if (!c.int_(3, &start)) return 1;
+    return c.number(dw_mle_import_bytes(mle, c.bytes(2), c.length(2), start));
+}
+
 int mle_get_size(Call &c)
 {
     HWND mle;
@@ -71,7 +82,7 @@ extern const FamilyRow mle_rows[] = {
     ROW(DW_mle_delete,          mle_delete,                   1, 3),
     ROW(DW_mle_export,          mle_export,                   1, 3),
     ROW(DW_mle_freeze,          wrap<dw_mle_freeze>,          1, 1),
-    ROW(DW_mle_import,          wrap<dw_mle_import>,          3, 3),
+    ROW(DW_mle_import,          mle_import,                   3, 3),
     ROW(DW_mle_new,             wrap<dw_mle_new>,             1, 1),
     ROW(DW_mle_get_size,        mle_get_size,                 1, 1),
     ROW(DW_mle_search,          wrap<dw_mle_search>,          4, 4),

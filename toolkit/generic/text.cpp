@@ -8,6 +8,7 @@
  */
 #include "toolkit.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -37,11 +38,23 @@ size_t char_length(const unsigned char *p, size_t n)
     return len;
 }
 
-/* The length of the valid beginning of s (n bytes). */
+/* The length of the valid beginning of s (n bytes).  Runs of ASCII go
+   eight bytes at a time. */
 size_t valid_prefix(const unsigned char *s, size_t n)
 {
     size_t i = 0;
     while (i < n) {
+        uint64_t word;
+        while (i + sizeof word <= n) {
+            memcpy(&word, s + i, sizeof word);
+            if (word & 0x8080808080808080ull) break;
+            i += sizeof word;
+        }
+        if (i >= n) break;
+        if (s[i] < 0x80) {
+            ++i;
+            continue;
+        }
         size_t k = char_length(s + i, n - i);
         if (!k) break;
         i += k;
@@ -55,9 +68,18 @@ namespace dwi {
 
 const char *valid_utf8(const char *text, std::string &spare)
 {
-    if (!text) return "";
+    size_t n = text ? strlen(text) : 0;
+    return valid_utf8(text, &n, spare);
+}
+
+const char *valid_utf8(const char *text, size_t *length, std::string &spare)
+{
+    if (!text) {
+        *length = 0;
+        return "";
+    }
     const unsigned char *s = (const unsigned char *)text;
-    size_t n = strlen(text);
+    size_t n = *length;
     size_t i = valid_prefix(s, n);
     if (i == n) return text;
     spare.assign(text, i);
@@ -68,6 +90,7 @@ const char *valid_utf8(const char *text, std::string &spare)
         spare.append(text + i, k);
         i += k;
     }
+    *length = spare.size();
     return spare.c_str();
 }
 

@@ -140,6 +140,9 @@ bool quiet();
    ("" for null), else a copy held in spare (valid while spare lives) in
    which every byte that is not part of a valid character is U+FFFD. */
 const char *valid_utf8(const char *text, std::string &spare);
+/* The same for a text of *length bytes (no NUL among them); *length becomes
+   the length of what it returns. */
+const char *valid_utf8(const char *text, size_t *length, std::string &spare);
 /* utf8(text).c_str(): the text as the platform may take it, copied only
    when it needs repair (invalid bytes, a sequence cut off at the end);
    lives to the end of the full expression.  Every text from a program

@@ -9,8 +9,9 @@
  * past the end as the end; a length below 0 as 0.  Sizes report bytes
  * (what a program needs to hold an export) and lines.
  *
- * The byte size is not kept by GTK: it is counted line by line when asked
- * for and remembered until the text changes.
+ * The byte size is not kept by GTK: inserts add their bytes to it; after a
+ * delete that leaves text behind it is counted line by line when next asked
+ * for.
  *
  * Scrolling: GTK measures the lines of a new text bit by bit, in idle time,
  * and a scroll to a line worked out before it has (right after a large
@@ -57,7 +58,16 @@ void free_mle(void *p)
     delete m;
 }
 
-void on_changed(GtkTextBuffer *, gpointer p) { ((Mle *)p)->bytes = -1; }
+void on_insert(GtkTextBuffer *, GtkTextIter *, gchar *, gint length, gpointer p)
+{
+    Mle *m = (Mle *)p;
+    if (m->bytes >= 0) m->bytes += length;
+}
+
+void on_deleted(GtkTextBuffer *buffer, GtkTextIter *, GtkTextIter *, gpointer p)
+{
+    ((Mle *)p)->bytes = gtk_text_buffer_get_char_count(buffer) == 0 ? 0 : -1;
+}
 
 /* The iterator at a character position, clamped into the text. */
 void iter_at(Mle *m, long pos, GtkTextIter *it)
@@ -145,7 +155,8 @@ HWND dw_mle_new(unsigned long id)
 
     GtkAdjustment *vadj = GTK_ADJUSTMENT(g_object_ref(gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(view))));
     Mle *m = new Mle{buffer, GTK_TEXT_VIEW(view), 0, 0, Mle::NOTHING, vadj};
-    g_signal_connect(buffer, "changed", G_CALLBACK(on_changed), m);
+    g_signal_connect(buffer, "insert-text", G_CALLBACK(on_insert), m);
+    g_signal_connect_after(buffer, "delete-range", G_CALLBACK(on_deleted), m);
     g_signal_connect(vadj, "changed", G_CALLBACK(on_measured), m);
     for (const char *user : {"scroll-event", "button-press-event", "key-press-event"})
         g_signal_connect(view, user, G_CALLBACK(on_user), m);
@@ -156,16 +167,25 @@ HWND dw_mle_new(unsigned long id)
 
 int dw_mle_import(HWND handle, const char *buffer, int startpoint)
 {
+    return dw_mle_import_bytes(handle, buffer, buffer ? strlen(buffer) : 0, startpoint);
+}
+
+int dw_mle_import_bytes(HWND handle, const char *buffer, size_t length, int startpoint)
+{
     Mle *m = mle_of(handle);
     if (!m) return 0;
+    if (const void *nul = buffer ? memchr(buffer, 0, length) : nullptr) length = (size_t)((const char *)nul - buffer);
     std::string spare;
-    const char *text = valid_utf8(buffer, spare);
+    const char *text = valid_utf8(buffer, &length, spare);
     GtkTextIter it;
     iter_at(m, startpoint, &it);
-    gtk_text_buffer_insert(m->buffer, &it, text, -1);
+    gtk_text_buffer_insert(m->buffer, &it, text, (gint)std::min(length, (size_t)G_MAXINT));
     return gtk_text_iter_get_offset(&it);   /* the insert leaves it after the new text */
 }
 
+/* The range goes into the buffer a few hundred lines at a time: each piece
+   is small enough for memory the allocator has at hand, so the text is not
+   copied through a second buffer as large as itself. */
 void dw_mle_export(HWND handle, char *buffer, size_t size, int startpoint, int length)
 {
     if (!buffer || size == 0) return;
@@ -174,16 +194,22 @@ void dw_mle_export(HWND handle, char *buffer, size_t size, int startpoint, int l
     if (!m) return;
     GtkTextIter s, e;
     range_at(m, startpoint, length, &s, &e);
-    if (gtk_text_iter_equal(&s, &e)) return;
-    gchar *text = gtk_text_buffer_get_text(m->buffer, &s, &e, TRUE);
-    size_t n = strlen(text);
-    if (n >= size) {
-        n = size - 1;   /* back to the start of the character that does not fit */
-        while (n > 0 && ((unsigned char)text[n] & 0xC0) == 0x80) n--;
+    size_t n = 0;
+    while (gtk_text_iter_compare(&s, &e) < 0 && n < size - 1) {
+        GtkTextIter piece = s;
+        if (!gtk_text_iter_forward_lines(&piece, 256) || gtk_text_iter_compare(&piece, &e) > 0) piece = e;
+        gchar *text = gtk_text_buffer_get_text(m->buffer, &s, &piece, TRUE);
+        size_t k = strlen(text);
+        if (n + k >= size) {
+            k = size - 1 - n;   /* back to the start of the character that does not fit */
+            while (k > 0 && ((unsigned char)text[k] & 0xC0) == 0x80) k--;
+        }
+        memcpy(buffer + n, text, k);
+        n += k;
+        g_free(text);
+        s = piece;
     }
-    memcpy(buffer, text, n);
     buffer[n] = '\0';
-    g_free(text);
 }
 
 void dw_mle_get_size(HWND handle, unsigned long *bytes, unsigned long *lines)
