@@ -59,6 +59,9 @@ Shape ShapeOf(int type) { return type >= 0 && type <= EVENT_TIMER ? events[type]
    interpreter memory. */
 int Invoke(CallbackRecord *r, RXSTRING *args, int count)
 {
+    /* the procedure may disconnect its own connection: the record (and the
+       extra arguments in args) stay until the call is over */
+    HoldCallbackRecord(r);
     DoVidoageContext *ctx = RxEnterFunction(r->context, nullptr, PACKAGE_STEM, r->label, (ULONG)count, args);
     SHORT rc = 0;
     char buffer[64];
@@ -71,6 +74,7 @@ int Invoke(CallbackRecord *r, RXSTRING *args, int count)
         r->missing_reported = true;
         RxReportError(ctx, r->label, "*ERROR* The program has no procedure \"%s\" for this event.", r->procedure);
     }
+    DropCallbackRecord(r);
     return (int)rc;
 }
 
@@ -157,6 +161,7 @@ int addCallback(CallbackRecord *r, int type, HWND window, int32_t v0 = 0, int32_
     p->type = type;
     p->window = window;
     p->record = r;
+    HoldCallbackRecord(r);   /* until the event is taken */
     p->value[0] = v0;
     p->value[1] = v1;
     p->value[2] = v2;
@@ -421,6 +426,7 @@ bool TakePendingEvent(DoVidoageContext *ctx, PRXSTRING result)
     if (!es->pending_head) es->pending_tail = nullptr;
     free(p->text);
     free(p->itemdata);
+    DropCallbackRecord(p->record);
     free(p);
     return true;
 }

@@ -31,7 +31,8 @@ int signal_connect(Call &c)
     CallbackRecord *r = BuildCallbackRecord(c, 3, true);
     if (!r) return 1;
     LabelCallbackRecord(r, (int)ev);
-    if (dw_signal_connect(w, SignalTable[ev].signame, SignalTable[ev].dispatcher, r) != DW_ERROR_NONE)
+    if (dw_signal_connect_release(w, SignalTable[ev].signame, SignalTable[ev].dispatcher, r,
+                                  DropCallbackRecord) != DW_ERROR_NONE)
         ReleaseCallbackRecord(r);   /* nothing was connected: no event can bring it back */
     return c.empty();
 }

@@ -9,8 +9,12 @@
 #include "../toolkit/dw.h"
 
 /* One connection, timer or thread: the REXX procedure and the extra
-   arguments handed to it on every delivery.  Kept for the rest of the run. */
+   arguments handed to it on every delivery.  A signal connection's record
+   goes once nothing refers to it any more: not the connection (it was
+   disconnected, or its window destroyed), no queued event, no delivery
+   running.  Timer and thread records stay for the rest of the run. */
 struct CallbackRecord {
+    int refs;                        /* the connection, queued events, running deliveries */
     char *procedure;
     int extra_count;
     RXSTRING *extra;                 /* own NUL-terminated copies; null when none */
@@ -62,6 +66,10 @@ int StartEvents(DoVidoageContext *ctx);
 CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context);
 /* Releases a record that the toolkit never took (its connect call failed). */
 void ReleaseCallbackRecord(CallbackRecord *record);
+/* One more, or one fewer, holder of a record; the last one releases it.
+   DropCallbackRecord is also the release function of a connection. */
+void HoldCallbackRecord(CallbackRecord *record);
+void DropCallbackRecord(void *record);
 /* Writes the label deliveries of event `type` (a DW_*_EVENT value or EVENT_TIMER) run
    under; done once when the record is connected. */
 void LabelCallbackRecord(CallbackRecord *record, int type);

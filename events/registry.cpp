@@ -57,6 +57,14 @@ void ReleaseCallbackRecord(CallbackRecord *r)
     free(r);
 }
 
+void HoldCallbackRecord(CallbackRecord *r) { ++r->refs; }
+
+void DropCallbackRecord(void *record)
+{
+    CallbackRecord *r = (CallbackRecord *)record;
+    if (r && --r->refs <= 0) ReleaseCallbackRecord(r);
+}
+
 CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context)
 {
     CallbackRecord *r = KeepForRun((CallbackRecord *)calloc(1, sizeof *r));
@@ -64,6 +72,7 @@ CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context)
         c.error("*ERROR* Out of memory.");
         return nullptr;
     }
+    r->refs = 1;   /* whoever it is built for: the connection, timer or thread */
     if (keep_context) r->context = c.ctx;
     if (!c.nonempty(p)) {
         free(r);

@@ -142,6 +142,10 @@ typedef int (*DWTimerFunc)(void *data);
 
 /* 0 on success, DW_ERROR_GENERAL for a bad window or unknown signal name. */
 int dw_signal_connect(HWND window, const char *signame, void *sigfunc, void *data);
+/* The same; release(data) is called once the connection is gone (it was
+   disconnected or its window destroyed), when no delivery is running it. */
+int dw_signal_connect_release(HWND window, const char *signame, void *sigfunc, void *data,
+                              void (*release)(void *data));
 void dw_signal_disconnect_by_name(HWND window, const char *signame);
 void dw_signal_disconnect_by_window(HWND window);
 

@@ -4,6 +4,7 @@
 #include "toolkit.h"
 
 #include <new>
+#include <unordered_map>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -12,22 +13,29 @@ namespace dwi {
 
 namespace {
 
-/* The table, marked for the leak checker of a sanitizer build as kept for
-   the run: it and the records it holds stay reachable even when the library
-   is unloaded at the end. */
-std::vector<Obj *> *KeptTable()
+/* Made once and never destroyed, as a backend may still destroy widgets
+   (and kill their handles) while the process exits; marked for the leak
+   checker of a sanitizer build as kept for the run, so that it and the
+   records it holds stay reachable even when the library is unloaded. */
+template <typename T>
+T *Kept()
 {
-    auto *t = new std::vector<Obj *>;
+    auto *t = new T;
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_ignore_object(t);
 #endif
     return t;
 }
 
-/* slot i holds handle FIRST_HANDLE + i.  Records live until the process
-   ends, and so does the table: never destroyed, as a backend may still
-   destroy widgets (and kill their handles) while the process exits. */
-std::vector<Obj *> &table = *KeptTable();
+/* The objects by handle: the live ones, and the dead ones whose platform
+   part has yet to go (destroyed inside a delivery).  Handles count up and
+   are never issued twice; a retired object leaves the table, so a stale
+   handle finds nothing and nothing of it stays behind. */
+std::unordered_map<HWND, Obj *> &table = *Kept<std::unordered_map<HWND, Obj *>>();
+HWND next_handle = FIRST_HANDLE;
+/* Retired objects, freed when the next object is made: a caller may still
+   hold one across the destruction that retired it. */
+std::vector<Obj *> &retired = *Kept<std::vector<Obj *>>();
 std::vector<SignalHook> hooks;
 int quiet_depth = 0;             /* Quiet guards alive */
 int deliveries = 0;              /* fire_* running, nested ones counted */
@@ -49,13 +57,16 @@ struct Delivery {
 
 HWND add_object(Kind kind, Peer *peer, void *ext, void (*free_ext)(void *))
 {
+    for (Obj *dead : retired) delete dead;
+    retired.clear();
     Obj *o = new Obj{};
     o->kind = kind;
-    o->handle = FIRST_HANDLE + (HWND)table.size();
+    o->handle = next_handle;
     o->peer = peer;
     o->ext = ext;
     o->free_ext = free_ext;
-    table.push_back(o);
+    table.emplace(o->handle, o);
+    ++next_handle;
     return o->handle;
 }
 
@@ -67,8 +78,10 @@ void retire(Obj *o)
     backend_release(o);
     o->kind = K_DEAD;
     o->peer = nullptr;
-    o->conns.clear();
+    drop_connections(o, [](const Conn &) { return true; });
     o->data.clear();
+    table.erase(o->handle);
+    retired.push_back(o);
 }
 
 void kill(HWND handle)
@@ -79,17 +92,14 @@ void kill(HWND handle)
 
 Obj *get(HWND handle)
 {
-    if (handle < FIRST_HANDLE) return nullptr;
-    size_t i = handle - FIRST_HANDLE;
-    if (i >= table.size()) return nullptr;
-    Obj *o = table[i];
-    return o->kind == K_DEAD ? nullptr : o;
+    Obj *o = slot_of(handle);
+    return o && o->kind != K_DEAD ? o : nullptr;
 }
 
 Obj *slot_of(HWND handle)
 {
-    size_t i = handle - FIRST_HANDLE;
-    return handle >= FIRST_HANDLE && i < table.size() ? table[i] : nullptr;
+    auto it = table.find(handle);
+    return it == table.end() ? nullptr : it->second;
 }
 
 int delivering() { return deliveries; }
@@ -126,6 +136,13 @@ Quiet::Quiet() { ++quiet_depth; }
 Quiet::~Quiet() { --quiet_depth; }
 bool quiet() { return quiet_depth > 0; }
 
+static bool still_connected(const Obj *o, const Conn &c)
+{
+    for (const Conn &now : o->conns)
+        if (now.signal == c.signal && now.func == c.func && now.data == c.data) return true;
+    return false;
+}
+
 /* Calls every connection of one signal.  The matching connections are
    copied first (a callback may connect, disconnect or destroy the object);
    the copy lives on the stack for the usual few, so raising a signal
@@ -158,8 +175,11 @@ static int fire_each(Obj *o, int signal, Invoke invoke)
     Delivery delivery(o);
     int result = 0;
     for (size_t i = 0; i < n; ++i) {
+        /* a callback before may have disconnected this one (its data may
+           be gone with it) or destroyed the object */
+        if (i > 0 && !(o = get(h))) break;
+        if (i > 0 && !still_connected(o, conns[i])) continue;
         result = invoke(h, conns[i]);
-        if (!get(h)) break;
     }
     return result;
 }

@@ -8,7 +8,6 @@
  */
 #include "toolkit.h"
 
-#include <algorithm>
 #include <cstring>
 
 using namespace dwi;
@@ -48,10 +47,16 @@ int signal_of(const char *name)
 
 int dw_signal_connect(HWND window, const char *signame, void *sigfunc, void *data)
 {
+    return dw_signal_connect_release(window, signame, sigfunc, data, nullptr);
+}
+
+int dw_signal_connect_release(HWND window, const char *signame, void *sigfunc, void *data,
+                              void (*release)(void *data))
+{
     Obj *o = ready() ? widget_obj(window) : nullptr;
     int signal = signal_of(signame);
     if (!o || signal < 0 || !sigfunc) return DW_ERROR_GENERAL;
-    o->conns.push_back(Conn{signal, sigfunc, data});
+    o->conns.push_back(Conn{signal, sigfunc, data, release});
     uint32_t bit = 1u << signal;
     if (!(o->hooked & bit) && (run_signal_hooks(o, signal) || backend_hook_signal(o, signal)))
         o->hooked |= bit;
@@ -63,13 +68,11 @@ void dw_signal_disconnect_by_name(HWND window, const char *signame)
     Obj *o = ready() ? widget_obj(window) : nullptr;
     int signal = signal_of(signame);
     if (!o || signal < 0) return;
-    o->conns.erase(std::remove_if(o->conns.begin(), o->conns.end(),
-                                  [signal](const Conn &c) { return c.signal == signal; }),
-                   o->conns.end());
+    drop_connections(o, [signal](const Conn &c) { return c.signal == signal; });
 }
 
 void dw_signal_disconnect_by_window(HWND window)
 {
     Obj *o = ready() ? widget_obj(window) : nullptr;
-    if (o) o->conns.clear();
+    if (o) drop_connections(o, [](const Conn &) { return true; });
 }

@@ -6,9 +6,9 @@
  * implements the small interface at its end.
  *
  * Handle table: every object a program can hold is an Obj in one table,
- * indexed by its handle.  Handles count up from FIRST_HANDLE and are never
- * reused; a destroyed object keeps its slot with kind K_DEAD, so a stale
- * handle can never reach a new object.
+ * found by its handle.  Handles count up from FIRST_HANDLE and are never
+ * issued twice; a destroyed object leaves the table, so a stale handle can
+ * never reach a new object, and nothing of it stays behind.
  *
  * Signals: each Obj keeps its own list of connections.  The backend hooks
  * the platform's events for the generic signals (configure, keys, mouse,
@@ -53,6 +53,7 @@ struct Conn {
     int signal;
     void *func;
     void *data;
+    void (*release)(void *data);   /* called once the connection is gone; may be null */
 };
 
 struct DataItem {
@@ -83,13 +84,14 @@ constexpr HWND FIRST_HANDLE = 0x100;
 /* A new object in the table; returns its handle. */
 HWND add_object(Kind kind, Peer *peer, void *ext = nullptr, void (*free_ext)(void *) = nullptr);
 /* The end of an object (its widget went, or kill): frees ext, lets the
-   backend release its part, marks the slot dead. */
+   backend release its part, drops its connections, and takes it out of the
+   table (the record itself goes when the next object is made). */
 void retire(Obj *o);
 /* Kill a non-widget object (tree item, icon, dialog): frees ext. */
 void kill(HWND handle);
 
 Obj *get(HWND handle);                  /* alive object of any kind, or null */
-Obj *slot_of(HWND handle);              /* the object of a handle, dead or alive, or null */
+Obj *slot_of(HWND handle);              /* the object of a handle, alive or dead but not yet retired, or null */
 Obj *get(HWND handle, Kind kind);       /* alive object of exactly this kind */
 Obj *widget_obj(HWND handle);           /* alive object that is a widget */
 inline bool is_widget(Kind k) { return k >= K_TOPLEVEL && k <= K_WIDGET_LAST; }
@@ -118,6 +120,19 @@ int fire_text(Obj *o, int signal, char *text);
 bool has_conn(Obj *o, int signal);
 /* Deliveries (fire_*) running now, nested ones counted. */
 int delivering();
+/* Takes the connections for which drop(conn) is true off the object, then
+   calls their release functions. */
+template <typename Drop>
+void drop_connections(Obj *o, Drop drop)
+{
+    std::vector<Conn> gone;
+    std::vector<Conn> kept;
+    for (const Conn &c : o->conns) (drop(c) ? gone : kept).push_back(c);
+    if (gone.empty()) return;
+    o->conns.swap(kept);
+    for (const Conn &c : gone)
+        if (c.release) c.release(c.data);
+}
 
 /* Family hook: lets a family connect a signal on its kinds itself (for
    example "clicked" on menu items).  Returns true when handled. */

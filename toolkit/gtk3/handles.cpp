@@ -76,7 +76,7 @@ void destroy_widget(Obj *o)
         return;
     }
     o->kind = K_DEAD;                    /* the handle is gone for the program ... */
-    o->conns.clear();                    /* ... and raises nothing more */
+    drop_connections(o, [](const Conn &) { return true; });   /* ... and raises nothing more */
     destroy_later(w);
 }
 
