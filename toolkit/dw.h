@@ -300,8 +300,13 @@ void dw_listbox_set_top(HWND handle, int top);
    under the parent), and then the parent must be 0 or item's parent.  A bad
    tree, parent or item makes an insert fail (0); an unknown icon shows none.
    The program's own changes (select included) raise no "tree-select";
-   "container-context" gives screen coordinates. */
+   "container-context" gives screen coordinates.  A tree given a release
+   function owns the item data of every insert that succeeded and of every
+   dw_tree_item_set_data: release(data) runs when the item goes (deleted,
+   cleared, the tree destroyed) or its data is replaced; data that
+   dw_tree_item_set_data cannot give to an item is released at once. */
 HWND dw_tree_new(unsigned long id);
+void dw_tree_set_data_release(HWND handle, void (*release)(void *itemdata));
 HTREEITEM dw_tree_insert(HWND handle, const char *title, HICN icon, HTREEITEM parent, void *itemdata);
 HTREEITEM dw_tree_insert_after(HWND handle, HTREEITEM item, const char *title, HICN icon,
                                HTREEITEM parent, void *itemdata);

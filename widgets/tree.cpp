@@ -1,15 +1,16 @@
 /*
  * tree.cpp - trees.
  *
- * Item data is text: the package hands the toolkit a heap copy that stays
- * for the rest of the run (the toolkit only keeps the pointer) and reads it
- * back as a string.  Titles are copied by the toolkit itself.
+ * Item data is text: the package hands the toolkit a heap copy, which the
+ * tree releases (with free) when the item goes or gets new data, and reads
+ * it back as a string.  Titles are copied by the toolkit itself.
  */
 #include "../rexxpkg/rxcall.h"
 #include "../toolkit/dw.h"
 #include "../rexxpkg/keep.h"
 #include "../rexxpkg/wrap.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -36,7 +37,9 @@ int tree_insert(Call &c)
     if (!c.handle(1, &tree)) return 1;
     const char *title = c.text(2);
     if (!insert_tail(c, 3, &icon, &parent, &data)) return 1;
-    return c.unumber(dw_tree_insert(tree, title, icon, parent, data));
+    HTREEITEM item = dw_tree_insert(tree, title, icon, parent, data);
+    if (!item) free(data);   /* not taken */
+    return c.unumber(item);
 }
 
 int tree_insert_after(Call &c)
@@ -48,7 +51,9 @@ int tree_insert_after(Call &c)
     if (!c.handle(1, &tree) || !c.handle(2, &after)) return 1;
     const char *title = c.text(3);
     if (!insert_tail(c, 4, &icon, &parent, &data)) return 1;
-    return c.unumber(dw_tree_insert_after(tree, after, title, icon, parent, data));
+    HTREEITEM item = dw_tree_insert_after(tree, after, title, icon, parent, data);
+    if (!item) free(data);   /* not taken */
+    return c.unumber(item);
 }
 
 int tree_item_set_data(Call &c)
@@ -56,8 +61,18 @@ int tree_item_set_data(Call &c)
     HWND tree;
     HTREEITEM item;
     if (!c.handle(1, &tree) || !c.handle(2, &item)) return 1;
-    dw_tree_item_set_data(tree, item, KeepForRun(strdup(c.text(3))));   /* an earlier copy stays */
+    dw_tree_item_set_data(tree, item, KeepForRun(strdup(c.text(3))));   /* the tree releases the earlier copy */
     return c.empty();
+}
+
+/* A new tree releases its item data with free. */
+int tree_new(Call &c)
+{
+    unsigned long id;
+    if (!c.ulong_(1, &id)) return 1;
+    HWND tree = dw_tree_new(id);
+    if (tree) dw_tree_set_data_release(tree, free);
+    return c.unumber(tree);
 }
 
 int tree_item_get_data(Call &c)
@@ -80,7 +95,7 @@ extern const FamilyRow tree_rows[] = {
     ROW(DW_tree_insert,         tree_insert,                  2, 5),
     ROW(DW_tree_insert_after,   tree_insert_after,            3, 6),
     ROW(DW_tree_item_select,    wrap<dw_tree_item_select>,    2, 2),
-    ROW(DW_tree_new,            wrap<dw_tree_new>,            1, 1),
+    ROW(DW_tree_new,            tree_new,                     1, 1),
     ROW(DW_tree_item_change,    wrap<dw_tree_item_change>,    4, 4),
     ROW(DW_tree_item_set_data,  tree_item_set_data,           3, 3),
     ROW(DW_tree_get_parent,     wrap<dw_tree_get_parent>,     2, 2),

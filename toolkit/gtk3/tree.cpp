@@ -63,10 +63,12 @@ void each_below(Node *n, F f)
     }
 }
 
-void free_nodes(Node *n)
+/* release: what the tree's owner gave for its item data (may be null) */
+void free_nodes(Node *n, void (*release)(void *))
 {
-    each_below(n, [](Node *d) {
+    each_below(n, [release](Node *d) {
         if (d->icon) g_object_unref(d->icon);
+        if (release && d->data) release(d->data);
         delete d;
     });
 }
@@ -79,6 +81,7 @@ struct VantelTreeItems {
     GObject parent;
     Node *root;
     gint stamp;
+    void (*release)(void *itemdata);   /* dw_tree_set_data_release; null: the data is not ours */
 };
 struct VantelTreeItemsClass {
     GObjectClass parent;
@@ -91,7 +94,7 @@ G_DEFINE_TYPE_WITH_CODE(VantelTreeItems, vantel_tree_items, G_TYPE_OBJECT,
 
 void items_finalize(GObject *obj)
 {
-    free_nodes(((VantelTreeItems *)obj)->root);
+    free_nodes(((VantelTreeItems *)obj)->root, ((VantelTreeItems *)obj)->release);
     G_OBJECT_CLASS(vantel_tree_items_parent_class)->finalize(obj);
 }
 
@@ -288,7 +291,7 @@ void remove_node(Tree *t, Node *n)
     renumber(p, n->index);
     gtk_tree_model_row_deleted(t->model, path);
     if (p->parent && p->kids.empty()) emit(t->model, p, gtk_tree_model_row_has_child_toggled);
-    free_nodes(n);
+    free_nodes(n, items(t->model)->release);
 }
 
 GdkPixbuf *icon_ref(HICN icon)
@@ -404,7 +407,8 @@ HTREEITEM add_row(HWND handle, bool after_given, HTREEITEM after, const char *ti
     Node *n = new Node{p, {}, at, handle, 0, valid_title(title), icon_ref(icon), data};
     n->handle = add(K_TREEITEM, nullptr, nullptr, n, nullptr);
     if (!n->handle) {
-        free_nodes(n);
+        n->data = nullptr;   /* not taken: the caller keeps its data */
+        free_nodes(n, nullptr);
         return 0;
     }
     p->kids.insert(p->kids.begin() + (long)at, n);
@@ -545,7 +549,19 @@ void dw_tree_item_set_data(HWND handle, HTREEITEM item, void *itemdata)
 {
     Tree *t;
     Node *n;
-    if (tree_item(handle, item, &t, &n)) n->data = itemdata;
+    if (!tree_item(handle, item, &t, &n)) {
+        /* not taken: a tree that owns its data releases this too */
+        if ((t = tree_of(handle)) && items(t->model)->release && itemdata) items(t->model)->release(itemdata);
+        return;
+    }
+    void (*release)(void *) = items(t->model)->release;
+    if (release && n->data && n->data != itemdata) release(n->data);
+    n->data = itemdata;
+}
+
+void dw_tree_set_data_release(HWND handle, void (*release)(void *itemdata))
+{
+    if (Tree *t = tree_of(handle)) items(t->model)->release = release;
 }
 
 void *dw_tree_item_get_data(HWND handle, HTREEITEM item)
