@@ -416,3 +416,89 @@ TEST_F(Events, DeliveriesAreTracedUnderTheirLabels)
 }
 
 }  // namespace
+
+/* A signal connection's record goes once nothing refers to it: 100,000
+   connections made and dropped again (by name, by window, with the window)
+   with 300-byte names and extras would otherwise hold over 60 MB. */
+TEST_F(Events, DroppedConnectionsKeepNoRecord)
+{
+    std::string warm = Run(start + "call DW_signal_connect h, 7, 'p', 'x'\ncall DW_signal_disconnect h, 7\nreturn 'ok'\n", 1);
+    ASSERT_EQ(warm, "ok");
+    size_t before = mallinfo2().uordblks;
+    std::string out = Run(start +
+                          "name = copies('p', 300); extra = copies('x', 300)\n"
+                          "do i = 1 to 50000\n"
+                          "  call DW_signal_connect h, 7, name, extra\n"
+                          "  call DW_signal_connect h, 12, name, extra\n"
+                          "  if i // 2 then call DW_signal_disconnect h, 7\n"
+                          "  else call DW_signal_disconnect_by_window h\n"
+                          "  call DW_signal_disconnect h, 12\n"
+                          "end\n"
+                          "do i = 1 to 2000\n"
+                          "  w = DW_window_new(0, 'w', 0)\n"
+                          "  call DW_signal_connect w, 5, name, extra\n"
+                          "  call DW_window_destroy w\n"
+                          "end\n"
+                          "return 'done'\n",
+                          1);
+    EXPECT_EQ(out, "done");
+    size_t after = mallinfo2().uordblks;
+    EXPECT_LT(after, before + 4 * 1024 * 1024) << "grew by " << (after - before);
+}
+
+/* A record stays while something still refers to it: a queued event whose
+   connection went, and a delivery whose procedure disconnects itself and
+   then still reads its extra argument; a connection dropped by a procedure
+   of the same event is not delivered any more. */
+TEST_F(Events, RecordsStayWhileReferredTo)
+{
+    std::string out = Run(start +
+                          "do while DW_main_iteration() <> ''; end\n"
+                          "call DW_signal_connect h, 7, 'gone', 'extra'\n"
+                          "call TEST_FIRE h, 7\n"
+                          "call DW_signal_disconnect h, 7\n"
+                          "return DW_main_iteration()\n",
+                          0);
+    EXPECT_NE(out.find("gone"), std::string::npos) << out;
+    EXPECT_NE(out.find("'extra'"), std::string::npos) << out;
+    out = Run(start +
+              "seen = ''\n"
+              "call DW_signal_connect h, 7, 'first', 'one'\n"
+              "call DW_signal_connect h, 7, 'second', 'two'\n"
+              "call TEST_FIRE h, 7\n"
+              "return seen\n"
+              "first: parse arg win, x\n"
+              "  call DW_signal_disconnect win, 7\n"
+              "  seen = seen x copies('z', 100) x\n"
+              "  return 0\n"
+              "second: seen = seen 'second'; return 0\n",
+              1);
+    EXPECT_EQ(out, " one " + std::string(100, 'z') + " one");
+}
+
+/* Window rounds keep nothing: the handle records, connections and tree
+   item data of a window go with it, while its old handles stay refused and
+   no handle value comes twice. */
+TEST_F(Events, WindowRoundsKeepNothing)
+{
+    const std::string round = "  w = DW_window_new(0, 'w', 0)\n"
+                              "  do j = 1 to 10\n"
+                              "    b = DW_button_new('b', j); call DW_box_pack_start w, b, 0, 0, 1, 0, 0\n"
+                              "    call DW_signal_connect b, 7, 'clicked', copies('x', 100)\n"
+                              "  end\n"
+                              "  t = DW_tree_new(1); call DW_box_pack_start w, t, 0, 0, 1, 1, 0\n"
+                              "  do j = 1 to 10; item = DW_tree_insert(t, 'i', 0, 0, copies('d', 100)); end\n"
+                              "  call DW_tree_item_set_data t, item, copies('e', 100)\n"
+                              "  if b <= last then return 'handle' b 'came twice'\n"
+                              "  last = item\n"
+                              "  call DW_window_destroy w\n";
+    std::string warm = Run(start + "last = 0\ndo i = 1 to 20\n" + round + "end\nreturn 'ok'\n", 1);
+    ASSERT_EQ(warm, "ok");
+    size_t before = mallinfo2().uordblks;
+    std::string out = Run(start + "last = 0\ndo i = 1 to 2000\n" + round + "end\n"
+                          "return DW_window_show(w) DW_tree_item_get_data(t, item)'.' DW_tree_insert(t, 'i')\n",
+                          1);
+    size_t after = mallinfo2().uordblks;
+    EXPECT_EQ(out, "1 . 0");   /* DW_ERROR_GENERAL, no data, no insert */
+    EXPECT_LT(after, before + 2 * 1024 * 1024) << "grew by " << (after - before);
+}
