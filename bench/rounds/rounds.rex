@@ -42,9 +42,9 @@ round:
         call DW_box_pack_start box, t, 0, 40, 1, 0, 0
     end
     call DW_window_show w
-    call DW_main_sleep 0
+    call DW_main_sleep 10
     call DW_window_destroy w
-    call DW_main_sleep 0
+    call DW_main_sleep 10
     return
 
 CLICKED: return 0
