@@ -51,8 +51,7 @@ int with_stems(Call &c, Setup setup)
     for (int i = 0; i < n && i < nflags; ++i) columns[(size_t)i] = (uint32_t)flags[i];
     int status;
     if (!setup(columns.data(), titles, n, &status)) status = -1;
-    for (int i = 0; i < n; ++i) c.ctx->release(c.ctx, titles[i]);
-    RxFreeArray(c.ctx, titles, n);
+    RxFreeArray(c.ctx, titles, n);   /* the titles go with their array */
     RxFreeArray(c.ctx, flags, nflags);
     return status < 0 ? 1 : c.number(status);
 }
