@@ -18,18 +18,8 @@ cd "$(dirname "$0")/.."
 
 # What only the benchmarks need (the tests' set-up stays lean).
 PY=/usr/bin/python3
-missing=""
-for p in python3-gi python3-gi-cairo gir1.2-gtk-3.0 tk valgrind x11-utils; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-    echo "Installing for the benchmarks:$missing"
-    SUDO=""
-    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing >/dev/null
-fi
-VANTEL_CMAKE_OPTIONS=-DVANTEL_BENCH=ON sh scripts/setup.sh >/dev/null
+EXTRA_PACKAGES="python3-gi python3-gi-cairo gir1.2-gtk-3.0" \
+    VANTEL_CMAKE_OPTIONS=-DVANTEL_BENCH=ON sh scripts/setup.sh >/dev/null
 B=build
 RUNS=${RUNS:-5}
 RUNS_BIG=${RUNS_BIG:-3}

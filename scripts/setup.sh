@@ -3,7 +3,8 @@
 # first run needs root or sudo), configures build/ and builds it.
 #   sh scripts/setup.sh              everything: vantel, libvantel.so, the tests
 #   sh scripts/setup.sh TARGET...    only these targets (scripts/run.sh: vantel)
-# Extra CMake options may be given in VANTEL_CMAKE_OPTIONS.
+# Extra CMake options may be given in VANTEL_CMAKE_OPTIONS, extra Debian
+# packages in EXTRA_PACKAGES (bench/run.sh: the peers it compares with).
 # A failing step ends with its own cause; apt's and the build's output go to
 # log files whose names the failure message gives.
 set -e
@@ -15,7 +16,7 @@ cd "$(dirname "$0")/.."
 # fonts, SVG icons, a second locale; benchmarks: time, valgrind
 PACKAGES="cmake g++ make pkg-config binutils dpkg-dev regina-rexx libregina3-dev libgtk-3-dev \
 libwebkit2gtk-4.1-dev python3 libx11-dev libxtst-dev libgtest-dev xvfb xdotool xclip x11-apps \
-x11-utils imagemagick fonts-dejavu-core librsvg2-common locales tk time valgrind"
+x11-utils imagemagick fonts-dejavu-core librsvg2-common locales tk time valgrind $EXTRA_PACKAGES"
 
 LOGDIR=${VANTEL_LOG_DIR:-$PWD/build}
 mkdir -p build "$LOGDIR"
