@@ -10,7 +10,9 @@
 #             (bench/settle.h says what that means)
 #   rounds    memory kept per window create/destroy round
 #   and then bench/container/run.sh (container fills)
-# Wall times are medians of RUNS runs (5; RUNS_BIG for the 10^6 fills, 3);
+# Wall times are medians of RUNS runs (5; RUNS_BIG for the 10^6 fills, 3),
+# the sides taking turns run by run so that a busy moment of the machine
+# falls on all of them;
 # instruction counts (valgrind --tool=callgrind) are per call or tick, from
 # the difference of two run lengths, so start-up cancels out.
 set -e
@@ -26,6 +28,10 @@ RUNS_BIG=${RUNS_BIG:-3}
 CALLS=${CALLS:-1000000}
 OUT=$(mktemp)
 trap 'rm -f "$OUT"' EXIT
+
+# SECTIONS picks some of: calls tick startup fills rounds container
+SECTIONS=${SECTIONS:-"calls tick startup fills rounds container"}
+want() { case " $SECTIONS " in *" $1 "*) return 0 ;; *) return 1 ;; esac; }
 
 . bench/common.sh
 # warm the server once (it keeps its set-up: -noreset)
@@ -48,9 +54,12 @@ per_unit() {
     echo $(( (b - a) / (n2 - n1) ))
 }
 
+if want calls; then
 echo "calls..." >&2
-for r in $(seq $RUNS); do $B/bench/bench_minihost bench/calls.rex "BARE $CALLS"; done > "$OUT.bare"
-for r in $(seq $RUNS); do $B/vantel bench/calls.rex DW $CALLS; done > "$OUT.dw"
+for r in $(seq $RUNS); do   # taking turns, as everywhere
+    $B/bench/bench_minihost bench/calls.rex "BARE $CALLS" >> "$OUT.bare"
+    $B/vantel bench/calls.rex DW $CALLS >> "$OUT.dw"
+done
 for f in bare dw; do
     side=C; [ $f = dw ] && side=vantel
     e=$(awk '{print $3}' "$OUT.$f" | median)
@@ -65,18 +74,29 @@ record call_rgb_ir vantel $(( $(per_unit 20000 40000 $B/vantel bench/calls.rex D
 record call_or_ir C $(( $(per_unit 20000 40000 $B/bench/bench_minihost bench/calls.rex "BARE @N@ or") - loop_bare ))
 record call_or_ir vantel $(( $(per_unit 20000 40000 $B/vantel bench/calls.rex DW @N@ or) - loop_dw ))
 
-echo "ticks..." >&2
-tick() {   # SIDE COMMAND-WITH-@N@
-    side=$1; shift
-    s=$(for r in $(seq $RUNS); do $(echo "$@" | sed "s/@N@/100000/g") | awk '{print $3}'; done | median)
-    record tick_us $side "$(awk -v s=$s 'BEGIN {printf "%.2f", s * 10}')"
-    record tick_ir $side "$(per_unit 10000 20000 "$@")"
-}
-tick C $B/bench/bench_gtk_timer @N@
-tick vantel $B/vantel bench/timer.rex @N@
-tick Tk wish bench/tk_timer.tcl @N@
-tick Py $PY bench/py_timer.py @N@
+fi
 
+if want tick; then
+echo "ticks..." >&2
+for r in $(seq $RUNS); do
+    echo "C $($B/bench/bench_gtk_timer 100000 | awk '{print $3}')"
+    echo "vantel $($B/vantel bench/timer.rex 100000 | awk '{print $3}')"
+    echo "Tk $(wish bench/tk_timer.tcl 100000 | awk '{print $3}')"
+    echo "Py $($PY bench/py_timer.py 100000 | awk '{print $3}')"
+done > "$OUT.tick"
+for side in C vantel Tk Py; do
+    s=$(awk -v s=$side '$1 == s {print $2}' "$OUT.tick" | median)
+    record tick_us $side "$(awk -v s=$s 'BEGIN {printf "%.2f", s * 10}')"
+done
+rm -f "$OUT.tick"
+record tick_ir C "$(per_unit 10000 20000 $B/bench/bench_gtk_timer @N@)"
+record tick_ir vantel "$(per_unit 10000 20000 $B/vantel bench/timer.rex @N@)"
+record tick_ir Tk "$(per_unit 10000 20000 wish bench/tk_timer.tcl @N@)"
+record tick_ir Py "$(per_unit 10000 20000 $PY bench/py_timer.py @N@)"
+
+fi
+
+if want startup; then
 echo "start-up..." >&2
 # Cold: as the first GTK client of a display, which finds no visuals that an
 # earlier one left on the root window (GDK_VISUALS) and so sets up GL to
@@ -99,19 +119,21 @@ for how in cold warm; do
 done
 mapped cold C_nogl env GDK_GL=disable $B/bench/bench_gtk_hello
 
+fi
+
+if want fills; then
 echo "fills..." >&2
-fill() {   # CASE N RUNS [LABEL]
+fill() {   # CASE N RUNS [LABEL]; the sides take turns, so a busy moment falls on all of them
     what=$1 n=$2 runs=$3 label=${4:-$1}
+    for r in $(seq $runs); do
+        $B/vantel bench/fill/fill.rex $what $n 2>/dev/null | sed 's/^/vantel /'
+        $B/bench/fill/bench_fill_gtk $what $n 2>/dev/null | sed 's/^/C /'
+        wish bench/fill/fill_tk.tcl $what $n 2>/dev/null | sed 's/^/Tk /'
+        $PY bench/fill/fill.py $what $n 2>/dev/null | sed 's/^/Py /'
+    done > "$OUT.fill"
     for side in vantel C Tk Py; do
-        case $side in
-            vantel) cmd="$B/vantel bench/fill/fill.rex" ;;
-            C) cmd="$B/bench/fill/bench_fill_gtk" ;;
-            Tk) cmd="wish bench/fill/fill_tk.tcl" ;;
-            Py) cmd="$PY bench/fill/fill.py" ;;
-        esac
-        for r in $(seq $runs); do $cmd $what $n 2>/dev/null; done > "$OUT.fill"
-        for c in $(awk '{print $1}' "$OUT.fill" | sort -u); do
-            v=$(awk -v c=$c '$1 == c {print $2}' "$OUT.fill" | median)
+        for c in $(awk -v s=$side '$1 == s {print $2}' "$OUT.fill" | sort -u); do
+            v=$(awk -v s=$side -v c=$c '$1 == s && $2 == c {print $3}' "$OUT.fill" | median)
             record "$(echo $c | sed "s/^$what/$label/")" $side "$(awk -v v=$v 'BEGIN {printf "%.1f", v * 1000}')"
         done
     done
@@ -125,11 +147,16 @@ fill tree_flat 10000 $RUNS
 fill tree_nested 10000 $RUNS
 fill mle 10 $RUNS
 
+fi
+
+if want rounds; then
 echo "rounds..." >&2
 record rounds_kb vantel "$($B/vantel bench/rounds/rounds.rex 2>/dev/null | awk '{print $2}')"
 record rounds_kb C "$($B/bench/rounds/bench_rounds_gtk 2>/dev/null | awk '{print $2}')"
 record rounds_kb Tk "$(wish bench/rounds/rounds_tk.tcl 2>/dev/null | awk '{print $2}')"
 record rounds_kb Py "$($PY bench/rounds/rounds.py 2>/dev/null | awk '{print $2}')"
+
+fi
 
 awk '
   { v[$1, $2] = $3; if (!($1 in seen)) { seen[$1] = 1; order[++n] = $1 } }
@@ -170,7 +197,7 @@ awk '
   }' "$OUT"
 
 # Containers have a script of their own (vantel, C GTK 3 and Tk).
-if [ -f bench/container/run.sh ]; then
+if want container && [ -f bench/container/run.sh ]; then
     echo
     sh bench/container/run.sh
 fi
