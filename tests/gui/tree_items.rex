@@ -67,6 +67,23 @@ y = DW_tree_insert(u, 'Y')
 call DW_window_destroy u
 say 'destroyed:' q(DW_tree_item_get_data(u, y)) DW_tree_insert(u, 'x') DW_tree_get_parent(u, y)
 
+/* ten items in slots 60 and 40 pixels high, laid out and drawn: their
+   scroll bars get at least their minimum height (a GTK critical ends the
+   case) */
+s = DW_window_new(!VANTEL.!DW_DESKTOP, 'Small trees', 0)
+sbox = DW_box_new(!VANTEL.!DW_VERT)
+call DW_box_pack_start s, sbox, 0, 0, 1, 1, 0
+do slot = 60 to 40 by -20
+    small = DW_tree_new(9)
+    do i = 1 to 10
+        call DW_tree_insert small, 'Item' i
+    end
+    call DW_box_pack_start sbox, small, 200, slot, 1, 0, 0
+end
+call DW_window_show s
+say 'small trees:' waitfor('word(DW_window_get_pos_size(small), 4) > 0')
+call DW_window_destroy s
+
 /* refused arguments */
 calls = 'DW_tree_new()',
       '|DW_tree_insert(t)',
@@ -83,7 +100,7 @@ calls = 'DW_tree_new()',
 call tryeach calls
 exit 0
 /*== expect
-include: try
+include: try events
 stdout:
 before init: 0 0 ""
 data: "" "bee" "" ""
@@ -102,6 +119,7 @@ after clear: 1 "aitch"
 bad: 0 0 0 0 0 "" 0 0
 still: "aitch"
 destroyed: "" 0 0
+small trees: 1
 DW_tree_new() -> error 40
 DW_tree_insert(t) -> error 40
 DW_tree_insert(t, "x", 0, 0, "d", 6) -> error 40

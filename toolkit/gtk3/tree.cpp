@@ -426,6 +426,28 @@ bool tree_item(HWND handle, HTREEITEM item, Tree **t, Node **n)
     return *n != nullptr;
 }
 
+/* A tree view that tells its scroller it has no border.  Our trees never
+   show their headers, but a GtkTreeView in fixed-height mode reports its
+   hidden header's height as a top border on its first allocation; the
+   scroller then gives its vertical bar that much less, which in a slot a
+   few rows high is below the bar's minimum (GTK's critical
+   "gtk_box_gadget_distribute: assertion 'size >= 0' failed"). */
+struct HeaderlessView {
+    GtkTreeView parent;
+};
+struct HeaderlessViewClass {
+    GtkTreeViewClass parent;
+};
+
+gboolean headerless_get_border(GtkScrollable *, GtkBorder *) { return FALSE; }
+void headerless_scrollable_init(GtkScrollableInterface *iface) { iface->get_border = headerless_get_border; }
+
+G_DEFINE_TYPE_WITH_CODE(HeaderlessView, headerless_view, GTK_TYPE_TREE_VIEW,
+                        G_IMPLEMENT_INTERFACE(GTK_TYPE_SCROLLABLE, headerless_scrollable_init))
+
+void headerless_view_class_init(HeaderlessViewClass *) {}
+void headerless_view_init(HeaderlessView *) {}
+
 }  // namespace
 
 HWND dw_tree_new(unsigned long id)
@@ -437,7 +459,7 @@ HWND dw_tree_new(unsigned long id)
         hooked = true;
     }
     GtkTreeModel *model = GTK_TREE_MODEL(g_object_new(vantel_tree_items_get_type(), nullptr));
-    GtkWidget *view = gtk_tree_view_new_with_model(model);
+    GtkWidget *view = GTK_WIDGET(g_object_new(headerless_view_get_type(), "model", model, nullptr));
     GtkTreeView *tv = GTK_TREE_VIEW(view);
     gtk_tree_view_set_headers_visible(tv, FALSE);
 
