@@ -26,14 +26,15 @@ B=build
 RUNS=${RUNS:-5}
 RUNS_BIG=${RUNS_BIG:-3}
 CALLS=${CALLS:-1000000}
-OUT=$(mktemp)
-trap 'rm -f "$OUT"' EXIT
 
 # SECTIONS picks some of: calls tick startup fills rounds container
 SECTIONS=${SECTIONS:-"calls tick startup fills rounds container"}
 want() { case " $SECTIONS " in *" $1 "*) return 0 ;; *) return 1 ;; esac; }
 
 . bench/common.sh
+OUT=$(mktemp)
+# (common.sh's own clean-up too: the server it may have started)
+trap 'rm -f "$OUT" ${display_file:+"$display_file"}; [ -z "${XVFB:-}" ] || kill $XVFB 2>/dev/null || true' EXIT
 # warm the server once (it keeps its set-up: -noreset)
 $B/bench/bench_maptime $B/bench/bench_gtk_hello >/dev/null || true
 
