@@ -1,6 +1,6 @@
 /* The fill benchmarks, vantel side: one shown control in a 300 x 400 window,
-   filled, then until drawn and idle (the settle routine below does exactly
-   what bench/settle.h does).  Prints "<case> <seconds>".
+   filled, then until drawn and idle (the settle routine below: what
+   bench/settle.h does).  Prints "<case> <seconds>".
 
      vantel fill.rex lb_stem N | lb_single N | tree_flat N | tree_nested N
                      | mle N      (N: items, or megabytes for mle) */
@@ -80,29 +80,12 @@ begin:
     painted = 0
     return time('E')
 
-/* Runs the loop until drawn and idle; returns the seconds from t0 to the end
-   of the last busy slice (see bench/settle.h). */
+/* Runs the loop until drawn and idle; returns the seconds from t0 to the
+   end of the last busy slice.  Until the view has painted every slice is
+   busy; then bench/settle.rex applies the rule of bench/settle.h. */
 settle:
     parse arg t0
-    mark = time('E')
-    spent = 0
-    do forever
-        c = cpu()
+    do 2500 while \painted
         call DW_main_sleep 2
-        d = cpu() - c
-        t = time('E')
-        if d >= 1 | spent + d >= 5 | \painted then do
-            mark = t
-            spent = 0
-        end
-        else spent = spent + d
-        if t - mark >= 0.05 then return mark - t0
     end
-
-/* CPU milliseconds of the main thread so far. */
-cpu: procedure
-    numeric digits 18
-    f = '/proc/self/schedstat'
-    l = linein(f)
-    call stream f, 'C', 'CLOSE'
-    return word(l, 1) / 1000000
+    return time('E') + 'bench/settle.rex'() - t0
