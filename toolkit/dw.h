@@ -155,6 +155,67 @@ int dw_timer_connect(int interval, void *sigfunc, void *data);
 void dw_timer_disconnect(int id);
 
 /* ------------------------------------------------------------------ */
+/* Threads, event semaphores and mutexes                               */
+/* ------------------------------------------------------------------ */
+
+/* Every toolkit call may be made from any thread.  GUI work runs on the
+   thread that called dw_init (the GUI thread): a call from another thread
+   is handed to it and waits for its result.  Events and timers are always
+   delivered on the GUI thread, whichever thread connected them.  Threads,
+   event semaphores and mutexes work with or without a display.
+
+   Handles of threads, semaphores and mutexes come from a table of their
+   own: never reused, never equal to a window handle. */
+typedef uint32_t DWTID;       /* a thread */
+typedef uint32_t HEV;         /* an event semaphore */
+typedef uint32_t HMTX;        /* a mutex */
+
+#define DW_TIMEOUT_INFINITE 4294967295UL
+
+/* Starts func(data) on a new thread (stacksize 0: the default); its id, or
+   0 when no thread could be made. */
+DWTID dw_thread_new(void *func, void *data, int stacksize);
+/* Marks the calling thread as ending: its toolkit waits return at once
+   (DW_ERROR_GENERAL); the thread ends when its start function returns. */
+void dw_thread_end(void);
+/* The calling thread's id; the same number for the life of the thread (a
+   thread that the toolkit did not start gets one the first time it asks);
+   0 only when memory ran out. */
+DWTID dw_thread_id(void);
+/* Wakes the thread from any toolkit wait and makes its later waits return
+   at once (DW_ERROR_GENERAL).  DW_ERROR_GENERAL for an unknown thread. */
+int dw_thread_interrupt(DWTID thread);
+/* Waits until the thread's start function has returned: DW_ERROR_NONE,
+   DW_ERROR_TIMEOUT, or DW_ERROR_GENERAL (unknown thread, the calling thread
+   itself, a thread that the toolkit did not start). */
+int dw_thread_wait(DWTID thread, unsigned long milliseconds);
+
+/* An event semaphore starts reset; once posted it stays posted (every wait
+   returns at once) until it is reset.  Status results: DW_ERROR_NONE, or
+   DW_ERROR_GENERAL for an unknown or closed handle. */
+HEV dw_event_new(void);
+int dw_event_reset(HEV event);
+int dw_event_post(HEV event);
+/* Waits until the semaphore is posted, at most timeout ms
+   (DW_TIMEOUT_INFINITE: no limit): DW_ERROR_NONE once posted,
+   DW_ERROR_TIMEOUT when the time ran out, DW_ERROR_GENERAL for an unknown
+   handle, a semaphore closed while waiting, or an interrupted thread.  On
+   the GUI thread the wait keeps handling events and handed-over calls, so
+   the windows stay alive and threads that use them go on. */
+int dw_event_wait(HEV event, unsigned long timeout);
+int dw_event_close(HEV event);
+
+/* A mutex is held by one thread at a time.  Locking a mutex the caller
+   holds already returns at once; unlocking one the caller does not hold
+   does nothing; closing wakes the threads waiting for it (they return
+   without it).  On the GUI thread dw_mutex_lock keeps handling events and
+   handed-over calls while it waits. */
+HMTX dw_mutex_new(void);
+void dw_mutex_lock(HMTX mutex);
+void dw_mutex_unlock(HMTX mutex);
+void dw_mutex_close(HMTX mutex);
+
+/* ------------------------------------------------------------------ */
 /* Windows (any window or control)                                     */
 /* ------------------------------------------------------------------ */
 

@@ -47,6 +47,7 @@ int signal_of(const char *name)
 
 int dw_signal_connect(HWND window, const char *signame, void *sigfunc, void *data)
 {
+    DW_ON_GUI(dw_signal_connect, window, signame, sigfunc, data);
     return dw_signal_connect_release(window, signame, sigfunc, data, nullptr);
 }
 
@@ -65,6 +66,7 @@ int dw_signal_connect_release(HWND window, const char *signame, void *sigfunc, v
 
 void dw_signal_disconnect_by_name(HWND window, const char *signame)
 {
+    DW_ON_GUI(dw_signal_disconnect_by_name, window, signame);
     Obj *o = ready() ? widget_obj(window) : nullptr;
     int signal = signal_of(signame);
     if (!o || signal < 0) return;
@@ -73,6 +75,7 @@ void dw_signal_disconnect_by_name(HWND window, const char *signame)
 
 void dw_signal_disconnect_by_window(HWND window)
 {
+    DW_ON_GUI(dw_signal_disconnect_by_window, window);
     Obj *o = ready() ? widget_obj(window) : nullptr;
     if (o) drop_connections(o, [](const Conn &) { return true; });
 }

@@ -193,6 +193,19 @@ void backend_unhold(void *held);
    may go ahead. */
 void backend_deliveries_done();
 
+/* The GUI thread (the thread that called dw_init) and its loop, for
+   handing calls over (handover.h) and for waits that keep it served. */
+bool on_gui_thread();                   /* the calling thread is the GUI thread */
+bool away_from_gui();                   /* another thread, once there is a GUI thread */
+void backend_kick_gui();                /* any thread: the loop calls serve_handovers soon */
+void backend_wake_gui();                /* any thread: the loop stops waiting and looks again */
+/* One turn of the GUI loop (events and handed-over calls), back by
+   deadline_us (backend_now_us scale) at the latest; -1: no limit. */
+void backend_turn_until(int64_t deadline_us);
+int64_t backend_now_us();
+
 }  // namespace dwi
+
+#include "handover.h"
 
 #endif

@@ -75,6 +75,7 @@ void show_image(HWND handle, GdkPixbuf *pb)
 
 HWND dw_bitmap_new(unsigned long id)
 {
+    DW_ON_GUI(dw_bitmap_new, id);
     if (!ready()) return 0;
     GtkWidget *image = gtk_image_new();
     gtk_widget_show(image);
@@ -83,22 +84,26 @@ HWND dw_bitmap_new(unsigned long id)
     return h;
 }
 
-void dw_window_set_bitmap(HWND handle, unsigned long, const char *filename)
+void dw_window_set_bitmap(HWND handle, unsigned long id, const char *filename)
 {
+    DW_ON_GUI(dw_window_set_bitmap, handle, id, filename);
     if (ready()) show_image(handle, pixbuf_from_file(filename));
 }
 
-void dw_window_set_bitmap_from_data(HWND handle, unsigned long, const char *data, int len)
+void dw_window_set_bitmap_from_data(HWND handle, unsigned long id, const char *data, int len)
 {
+    DW_ON_GUI(dw_window_set_bitmap_from_data, handle, id, data, len);
     if (ready()) show_image(handle, pixbuf_from_data(data, len));
 }
 
 HICN dw_icon_load_from_file(const char *filename)
 {
+    DW_ON_GUI(dw_icon_load_from_file, filename);
     return ready() ? icon_of(pixbuf_from_file(filename)) : 0;
 }
 
 HICN dw_icon_load_from_data(const char *data, int len)
 {
+    DW_ON_GUI(dw_icon_load_from_data, data, len);
     return ready() ? icon_of(pixbuf_from_data(data, len)) : 0;
 }

@@ -132,6 +132,7 @@ void pack(HWND box, HWND item, Where where, int index, int width, int height, in
 
 HWND dw_box_new(int type, int pad)
 {
+    DW_ON_GUI(dw_box_new, type, pad);
     if (!ready()) return 0;
     GtkWidget *box = gtk_box_new(type ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL, 0);
     gtk_container_set_border_width(GTK_CONTAINER(box), (guint)spacing(pad));
@@ -141,6 +142,7 @@ HWND dw_box_new(int type, int pad)
 
 HWND dw_groupbox_new(int type, int pad, const char *title)
 {
+    DW_ON_GUI(dw_groupbox_new, type, pad, title);
     if (!ready()) return 0;
     GtkWidget *frame = gtk_frame_new(title && *title ? utf8(title).c_str() : nullptr);
     GtkWidget *box = gtk_box_new(type ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL, 0);
@@ -152,6 +154,7 @@ HWND dw_groupbox_new(int type, int pad, const char *title)
 
 HWND dw_scrollbox_new(int type, int pad)
 {
+    DW_ON_GUI(dw_scrollbox_new, type, pad);
     if (!ready()) return 0;
     GtkWidget *scroller = gtk_scrolled_window_new(nullptr, nullptr);
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
@@ -164,21 +167,25 @@ HWND dw_scrollbox_new(int type, int pad)
 
 void dw_box_pack_start(HWND box, HWND item, int width, int height, int hsize, int vsize, int pad)
 {
+    DW_ON_GUI(dw_box_pack_start, box, item, width, height, hsize, vsize, pad);
     pack(box, item, AT_START, 0, width, height, hsize, vsize, pad);
 }
 
 void dw_box_pack_end(HWND box, HWND item, int width, int height, int hsize, int vsize, int pad)
 {
+    DW_ON_GUI(dw_box_pack_end, box, item, width, height, hsize, vsize, pad);
     pack(box, item, AT_END, 0, width, height, hsize, vsize, pad);
 }
 
 void dw_box_pack_at_index(HWND box, HWND item, int index, int width, int height, int hsize, int vsize, int pad)
 {
+    DW_ON_GUI(dw_box_pack_at_index, box, item, index, width, height, hsize, vsize, pad);
     pack(box, item, AT_INDEX, index, width, height, hsize, vsize, pad);
 }
 
 int dw_box_unpack(HWND item)
 {
+    DW_ON_GUI(dw_box_unpack, item);
     Obj *o = ready() ? widget_obj(item) : nullptr;
     if (!o) return DW_ERROR_GENERAL;
     GtkWidget *parent = gtk_widget_get_parent(widget_of(o));
@@ -191,6 +198,7 @@ int dw_box_unpack(HWND item)
 
 HWND dw_box_unpack_at_index(HWND box, int index)
 {
+    DW_ON_GUI(dw_box_unpack_at_index, box, index);
     Obj *b = box_obj(box);
     if (!b) return 0;
     std::vector<Child> now = children(GTK_BOX(inner_of(b)));
@@ -260,6 +268,7 @@ void on_split_moved(GObject *paned, GParamSpec *, gpointer)
 
 HWND dw_splitbar_new(int type, HWND topleft, HWND bottomright, unsigned long id)
 {
+    DW_ON_GUI(dw_splitbar_new, type, topleft, bottomright, id);
     if (!ready()) return 0;
     Obj *a = topleft ? packable(topleft) : nullptr;
     Obj *b = bottomright ? packable(bottomright) : nullptr;
@@ -277,12 +286,14 @@ HWND dw_splitbar_new(int type, HWND topleft, HWND bottomright, unsigned long id)
 
 float dw_splitbar_get(HWND handle)
 {
+    DW_ON_GUI(dw_splitbar_get, handle);
     Obj *o = ready() ? get(handle, K_SPLITBAR) : nullptr;
     return o ? static_cast<Split *>(o->ext)->percent : 0.0f;
 }
 
 void dw_splitbar_set(HWND handle, float percent)
 {
+    DW_ON_GUI(dw_splitbar_set, handle, percent);
     Obj *o = ready() ? get(handle, K_SPLITBAR) : nullptr;
     if (!o || !(percent >= 0.0f)) return;
     if (percent > 100.0f) percent = 100.0f;

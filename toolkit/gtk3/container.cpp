@@ -533,6 +533,7 @@ int row_height(Container *c)
 
 HWND dw_container_new(unsigned long id, int multi)
 {
+    DW_ON_GUI(dw_container_new, id, multi);
     if (!ready()) return 0;
     static bool hooked = false;
     if (!hooked) {
@@ -556,26 +557,34 @@ HWND dw_container_new(unsigned long id, int multi)
     return h;
 }
 
-int dw_container_setup(HWND handle, const uint32_t *flags, char **titles, int count, int)
+int dw_container_setup(HWND handle, const uint32_t *flags, char **titles, int count, int separator)
 {
+    DW_ON_GUI(dw_container_setup, handle, flags, titles, count, separator);
     return setup(handle, false, flags, titles, count);
 }
 
 int dw_filesystem_setup(HWND handle, const uint32_t *flags, char **titles, int count)
 {
+    DW_ON_GUI(dw_filesystem_setup, handle, flags, titles, count);
     return setup(handle, true, flags, titles, count);
 }
 
-int dw_container_get_column_type(HWND handle, int column) { return column_type(handle, column); }
+int dw_container_get_column_type(HWND handle, int column)
+{
+    DW_ON_GUI(dw_container_get_column_type, handle, column);
+    return column_type(handle, column);
+}
 
 int dw_filesystem_get_column_type(HWND handle, int column)
 {
+    DW_ON_GUI(dw_filesystem_get_column_type, handle, column);
     Container *c = container_of(handle);
     return c && c->filesystem ? column_type(handle, (long)column + 1) : 0;
 }
 
 HCONTBLOCK dw_container_alloc(HWND handle, int rowcount)
 {
+    DW_ON_GUI(dw_container_alloc, handle, rowcount);
     Container *c = container_of(handle);
     if (!c || rowcount <= 0 || c->columns.empty()) return 0;
     Block *b = new Block{handle, c->columns.size(), {}};
@@ -588,17 +597,20 @@ HCONTBLOCK dw_container_alloc(HWND handle, int rowcount)
 
 void dw_container_set_item(HWND handle, HCONTBLOCK block, int column, int row, void *data)
 {
+    DW_ON_GUI(dw_container_set_item, handle, block, column, row, data);
     set_item(handle, block, column, row, data);
 }
 
 void dw_filesystem_set_item(HWND handle, HCONTBLOCK block, int column, int row, void *data)
 {
+    DW_ON_GUI(dw_filesystem_set_item, handle, block, column, row, data);
     Container *c = container_of(handle);
     if (c && c->filesystem && column >= 0) set_item(handle, block, (long)column + 1, row, data);
 }
 
 void dw_filesystem_set_file(HWND handle, HCONTBLOCK block, int row, const char *filename, HICN icon)
 {
+    DW_ON_GUI(dw_filesystem_set_file, handle, block, row, filename, icon);
     Container *c = container_of(handle);
     Block *b = c && c->filesystem ? block_of(c, block) : nullptr;
     if (b && row >= 0 && (size_t)row < b->rows.size()) set_file(b->rows[(size_t)row], filename, icon);
@@ -606,6 +618,7 @@ void dw_filesystem_set_file(HWND handle, HCONTBLOCK block, int row, const char *
 
 void dw_container_set_row_title(HCONTBLOCK block, int row, const char *title)
 {
+    DW_ON_GUI(dw_container_set_row_title, block, row, title);
     Obj *o = get(block, K_ROWBLOCK);
     Block *b = o ? (Block *)o->ext : nullptr;
     if (b && row >= 0 && (size_t)row < b->rows.size()) set_text(b->rows[(size_t)row].title, title);
@@ -613,6 +626,7 @@ void dw_container_set_row_title(HCONTBLOCK block, int row, const char *title)
 
 void dw_container_insert(HWND handle, HCONTBLOCK block, int rowcount)
 {
+    DW_ON_GUI(dw_container_insert, handle, block, rowcount);
     Container *c = container_of(handle);
     Block *b = c ? block_of(c, block) : nullptr;
     if (!b) return;
@@ -633,17 +647,20 @@ void dw_container_insert(HWND handle, HCONTBLOCK block, int rowcount)
 
 void dw_container_change_item(HWND handle, int column, int row, void *data)
 {
+    DW_ON_GUI(dw_container_change_item, handle, column, row, data);
     change_item(handle, column, row, data);
 }
 
 void dw_filesystem_change_item(HWND handle, int column, int row, void *data)
 {
+    DW_ON_GUI(dw_filesystem_change_item, handle, column, row, data);
     Container *c = container_of(handle);
     if (c && c->filesystem && column >= 0) change_item(handle, (long)column + 1, row, data);
 }
 
 void dw_filesystem_change_file(HWND handle, int row, const char *filename, HICN icon)
 {
+    DW_ON_GUI(dw_filesystem_change_file, handle, row, filename, icon);
     Container *c = container_of(handle);
     if (!c || !c->filesystem || row < 0 || (size_t)row >= c->rows.size()) return;
     set_file(c->rows[(size_t)row], filename, icon);
@@ -652,6 +669,7 @@ void dw_filesystem_change_file(HWND handle, int row, const char *filename, HICN 
 
 void dw_container_set_column_width(HWND handle, int column, int width)
 {
+    DW_ON_GUI(dw_container_set_column_width, handle, column, width);
     Container *c = container_of(handle);
     if (c && column >= 0 && (size_t)column < c->columns.size() && width > 0)
         gtk_tree_view_column_set_fixed_width(c->columns[(size_t)column].col, width);
@@ -659,6 +677,7 @@ void dw_container_set_column_width(HWND handle, int column, int width)
 
 void dw_container_set_stripe(HWND handle, unsigned long oddcolor, unsigned long evencolor)
 {
+    DW_ON_GUI(dw_container_set_stripe, handle, oddcolor, evencolor);
     Container *c = container_of(handle);
     if (!c) return;
     bool dflt;
@@ -671,6 +690,7 @@ void dw_container_set_stripe(HWND handle, unsigned long oddcolor, unsigned long 
 
 void dw_container_optimize(HWND handle)
 {
+    DW_ON_GUI(dw_container_optimize, handle);
     Container *c = container_of(handle);
     if (!c) return;
     PangoLayout *layout = gtk_widget_create_pango_layout(GTK_WIDGET(c->view), nullptr);
@@ -697,6 +717,7 @@ void dw_container_optimize(HWND handle)
 
 void dw_container_scroll(HWND handle, int direction, long rows)
 {
+    DW_ON_GUI(dw_container_scroll, handle, direction, rows);
     Container *c = container_of(handle);
     GtkAdjustment *vadj = c ? gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(c->view)) : nullptr;
     if (!vadj) return;
@@ -715,6 +736,7 @@ void dw_container_scroll(HWND handle, int direction, long rows)
 
 void dw_container_cursor(HWND handle, const char *title)
 {
+    DW_ON_GUI(dw_container_cursor, handle, title);
     Container *c = container_of(handle);
     long i = c ? find_title(c, title) : -1;
     if (i < 0) return;
@@ -726,6 +748,7 @@ void dw_container_cursor(HWND handle, const char *title)
 
 void dw_container_delete_row(HWND handle, const char *title)
 {
+    DW_ON_GUI(dw_container_delete_row, handle, title);
     Container *c = container_of(handle);
     long i = c ? find_title(c, title) : -1;
     if (i >= 0) remove_row(c, (size_t)i);
@@ -733,6 +756,7 @@ void dw_container_delete_row(HWND handle, const char *title)
 
 void dw_container_delete(HWND handle, int rowcount)
 {
+    DW_ON_GUI(dw_container_delete, handle, rowcount);
     Container *c = container_of(handle);
     if (!c || rowcount <= 0) return;
     size_t n = std::min((size_t)rowcount, c->rows.size());
@@ -746,6 +770,7 @@ void dw_container_delete(HWND handle, int rowcount)
 
 void dw_container_clear(HWND handle, int redraw)
 {
+    DW_ON_GUI(dw_container_clear, handle, redraw);
     Container *c = container_of(handle);
     if (!c) return;
     reattach(c, 0, [c] {
@@ -772,6 +797,7 @@ char *query_title(Container *c)
 
 char *dw_container_query_start(HWND handle, unsigned long flags)
 {
+    DW_ON_GUI(dw_container_query_start, handle, flags);
     Container *c = container_of(handle);
     if (!c) return nullptr;
     c->query.clear();
@@ -788,8 +814,9 @@ char *dw_container_query_start(HWND handle, unsigned long flags)
     return query_title(c);
 }
 
-char *dw_container_query_next(HWND handle, unsigned long)
+char *dw_container_query_next(HWND handle, unsigned long flags)
 {
+    DW_ON_GUI(dw_container_query_next, handle, flags);
     Container *c = container_of(handle);
     return c ? query_title(c) : nullptr;
 }

@@ -393,6 +393,7 @@ bool text_set_style(Obj *o, unsigned long style, unsigned long mask)
 
 HWND dw_button_new(const char *text, unsigned long id)
 {
+    DW_ON_GUI(dw_button_new, text, id);
     if (!ready()) return 0;
     GtkWidget *b = gtk_button_new_with_mnemonic(mnemonic_of(utf8(text).c_str()).c_str());
     g_signal_connect(b, "clicked", G_CALLBACK(on_clicked), nullptr);
@@ -401,18 +402,21 @@ HWND dw_button_new(const char *text, unsigned long id)
 
 HWND dw_bitmapbutton_new_from_file(const char *text, unsigned long id, const char *filename)
 {
+    DW_ON_GUI(dw_bitmapbutton_new_from_file, text, id, filename);
     if (!ready()) return 0;
     return bitmapbutton(text, id, pixbuf_from_file(filename));
 }
 
 HWND dw_bitmapbutton_new_from_data(const char *text, unsigned long id, const char *data, int len)
 {
+    DW_ON_GUI(dw_bitmapbutton_new_from_data, text, id, data, len);
     if (!ready()) return 0;
     return bitmapbutton(text, id, pixbuf_from_data(data, len));
 }
 
 HWND dw_checkbox_new(const char *text, unsigned long id)
 {
+    DW_ON_GUI(dw_checkbox_new, text, id);
     if (!ready()) return 0;
     GtkWidget *b = gtk_check_button_new_with_mnemonic(mnemonic_of(utf8(text).c_str()).c_str());
     g_signal_connect(b, "clicked", G_CALLBACK(on_clicked), nullptr);
@@ -421,12 +425,14 @@ HWND dw_checkbox_new(const char *text, unsigned long id)
 
 int dw_checkbox_get(HWND handle)
 {
+    DW_ON_GUI(dw_checkbox_get, handle);
     Obj *o = toggle_obj(handle);
     return o ? gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(widget_of(o))) != 0 : 0;
 }
 
 void dw_checkbox_set(HWND handle, int value)
 {
+    DW_ON_GUI(dw_checkbox_set, handle, value);
     Obj *o = toggle_obj(handle);
     if (!o) return;
     Quiet q;
@@ -435,6 +441,7 @@ void dw_checkbox_set(HWND handle, int value)
 
 HWND dw_radiobutton_new(const char *text, unsigned long id)
 {
+    DW_ON_GUI(dw_radiobutton_new, text, id);
     if (!ready()) return 0;
     GtkWidget *b = gtk_radio_button_new_with_mnemonic(nullptr, mnemonic_of(utf8(text).c_str()).c_str());
     g_signal_connect(b, "clicked", G_CALLBACK(on_clicked), nullptr);
@@ -453,11 +460,21 @@ static HWND entry_new(const char *text, unsigned long id, bool password)
     return make(K_ENTRYFIELD, id, e);
 }
 
-HWND dw_entryfield_new(const char *text, unsigned long id) { return entry_new(text, id, false); }
-HWND dw_entryfield_password_new(const char *text, unsigned long id) { return entry_new(text, id, true); }
+HWND dw_entryfield_new(const char *text, unsigned long id)
+{
+    DW_ON_GUI(dw_entryfield_new, text, id);
+    return entry_new(text, id, false);
+}
+
+HWND dw_entryfield_password_new(const char *text, unsigned long id)
+{
+    DW_ON_GUI(dw_entryfield_password_new, text, id);
+    return entry_new(text, id, true);
+}
 
 void dw_entryfield_set_limit(HWND handle, unsigned long limit)
 {
+    DW_ON_GUI(dw_entryfield_set_limit, handle, limit);
     Obj *o = entry_obj(handle);
     if (!o) return;
     /* GTK keeps at most 65535 characters in an entry; 0 is no limit */
@@ -466,6 +483,7 @@ void dw_entryfield_set_limit(HWND handle, unsigned long limit)
 
 HWND dw_combobox_new(const char *text, unsigned long id)
 {
+    DW_ON_GUI(dw_combobox_new, text, id);
     if (!ready()) return 0;
     GtkWidget *c = gtk_combo_box_text_new_with_entry();
     GtkWidget *entry = gtk_bin_get_child(GTK_BIN(c));
@@ -476,13 +494,23 @@ HWND dw_combobox_new(const char *text, unsigned long id)
 
 /* ---- texts ------------------------------------------------------------ */
 
-HWND dw_text_new(const char *text, unsigned long id) { return label_new(K_TEXT, text, id); }
-HWND dw_status_text_new(const char *text, unsigned long id) { return label_new(K_STATUSTEXT, text, id); }
+HWND dw_text_new(const char *text, unsigned long id)
+{
+    DW_ON_GUI(dw_text_new, text, id);
+    return label_new(K_TEXT, text, id);
+}
+
+HWND dw_status_text_new(const char *text, unsigned long id)
+{
+    DW_ON_GUI(dw_status_text_new, text, id);
+    return label_new(K_STATUSTEXT, text, id);
+}
 
 /* ---- spin buttons ----------------------------------------------------- */
 
 HWND dw_spinbutton_new(const char *text, unsigned long id)
 {
+    DW_ON_GUI(dw_spinbutton_new, text, id);
     if (!ready()) return 0;
     GtkAdjustment *adj = gtk_adjustment_new(0, -65536, 65536, 1, 10, 0);
     GtkWidget *s = gtk_spin_button_new(adj, 1, 0);
@@ -494,6 +522,7 @@ HWND dw_spinbutton_new(const char *text, unsigned long id)
 
 long dw_spinbutton_get_pos(HWND handle)
 {
+    DW_ON_GUI(dw_spinbutton_get_pos, handle);
     GtkSpinButton *s = spin_of(handle);
     if (!s) return 0;
     {
@@ -505,6 +534,7 @@ long dw_spinbutton_get_pos(HWND handle)
 
 void dw_spinbutton_set_pos(HWND handle, long position)
 {
+    DW_ON_GUI(dw_spinbutton_set_pos, handle, position);
     GtkSpinButton *s = spin_of(handle);
     if (!s) return;
     set_adj(gtk_spin_button_get_adjustment(s), (double)position);
@@ -512,6 +542,7 @@ void dw_spinbutton_set_pos(HWND handle, long position)
 
 void dw_spinbutton_set_limits(HWND handle, long upper, long lower)
 {
+    DW_ON_GUI(dw_spinbutton_set_limits, handle, upper, lower);
     GtkSpinButton *s = spin_of(handle);
     if (!s) return;
     if (upper < lower) std::swap(upper, lower);
@@ -523,6 +554,7 @@ void dw_spinbutton_set_limits(HWND handle, long upper, long lower)
 
 HWND dw_slider_new(int vertical, int increments, unsigned long id)
 {
+    DW_ON_GUI(dw_slider_new, vertical, increments, id);
     if (!ready()) return 0;
     /* positions 0 .. increments - 1 */
     GtkAdjustment *adj = gtk_adjustment_new(0, 0, increments > 1 ? increments : 1, 1, 1, 1);
@@ -535,11 +567,21 @@ HWND dw_slider_new(int vertical, int increments, unsigned long id)
     return make(K_SLIDER, id, s);
 }
 
-unsigned int dw_slider_get_pos(HWND handle) { return range_pos(handle, K_SLIDER); }
-void dw_slider_set_pos(HWND handle, unsigned int position) { range_set_pos(handle, K_SLIDER, position); }
+unsigned int dw_slider_get_pos(HWND handle)
+{
+    DW_ON_GUI(dw_slider_get_pos, handle);
+    return range_pos(handle, K_SLIDER);
+}
+
+void dw_slider_set_pos(HWND handle, unsigned int position)
+{
+    DW_ON_GUI(dw_slider_set_pos, handle, position);
+    range_set_pos(handle, K_SLIDER, position);
+}
 
 HWND dw_scrollbar_new(int vertical, unsigned long id)
 {
+    DW_ON_GUI(dw_scrollbar_new, vertical, id);
     if (!ready()) return 0;
     GtkAdjustment *adj = gtk_adjustment_new(0, 0, 100, 1, 1, 1);
     GtkWidget *s = gtk_scrollbar_new(vertical ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL, adj);
@@ -548,13 +590,23 @@ HWND dw_scrollbar_new(int vertical, unsigned long id)
     return make(K_SCROLLBAR, id, s);
 }
 
-unsigned int dw_scrollbar_get_pos(HWND handle) { return range_pos(handle, K_SCROLLBAR); }
-void dw_scrollbar_set_pos(HWND handle, unsigned int position) { range_set_pos(handle, K_SCROLLBAR, position); }
+unsigned int dw_scrollbar_get_pos(HWND handle)
+{
+    DW_ON_GUI(dw_scrollbar_get_pos, handle);
+    return range_pos(handle, K_SCROLLBAR);
+}
+
+void dw_scrollbar_set_pos(HWND handle, unsigned int position)
+{
+    DW_ON_GUI(dw_scrollbar_set_pos, handle, position);
+    range_set_pos(handle, K_SCROLLBAR, position);
+}
 
 /* range: the whole length; visible: the part shown at once.  Positions run
    from 0 to range - visible. */
 void dw_scrollbar_set_range(HWND handle, unsigned int range, unsigned int visible)
 {
+    DW_ON_GUI(dw_scrollbar_set_range, handle, range, visible);
     GtkAdjustment *adj = range_adj(handle, K_SCROLLBAR);
     if (!adj) return;
     double top = range > visible ? (double)(range - visible) : 0;
@@ -568,6 +620,7 @@ void dw_scrollbar_set_range(HWND handle, unsigned int range, unsigned int visibl
 
 HWND dw_percent_new(unsigned long id)
 {
+    DW_ON_GUI(dw_percent_new, id);
     if (!ready()) return 0;
     GtkWidget *p = gtk_progress_bar_new();
     return make(K_PERCENT, id, p, nullptr, new PercentExt{0}, free_percent_ext);
@@ -575,6 +628,7 @@ HWND dw_percent_new(unsigned long id)
 
 void dw_percent_set_pos(HWND handle, int position)
 {
+    DW_ON_GUI(dw_percent_set_pos, handle, position);
     Obj *o = get(handle, K_PERCENT);
     if (!o || !o->ext || !GTK_IS_PROGRESS_BAR(widget_of(o))) return;
     PercentExt *e = (PercentExt *)o->ext;
@@ -599,6 +653,7 @@ void dw_percent_set_pos(HWND handle, int position)
 
 HWND dw_calendar_new(unsigned long id)
 {
+    DW_ON_GUI(dw_calendar_new, id);
     if (!ready()) return 0;
     GtkWidget *c = gtk_calendar_new();
     return make(K_CALENDAR, id, c);
@@ -608,6 +663,7 @@ HWND dw_calendar_new(unsigned long id)
    back as eight digits); a date that does not exist changes nothing */
 void dw_calendar_set_date(HWND handle, unsigned int year, unsigned int month, unsigned int day)
 {
+    DW_ON_GUI(dw_calendar_set_date, handle, year, month, day);
     Obj *o = get(handle, K_CALENDAR);
     if (!o || !GTK_IS_CALENDAR(widget_of(o))) return;
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return;
@@ -620,6 +676,7 @@ void dw_calendar_set_date(HWND handle, unsigned int year, unsigned int month, un
 
 void dw_calendar_get_date(HWND handle, unsigned int *year, unsigned int *month, unsigned int *day)
 {
+    DW_ON_GUI(dw_calendar_get_date, handle, year, month, day);
     guint y = 0, m = 0, d = 0;
     Obj *o = get(handle, K_CALENDAR);
     if (o && GTK_IS_CALENDAR(widget_of(o))) {

@@ -12,11 +12,13 @@
 
 #include <glib-unix.h>
 
+#include <atomic>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
 #include <vector>
 
@@ -24,8 +26,9 @@ using namespace dwi;
 
 namespace {
 
-bool started = false;              /* dw_init opened a display */
-GThread *gui_thread = nullptr;     /* the thread that called dw_init and runs the loops */
+std::atomic<bool> started{false};  /* dw_init opened a display */
+thread_local bool is_gui = false;  /* this thread called dw_init and runs the loops */
+std::mutex init_lock;
 std::vector<bool *> loops;         /* quit marks of the running dw_main calls, innermost last */
 
 /* ---- interruption ------------------------------------------------------
@@ -87,9 +90,15 @@ struct Dialog {
     void *result;
     bool done;
     bool waiting;
+    HEV dismissed;     /* posted by the dismissal: a wait on another thread sleeps on it */
 };
 
-void dialog_free(void *p) { delete static_cast<Dialog *>(p); }
+void dialog_free(void *p)
+{
+    Dialog *d = static_cast<Dialog *>(p);
+    dw_event_close(d->dismissed);
+    delete d;
+}
 
 gboolean set_flag(gpointer p)
 {
@@ -117,7 +126,43 @@ void keep_settings_in_memory_without_bus()
 
 namespace dwi {
 
-bool ready() { return started; }
+bool ready() { return is_gui && started.load(std::memory_order_acquire); }
+
+bool on_gui_thread() { return is_gui; }
+
+bool away_from_gui() { return !is_gui && started.load(std::memory_order_acquire); }
+
+static gboolean serve_source(gpointer)
+{
+    serve_handovers();
+    return G_SOURCE_REMOVE;
+}
+
+void backend_kick_gui() { g_idle_add_full(G_PRIORITY_HIGH, serve_source, nullptr, nullptr); }
+
+void backend_wake_gui()
+{
+    if (started.load(std::memory_order_acquire)) g_main_context_wakeup(nullptr);
+}
+
+int64_t backend_now_us() { return g_get_monotonic_time(); }
+
+void backend_turn_until(int64_t deadline_us)
+{
+    if (deadline_us < 0) {
+        turn(TRUE);
+        return;
+    }
+    int64_t left = deadline_us - g_get_monotonic_time();
+    if (left <= 0) {
+        turn(FALSE);
+        return;
+    }
+    bool fired = false;
+    guint wait = g_timeout_add((guint)((left + 999) / 1000), set_flag, &fired);
+    turn(TRUE);
+    if (!fired) g_source_remove(wait);
+}
 
 bool run_until(const bool &done)
 {
@@ -129,6 +174,7 @@ bool run_until(const bool &done)
 
 void dw_interrupt(void)
 {
+    DW_ON_GUI(dw_interrupt);
     int saved = errno;
     interrupted = 1;
     if (wake[1] >= 0) {
@@ -138,15 +184,24 @@ void dw_interrupt(void)
     errno = saved;
 }
 
-int dw_interrupted(void) { return interrupted ? 1 : 0; }
+int dw_interrupted(void)
+{
+    DW_ON_GUI(dw_interrupted);
+    return interrupted ? 1 : 0;
+}
 
-void dw_interrupt_clear(void) { interrupted = 0; }
+void dw_interrupt_clear(void)
+{
+    DW_ON_GUI(dw_interrupt_clear);
+    interrupted = 0;
+}
 
 /* ---- start-up and main loop ------------------------------------------- */
 
 int dw_init(int newthread, int argc, char *argv[])
 {
     (void)newthread;
+    std::lock_guard<std::mutex> lk(init_lock);
     if (started) return DW_ERROR_NONE;
     int n = argc > 0 && argv ? argc : 0;
     char **v = n ? argv : nullptr;
@@ -160,8 +215,8 @@ int dw_init(int newthread, int argc, char *argv[])
     gboolean opened = gtk_init_check(&n, &v);
     if (gl_off) unsetenv("GDK_GL");
     if (!opened) return DW_ERROR_NON_INIT;
-    started = true;
-    gui_thread = g_thread_self();
+    is_gui = true;
+    started.store(true, std::memory_order_release);
     /* GTK took the user's locale; numbers keep the C form ("%f" results, CSS) */
     setlocale(LC_NUMERIC, "C");
     watch_wake();
@@ -170,9 +225,18 @@ int dw_init(int newthread, int argc, char *argv[])
 
 int dw_initialized(void) { return started ? 1 : 0; }
 
+/* Other threads get no events (those are the GUI thread's): there dw_main
+   returns at once, and dw_main_iteration and dw_main_sleep only wait, in a
+   way that dw_thread_interrupt cuts short. */
+static void sleep_away(int milliseconds)
+{
+    thread_local HEV never_posted = dw_event_new();
+    dw_event_wait(never_posted, milliseconds > 0 ? (unsigned long)milliseconds : 0);
+}
+
 void dw_main(void)
 {
-    if (!started) return;
+    if (!ready()) return;
     bool quit = false;
     loops.push_back(&quit);
     run_until(quit);
@@ -181,7 +245,8 @@ void dw_main(void)
 
 void dw_main_iteration(void)
 {
-    if (!started) return;
+    if (away_from_gui()) return sleep_away(10);
+    if (!ready()) return;
     if (turn(FALSE)) return;
     bool fired = false;
     guint wait = g_timeout_add(10, set_flag, &fired);
@@ -189,27 +254,18 @@ void dw_main_iteration(void)
     if (!fired) g_source_remove(wait);
 }
 
-static gboolean quit_later(gpointer)
-{
-    dw_main_quit();
-    return G_SOURCE_REMOVE;
-}
-
 void dw_main_quit(void)
 {
-    if (!started) return;
-    if (g_thread_self() != gui_thread) {   /* another thread: the loop's own thread does it */
-        g_idle_add(quit_later, nullptr);
-        return;
-    }
-    if (loops.empty()) return;
+    DW_ON_GUI(dw_main_quit);
+    if (!ready() || loops.empty()) return;
     *loops.back() = true;
     g_main_context_wakeup(nullptr);
 }
 
 void dw_main_sleep(int milliseconds)
 {
-    if (!started) return;
+    if (away_from_gui()) return sleep_away(milliseconds);
+    if (!ready()) return;
     if (milliseconds <= 0) {
         turn(FALSE);
         return;
@@ -221,57 +277,79 @@ void dw_main_sleep(int milliseconds)
 
 void dw_exit(int exitcode)
 {
-    if (started) gdk_display_flush(gdk_display_get_default());
+    DW_ON_GUI(dw_exit, exitcode);
+    if (ready()) gdk_display_flush(gdk_display_get_default());
     exit(exitcode);
 }
 
 void dw_shutdown(void)
 {
-    if (started) gdk_display_flush(gdk_display_get_default());
+    DW_ON_GUI(dw_shutdown);
+    if (ready()) gdk_display_flush(gdk_display_get_default());
 }
 
 /* ---- dialogs ---------------------------------------------------------- */
 
 DWDialog dw_dialog_new(void *data)
 {
-    if (!started) return 0;
-    return add(K_DIALOG, nullptr, nullptr, new Dialog{data, nullptr, false, false}, dialog_free);
-}
-
-struct Dismissal {
-    DWDialog dialog;
-    void *result;
-};
-
-static gboolean dismiss_later(gpointer p)
-{
-    Dismissal *d = static_cast<Dismissal *>(p);
-    dw_dialog_dismiss(d->dialog, d->result);
-    delete d;
-    return G_SOURCE_REMOVE;
+    DW_ON_GUI(dw_dialog_new, data);
+    if (!ready()) return 0;
+    return add(K_DIALOG, nullptr, nullptr, new Dialog{data, nullptr, false, false, dw_event_new()},
+               dialog_free);
 }
 
 int dw_dialog_dismiss(DWDialog dialog, void *result)
 {
-    if (!started) return DW_ERROR_GENERAL;
-    if (g_thread_self() != gui_thread) {
-        /* the handle table belongs to the loop's thread: dismiss there */
-        g_idle_add(dismiss_later, new Dismissal{dialog, result});
-        return DW_ERROR_NONE;
-    }
-    Obj *o = get(dialog, K_DIALOG);
+    DW_ON_GUI(dw_dialog_dismiss, dialog, result);
+    Obj *o = ready() ? get(dialog, K_DIALOG) : nullptr;
     if (!o) return DW_ERROR_GENERAL;
     Dialog *d = static_cast<Dialog *>(o->ext);
     if (d->done) return DW_ERROR_GENERAL;
     d->result = result;
     d->done = true;
+    dw_event_post(d->dismissed);   /* wakes a wait on another thread */
     g_main_context_wakeup(nullptr);
     return DW_ERROR_NONE;
 }
 
+/* The GUI-thread halves of a wait on another thread: claim the dialog (its
+   semaphore, 0 when it cannot be waited for), then take its result. */
+static HEV dialog_claim(DWDialog dialog)
+{
+    Obj *o = ready() ? get(dialog, K_DIALOG) : nullptr;
+    Dialog *d = o ? static_cast<Dialog *>(o->ext) : nullptr;
+    if (!d || d->waiting) return 0;
+    d->waiting = true;
+    return d->dismissed;
+}
+
+static void *dialog_take(DWDialog dialog)
+{
+    Obj *o = ready() ? get(dialog, K_DIALOG) : nullptr;
+    if (!o) return nullptr;
+    void *result = static_cast<Dialog *>(o->ext)->result;
+    kill(dialog);
+    return result;
+}
+
+static void dialog_release(DWDialog dialog)
+{
+    Obj *o = ready() ? get(dialog, K_DIALOG) : nullptr;
+    if (o) static_cast<Dialog *>(o->ext)->waiting = false;
+}
+
 void *dw_dialog_wait(DWDialog dialog)
 {
-    Obj *o = started ? get(dialog, K_DIALOG) : nullptr;
+    if (away_from_gui()) {
+        HEV dismissed = on_gui(dialog_claim, dialog);
+        if (!dismissed) return nullptr;
+        if (dw_event_wait(dismissed, DW_TIMEOUT_INFINITE) != DW_ERROR_NONE) {
+            on_gui(dialog_release, dialog);   /* the wait was cut short: the dialog stays */
+            return nullptr;
+        }
+        return on_gui(dialog_take, dialog);
+    }
+    Obj *o = ready() ? get(dialog, K_DIALOG) : nullptr;
     if (!o) return nullptr;
     Dialog *d = static_cast<Dialog *>(o->ext);
     if (d->waiting) return nullptr;
@@ -280,16 +358,15 @@ void *dw_dialog_wait(DWDialog dialog)
         d->waiting = false;   /* interrupted: the dialog stays, it may be waited for again */
         return nullptr;
     }
-    void *result = d->result;
-    kill(dialog);
-    return result;
+    return dialog_take(dialog);
 }
 
 /* ---- timers ----------------------------------------------------------- */
 
 int dw_timer_connect(int interval, void *sigfunc, void *data)
 {
-    if (!started || !sigfunc || interval < 0) return 0;
+    DW_ON_GUI(dw_timer_connect, interval, sigfunc, data);
+    if (!ready() || !sigfunc || interval < 0) return 0;
     Timer *t = new Timer{reinterpret_cast<DWTimerFunc>(sigfunc), data, 0, (int)timers.size() + 1};
     timers.push_back(t);
     t->source = g_timeout_add_full(G_PRIORITY_DEFAULT, (guint)interval, timer_tick, t, timer_free);
@@ -298,7 +375,8 @@ int dw_timer_connect(int interval, void *sigfunc, void *data)
 
 void dw_timer_disconnect(int id)
 {
-    if (!started || id < 1 || (size_t)id > timers.size()) return;
+    DW_ON_GUI(dw_timer_disconnect, id);
+    if (!ready() || id < 1 || (size_t)id > timers.size()) return;
     Timer *t = timers[id - 1];
     if (!t) return;
     timers[id - 1] = nullptr;
@@ -388,7 +466,7 @@ int button_of(guint gdk_button)
 
 GdkPixbuf *pixbuf_of(HICN icon)
 {
-    Obj *o = started ? get(icon, K_ICON) : nullptr;
+    Obj *o = ready() ? get(icon, K_ICON) : nullptr;
     return o ? static_cast<GdkPixbuf *>(o->ext) : nullptr;
 }
 
@@ -396,7 +474,7 @@ static void unref_pixbuf(void *p) { g_object_unref(p); }
 
 HICN icon_add(GdkPixbuf *pixbuf)
 {
-    if (!started || !pixbuf) return 0;
+    if (!ready() || !pixbuf) return 0;
     return add(K_ICON, nullptr, nullptr, g_object_ref(pixbuf), unref_pixbuf);
 }
 

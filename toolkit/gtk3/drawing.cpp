@@ -281,6 +281,7 @@ void clear_key(cairo_surface_t *s, uint32_t key)
 
 HWND dw_render_new(unsigned long id)
 {
+    DW_ON_GUI(dw_render_new, id);
     if (!ready()) return 0;
     static bool hooked = false;
     if (!hooked) {
@@ -304,6 +305,7 @@ HWND dw_render_new(unsigned long id)
 
 void dw_draw_point(HWND handle, HPIXMAP pixmap, int x, int y)
 {
+    DW_ON_GUI(dw_draw_point, handle, pixmap, x, y);
     Target t;
     if (!t.open(handle, pixmap)) return;
     cairo_t *cr = t.canvas->cr;
@@ -315,6 +317,7 @@ void dw_draw_point(HWND handle, HPIXMAP pixmap, int x, int y)
 
 void dw_draw_line(HWND handle, HPIXMAP pixmap, int x1, int y1, int x2, int y2)
 {
+    DW_ON_GUI(dw_draw_line, handle, pixmap, x1, y1, x2, y2);
     Target t;
     if (!t.open(handle, pixmap)) return;
     cairo_t *cr = t.canvas->cr;
@@ -328,6 +331,7 @@ void dw_draw_line(HWND handle, HPIXMAP pixmap, int x1, int y1, int x2, int y2)
 
 void dw_draw_rect(HWND handle, HPIXMAP pixmap, int fill, int x, int y, int width, int height)
 {
+    DW_ON_GUI(dw_draw_rect, handle, pixmap, fill, x, y, width, height);
     Target t;
     if (width <= 0 || height <= 0 || !t.open(handle, pixmap)) return;
     cairo_t *cr = t.canvas->cr;
@@ -344,6 +348,7 @@ void dw_draw_rect(HWND handle, HPIXMAP pixmap, int fill, int x, int y, int width
 
 void dw_draw_polygon(HWND handle, HPIXMAP pixmap, int fill, int npoints, const int *x, const int *y)
 {
+    DW_ON_GUI(dw_draw_polygon, handle, pixmap, fill, npoints, x, y);
     Target t;
     if (npoints <= 0 || !x || !y || !t.open(handle, pixmap)) return;
     cairo_t *cr = t.canvas->cr;
@@ -359,6 +364,7 @@ void dw_draw_polygon(HWND handle, HPIXMAP pixmap, int fill, int npoints, const i
 
 void dw_draw_text(HWND handle, HPIXMAP pixmap, int x, int y, const char *text)
 {
+    DW_ON_GUI(dw_draw_text, handle, pixmap, x, y, text);
     Target t;
     if (!text || !*text || !t.open(handle, pixmap)) return;
     cairo_t *cr = t.canvas->cr;
@@ -383,6 +389,7 @@ void dw_draw_text(HWND handle, HPIXMAP pixmap, int x, int y, const char *text)
 
 void dw_font_text_extents_get(HWND handle, HPIXMAP pixmap, const char *text, int *width, int *height)
 {
+    DW_ON_GUI(dw_font_text_extents_get, handle, pixmap, text, width, height);
     int w = 0, h = 0;
     Target t;
     if (text && t.open(handle, pixmap)) {
@@ -429,6 +436,7 @@ static HPIXMAP pixmap_from(HWND handle, GdkPixbuf *image)
 
 HPIXMAP dw_pixmap_new(HWND handle, unsigned long width, unsigned long height, int depth)
 {
+    DW_ON_GUI(dw_pixmap_new, handle, width, height, depth);
     (void)depth;
     if (width > (unsigned long)MAX_SIDE || height > (unsigned long)MAX_SIDE) return 0;
     return pixmap_add(handle, (int)width, (int)height, nullptr);
@@ -436,17 +444,20 @@ HPIXMAP dw_pixmap_new(HWND handle, unsigned long width, unsigned long height, in
 
 HPIXMAP dw_pixmap_new_from_file(HWND handle, const char *filename)
 {
+    DW_ON_GUI(dw_pixmap_new_from_file, handle, filename);
     return ready() ? pixmap_from(handle, pixbuf_from_file(filename)) : 0;
 }
 
 HPIXMAP dw_pixmap_new_from_data(HWND handle, const char *data, int len)
 {
+    DW_ON_GUI(dw_pixmap_new_from_data, handle, data, len);
     return ready() ? pixmap_from(handle, pixbuf_from_data(data, len)) : 0;
 }
 
 void dw_pixmap_bitblt(HWND dest, HPIXMAP destp, int xdest, int ydest, int width, int height,
                       HWND src, HPIXMAP srcp, int xsrc, int ysrc)
 {
+    DW_ON_GUI(dw_pixmap_bitblt, dest, destp, xdest, ydest, width, height, src, srcp, xsrc, ysrc);
     Target to, from;
     if (width <= 0 || height <= 0 || !to.open(dest, destp) || !from.open(src, srcp)) return;
     cairo_surface_t *source = from.canvas->surface;
@@ -471,6 +482,7 @@ void dw_pixmap_bitblt(HWND dest, HPIXMAP destp, int xdest, int ydest, int width,
 
 void dw_pixmap_set_transparent_color(HPIXMAP pixmap, unsigned long color)
 {
+    DW_ON_GUI(dw_pixmap_set_transparent_color, pixmap, color);
     Pixmap *pm = pixmap_of(pixmap);
     if (!pm) return;
     bool none;
@@ -483,35 +495,48 @@ void dw_pixmap_set_transparent_color(HPIXMAP pixmap, unsigned long color)
 
 void dw_pixmap_destroy(HPIXMAP pixmap)
 {
+    DW_ON_GUI(dw_pixmap_destroy, pixmap);
     if (pixmap_of(pixmap)) kill(pixmap);
 }
 
 unsigned long dw_pixmap_width(HPIXMAP pixmap)
 {
+    DW_ON_GUI(dw_pixmap_width, pixmap);
     Pixmap *pm = pixmap_of(pixmap);
     return pm ? (unsigned long)pm->canvas.width : 0;
 }
 
 unsigned long dw_pixmap_height(HPIXMAP pixmap)
 {
+    DW_ON_GUI(dw_pixmap_height, pixmap);
     Pixmap *pm = pixmap_of(pixmap);
     return pm ? (unsigned long)pm->canvas.height : 0;
 }
 
 /* ---- colours and fonts ------------------------------------------------ */
 
-void dw_color_foreground_set(unsigned long value) { foreground = value; }
+void dw_color_foreground_set(unsigned long value)
+{
+    DW_ON_GUI(dw_color_foreground_set, value);
+    foreground = value;
+}
 
-void dw_color_background_set(unsigned long value) { background = value; }
+void dw_color_background_set(unsigned long value)
+{
+    DW_ON_GUI(dw_color_background_set, value);
+    background = value;
+}
 
 unsigned long dw_color_depth_get(void)
 {
+    DW_ON_GUI(dw_color_depth_get);
     if (!ready()) return 0;
     return (unsigned long)gdk_visual_get_depth(gdk_screen_get_system_visual(gdk_screen_get_default()));
 }
 
 unsigned long dw_color_choose(unsigned long value)
 {
+    DW_ON_GUI(dw_color_choose, value);
     if (!ready()) return value;
     GtkWidget *dialog = gtk_color_chooser_dialog_new("Choose a colour", nullptr);
     gtk_color_chooser_set_use_alpha(GTK_COLOR_CHOOSER(dialog), FALSE);
@@ -529,6 +554,7 @@ unsigned long dw_color_choose(unsigned long value)
 
 void dw_font_set_default(const char *fontname)
 {
+    DW_ON_GUI(dw_font_set_default, fontname);
     if (!ready() || !fontname) return;
     PangoFontDescription *font = *fontname ? parse_font(utf8(fontname).c_str()) : nullptr;
     if (*fontname && !font) return;   /* a size out of range changes nothing */
@@ -548,6 +574,7 @@ void dw_font_set_default(const char *fontname)
 
 char *dw_font_choose(const char *currfont)
 {
+    DW_ON_GUI(dw_font_choose, currfont);
     if (!ready()) return nullptr;
     GtkWidget *dialog = gtk_font_chooser_dialog_new("Choose a font", nullptr);
     if (PangoFontDescription *d = currfont && *currfont ? parse_font(utf8(currfont).c_str()) : nullptr) {

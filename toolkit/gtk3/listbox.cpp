@@ -297,6 +297,7 @@ void copy_text(char *buffer, unsigned int length, const char *s, size_t size)
 
 HWND dw_listbox_new(unsigned long id, int multi)
 {
+    DW_ON_GUI(dw_listbox_new, id, multi);
     if (!ready()) return 0;
     static bool hooked = false;
     if (!hooked) {
@@ -336,6 +337,7 @@ HWND dw_listbox_new(unsigned long id, int multi)
 
 void dw_listbox_append(HWND handle, const char *text)
 {
+    DW_ON_GUI(dw_listbox_append, handle, text);
     if (Listbox *lb = appendable(handle)) {
         lb->rows.emplace_back(text ? text : "");
         schedule(lb);
@@ -346,6 +348,7 @@ void dw_listbox_append(HWND handle, const char *text)
 
 void dw_listbox_list_append(HWND handle, char **text, int count)
 {
+    DW_ON_GUI(dw_listbox_list_append, handle, text, count);
     if (count <= 0 || !text) return;
     if (Listbox *lb = appendable(handle)) {
         size_t need = lb->rows.size() + (size_t)count;
@@ -359,6 +362,7 @@ void dw_listbox_list_append(HWND handle, char **text, int count)
 
 void dw_listbox_insert(HWND handle, const char *text, int pos)
 {
+    DW_ON_GUI(dw_listbox_insert, handle, text, pos);
     if (Listbox *lb = listbox_of(handle)) {
         long at = pos < 0 || (size_t)pos > lb->rows.size() ? (long)lb->rows.size() : pos;
         lb->rows.insert(lb->rows.begin() + at, text ? text : "");
@@ -373,6 +377,7 @@ void dw_listbox_insert(HWND handle, const char *text, int pos)
 
 void dw_listbox_delete(HWND handle, int index)
 {
+    DW_ON_GUI(dw_listbox_delete, handle, index);
     if (Listbox *lb = listbox_of(handle)) {
         if (!valid_row(lb, index)) return;
         lb->rows.erase(lb->rows.begin() + index);
@@ -387,6 +392,7 @@ void dw_listbox_delete(HWND handle, int index)
 
 void dw_listbox_clear(HWND handle)
 {
+    DW_ON_GUI(dw_listbox_clear, handle);
     Obj *o = get(handle, K_LISTBOX);
     if (o && o->ext) {
         Listbox *lb = (Listbox *)o->ext;
@@ -405,6 +411,7 @@ void dw_listbox_clear(HWND handle)
 
 int dw_listbox_count(HWND handle)
 {
+    DW_ON_GUI(dw_listbox_count, handle);
     if (Listbox *lb = appendable(handle)) return (int)lb->rows.size();
     if (Obj *o = combo_of(handle)) return combo_count(o);
     return 0;
@@ -412,6 +419,7 @@ int dw_listbox_count(HWND handle)
 
 void dw_listbox_get_text(HWND handle, unsigned int index, char *buffer, unsigned int length)
 {
+    DW_ON_GUI(dw_listbox_get_text, handle, index, buffer, length);
     if (!buffer || !length) return;
     buffer[0] = '\0';
     if (Listbox *lb = appendable(handle)) {
@@ -428,6 +436,7 @@ void dw_listbox_get_text(HWND handle, unsigned int index, char *buffer, unsigned
 
 void dw_listbox_set_text(HWND handle, unsigned int index, const char *buffer)
 {
+    DW_ON_GUI(dw_listbox_set_text, handle, index, buffer);
     if (Listbox *lb = appendable(handle)) {
         if (index >= lb->rows.size()) return;
         lb->rows[index] = buffer ? buffer : "";
@@ -439,6 +448,7 @@ void dw_listbox_set_text(HWND handle, unsigned int index, const char *buffer)
 
 void dw_listbox_select(HWND handle, int index, int state)
 {
+    DW_ON_GUI(dw_listbox_select, handle, index, state);
     if (Listbox *lb = listbox_of(handle)) {
         if (!valid_row(lb, index)) return;
         GtkTreePath *path = path_of(index);
@@ -455,6 +465,7 @@ void dw_listbox_select(HWND handle, int index, int state)
 
 int dw_listbox_selected(HWND handle)
 {
+    DW_ON_GUI(dw_listbox_selected, handle);
     if (Listbox *lb = listbox_of(handle)) {
         std::vector<int> &sel = selected_rows(lb);
         return sel.empty() ? -1 : sel.front();
@@ -465,6 +476,7 @@ int dw_listbox_selected(HWND handle)
 
 int dw_listbox_selected_multi(HWND handle, int where)
 {
+    DW_ON_GUI(dw_listbox_selected_multi, handle, where);
     if (Listbox *lb = listbox_of(handle)) {
         std::vector<int> &sel = selected_rows(lb);
         auto it = std::upper_bound(sel.begin(), sel.end(), where);
@@ -479,6 +491,7 @@ int dw_listbox_selected_multi(HWND handle, int where)
 
 void dw_listbox_set_top(HWND handle, int top)
 {
+    DW_ON_GUI(dw_listbox_set_top, handle, top);
     Listbox *lb = listbox_of(handle);
     if (!lb || !valid_row(lb, top)) return;
     lb->pending_top = -1;

@@ -133,6 +133,7 @@ void on_popup_closed(GtkMenuShell *shell, gpointer)
 
 HMENUI dw_menu_new(unsigned long id)
 {
+    DW_ON_GUI(dw_menu_new, id);
     if (!dwi::ready()) return 0;
     ensure_hook();
     GtkWidget *menu = gtk_menu_new();
@@ -143,6 +144,7 @@ HMENUI dw_menu_new(unsigned long id)
 
 HMENUI dw_menubar_new(HWND location)
 {
+    DW_ON_GUI(dw_menubar_new, location);
     dwi::Obj *w = dwi::ready() ? dwi::get(location, dwi::K_TOPLEVEL) : nullptr;
     if (!w) return 0;
     ensure_hook();
@@ -175,6 +177,7 @@ HMENUI dw_menubar_new(HWND location)
 HWND dw_menu_append_item(HMENUI menu, const char *title, unsigned long id, unsigned long flags,
                          int end, int check, HMENUI submenu)
 {
+    DW_ON_GUI(dw_menu_append_item, menu, title, id, flags, end, check, submenu);
     GtkMenuShell *shell = shell_of(menu);
     if (!shell) return 0;
     ensure_hook();
@@ -215,6 +218,7 @@ HWND dw_menu_append_item(HMENUI menu, const char *title, unsigned long id, unsig
 
 int dw_menu_delete_item(HMENUI menu, unsigned long id)
 {
+    DW_ON_GUI(dw_menu_delete_item, menu, id);
     GtkMenuShell *shell = shell_of(menu);
     GtkWidget *item = shell ? find_item(shell, id) : nullptr;
     if (!item) return DW_ERROR_GENERAL;
@@ -224,13 +228,15 @@ int dw_menu_delete_item(HMENUI menu, unsigned long id)
 
 void dw_menu_item_set_state(HMENUI menu, unsigned long id, unsigned long state)
 {
+    DW_ON_GUI(dw_menu_item_set_state, menu, id, state);
     GtkMenuShell *shell = shell_of(menu);
     GtkWidget *item = shell ? find_item(shell, id) : nullptr;
     if (item) apply_state(item, state);
 }
 
-void dw_menu_popup(HMENUI *menu, HWND /*parent*/, int x, int y)
+void dw_menu_popup(HMENUI *menu, HWND parent, int x, int y)
 {
+    DW_ON_GUI(dw_menu_popup, menu, parent, x, y);
     if (!menu || !dwi::ready()) return;
     dwi::Obj *o = dwi::get(*menu, dwi::K_MENU);
     *menu = 0;
@@ -259,6 +265,7 @@ void dw_menu_popup(HMENUI *menu, HWND /*parent*/, int x, int y)
 
 void dw_menu_destroy(HMENUI *menu)
 {
+    DW_ON_GUI(dw_menu_destroy, menu);
     if (!menu) return;
     GtkMenuShell *shell = shell_of(*menu);
     *menu = 0;

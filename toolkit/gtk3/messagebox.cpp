@@ -105,14 +105,11 @@ int dwi::run_dialog(GtkWidget *dialog, const std::function<void(int)> &take)
     return reply.response;
 }
 
-int dw_messagebox(const char *title, int flags, const char *format, ...)
+/* The box itself, for the text already formatted (on the GUI thread). */
+static int message_box(const char *title, int flags, const char *text)
 {
-    if (!dwi::ready() || !format) return DW_MB_RETURN_OK;
-    va_list ap;
-    va_start(ap, format);
-    char *text = g_strdup_vprintf(format, ap);
-    va_end(ap);
-
+    DW_ON_GUI(message_box, title, flags, text);
+    if (!dwi::ready()) return DW_MB_RETURN_OK;
     GtkMessageType type = GTK_MESSAGE_OTHER;
     switch (flags & 0x70) {
     case DW_MB_QUESTION: type = GTK_MESSAGE_QUESTION; break;
@@ -122,7 +119,6 @@ int dw_messagebox(const char *title, int flags, const char *format, ...)
     }
     GtkWidget *box = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE, "%s",
                                             dwi::utf8(text).c_str());
-    g_free(text);
     gtk_window_set_title(GTK_WINDOW(box), dwi::utf8(title).c_str());
     gtk_window_set_type_hint(GTK_WINDOW(box), GDK_WINDOW_TYPE_HINT_DIALOG);
     gtk_window_set_resizable(GTK_WINDOW(box), FALSE);
@@ -166,4 +162,16 @@ int dw_messagebox(const char *title, int flags, const char *format, ...)
     for (const Answer &a : answers)
         if (a.response == response) return a.answer;
     return closed;
+}
+
+int dw_messagebox(const char *title, int flags, const char *format, ...)
+{
+    if (!format || !dw_initialized()) return DW_MB_RETURN_OK;
+    va_list ap;
+    va_start(ap, format);
+    char *text = g_strdup_vprintf(format, ap);
+    va_end(ap);
+    int answer = message_box(title, flags, text);
+    g_free(text);
+    return answer;
 }

@@ -147,6 +147,7 @@ gboolean on_user(GtkWidget *, GdkEvent *, gpointer p)
 
 HWND dw_mle_new(unsigned long id)
 {
+    DW_ON_GUI(dw_mle_new, id);
     if (!ready()) return 0;
     GtkTextBuffer *buffer = gtk_text_buffer_new(nullptr);
     GtkWidget *view = gtk_text_view_new_with_buffer(buffer);
@@ -167,11 +168,13 @@ HWND dw_mle_new(unsigned long id)
 
 int dw_mle_import(HWND handle, const char *buffer, int startpoint)
 {
+    DW_ON_GUI(dw_mle_import, handle, buffer, startpoint);
     return dw_mle_import_bytes(handle, buffer, buffer ? strlen(buffer) : 0, startpoint);
 }
 
 int dw_mle_import_bytes(HWND handle, const char *buffer, size_t length, int startpoint)
 {
+    DW_ON_GUI(dw_mle_import_bytes, handle, buffer, length, startpoint);
     Mle *m = mle_of(handle);
     if (!m) return 0;
     if (const void *nul = buffer ? memchr(buffer, 0, length) : nullptr) length = (size_t)((const char *)nul - buffer);
@@ -188,6 +191,7 @@ int dw_mle_import_bytes(HWND handle, const char *buffer, size_t length, int star
    copied through a second buffer as large as itself. */
 void dw_mle_export(HWND handle, char *buffer, size_t size, int startpoint, int length)
 {
+    DW_ON_GUI(dw_mle_export, handle, buffer, size, startpoint, length);
     if (!buffer || size == 0) return;
     buffer[0] = '\0';
     Mle *m = mle_of(handle);
@@ -214,6 +218,7 @@ void dw_mle_export(HWND handle, char *buffer, size_t size, int startpoint, int l
 
 void dw_mle_get_size(HWND handle, unsigned long *bytes, unsigned long *lines)
 {
+    DW_ON_GUI(dw_mle_get_size, handle, bytes, lines);
     if (bytes) *bytes = 0;
     if (lines) *lines = 0;
     Mle *m = mle_of(handle);
@@ -225,6 +230,7 @@ void dw_mle_get_size(HWND handle, unsigned long *bytes, unsigned long *lines)
 
 void dw_mle_delete(HWND handle, int startpoint, int length)
 {
+    DW_ON_GUI(dw_mle_delete, handle, startpoint, length);
     Mle *m = mle_of(handle);
     if (!m) return;
     GtkTextIter s, e;
@@ -234,6 +240,7 @@ void dw_mle_delete(HWND handle, int startpoint, int length)
 
 void dw_mle_clear(HWND handle)
 {
+    DW_ON_GUI(dw_mle_clear, handle);
     Mle *m = mle_of(handle);
     if (m) gtk_text_buffer_set_text(m->buffer, "", 0);
 }
@@ -243,12 +250,14 @@ void dw_mle_clear(HWND handle)
    line, whichever was asked for last. */
 void dw_mle_freeze(HWND handle)
 {
+    DW_ON_GUI(dw_mle_freeze, handle);
     Mle *m = mle_of(handle);
     if (m) m->frozen++;
 }
 
 void dw_mle_thaw(HWND handle)
 {
+    DW_ON_GUI(dw_mle_thaw, handle);
     Mle *m = mle_of(handle);
     if (!m || !m->frozen || --m->frozen) return;
     show(m, m->follow == Mle::LINE ? Mle::LINE : Mle::CURSOR);
@@ -256,6 +265,7 @@ void dw_mle_thaw(HWND handle)
 
 int dw_mle_search(HWND handle, const char *text, int point, unsigned long flags)
 {
+    DW_ON_GUI(dw_mle_search, handle, text, point, flags);
     Mle *m = mle_of(handle);
     if (!m || !text || !*text || !g_utf8_validate(text, -1, nullptr)) return 0;
     GtkTextIter it, ms, me;
@@ -270,6 +280,7 @@ int dw_mle_search(HWND handle, const char *text, int point, unsigned long flags)
 
 void dw_mle_set_cursor(HWND handle, int point)
 {
+    DW_ON_GUI(dw_mle_set_cursor, handle, point);
     Mle *m = mle_of(handle);
     if (!m) return;
     GtkTextIter it;
@@ -280,6 +291,7 @@ void dw_mle_set_cursor(HWND handle, int point)
 
 void dw_mle_set_visible(HWND handle, int line)
 {
+    DW_ON_GUI(dw_mle_set_visible, handle, line);
     Mle *m = mle_of(handle);
     if (!m) return;
     GtkTextIter it;
@@ -295,6 +307,7 @@ void dw_mle_set_visible(HWND handle, int line)
 
 void dw_mle_set_editable(HWND handle, int state)
 {
+    DW_ON_GUI(dw_mle_set_editable, handle, state);
     Mle *m = mle_of(handle);
     if (!m) return;
     gtk_text_view_set_editable(m->view, state != 0);
@@ -303,6 +316,7 @@ void dw_mle_set_editable(HWND handle, int state)
 
 void dw_mle_set_word_wrap(HWND handle, int state)
 {
+    DW_ON_GUI(dw_mle_set_word_wrap, handle, state);
     Mle *m = mle_of(handle);
     if (m) gtk_text_view_set_wrap_mode(m->view, state ? GTK_WRAP_WORD_CHAR : GTK_WRAP_NONE);
 }

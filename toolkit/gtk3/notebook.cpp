@@ -66,6 +66,7 @@ bool notebook_hook(dwi::Obj *o, int signal)
 
 HWND dw_notebook_new(unsigned long id, int top)
 {
+    DW_ON_GUI(dw_notebook_new, id, top);
     if (!dwi::ready()) return 0;
     static bool hooked = false;
     if (!hooked) {
@@ -82,8 +83,9 @@ HWND dw_notebook_new(unsigned long id, int top)
     return h;
 }
 
-unsigned long dw_notebook_page_new(HWND handle, unsigned long /*flags*/, int front)
+unsigned long dw_notebook_page_new(HWND handle, unsigned long flags, int front)
 {
+    DW_ON_GUI(dw_notebook_page_new, handle, flags, front);
     GtkNotebook *nb = notebook_of(handle);
     if (!nb || next_page_id == 0) return 0;   /* 0 once the ids ran out: never reused */
     uint32_t id = next_page_id++;
@@ -112,6 +114,7 @@ unsigned long dw_notebook_page_new(HWND handle, unsigned long /*flags*/, int fro
 
 void dw_notebook_pack(HWND handle, unsigned long pageid, HWND page)
 {
+    DW_ON_GUI(dw_notebook_pack, handle, pageid, page);
     GtkWidget *holder = holder_of(notebook_of(handle), pageid);
     dwi::Obj *p = dwi::widget_obj(page);
     if (!holder || !p || !dwi::widget_of(p)) return;
@@ -132,6 +135,7 @@ void dw_notebook_pack(HWND handle, unsigned long pageid, HWND page)
 
 void dw_notebook_page_destroy(HWND handle, unsigned int pageid)
 {
+    DW_ON_GUI(dw_notebook_page_destroy, handle, pageid);
     GtkWidget *holder = holder_of(notebook_of(handle), pageid);
     if (!holder) return;
     /* the id is gone at once; inside an event (the notebook's own
@@ -142,6 +146,7 @@ void dw_notebook_page_destroy(HWND handle, unsigned int pageid)
 
 unsigned long dw_notebook_page_get(HWND handle)
 {
+    DW_ON_GUI(dw_notebook_page_get, handle);
     GtkNotebook *nb = notebook_of(handle);
     if (!nb) return 0;
     int index = gtk_notebook_get_current_page(nb);
@@ -150,6 +155,7 @@ unsigned long dw_notebook_page_get(HWND handle)
 
 void dw_notebook_page_set(HWND handle, unsigned int pageid)
 {
+    DW_ON_GUI(dw_notebook_page_set, handle, pageid);
     GtkNotebook *nb = notebook_of(handle);
     int index;
     if (holder_of(nb, pageid, &index)) gtk_notebook_set_current_page(nb, index);
@@ -157,6 +163,7 @@ void dw_notebook_page_set(HWND handle, unsigned int pageid)
 
 void dw_notebook_page_set_text(HWND handle, unsigned long pageid, const char *text)
 {
+    DW_ON_GUI(dw_notebook_page_set_text, handle, pageid, text);
     GtkNotebook *nb = notebook_of(handle);
     GtkWidget *holder = holder_of(nb, pageid);
     if (!holder) return;
@@ -165,6 +172,7 @@ void dw_notebook_page_set_text(HWND handle, unsigned long pageid, const char *te
 
 void dw_notebook_page_set_status_text(HWND handle, unsigned long pageid, const char *text)
 {
+    DW_ON_GUI(dw_notebook_page_set_status_text, handle, pageid, text);
     GtkWidget *holder = holder_of(notebook_of(handle), pageid);
     if (!holder) return;
     GtkWidget *status = GTK_WIDGET(g_object_get_data(G_OBJECT(holder), STATUS_KEY));

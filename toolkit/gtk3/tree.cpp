@@ -452,6 +452,7 @@ void headerless_view_init(HeaderlessView *) {}
 
 HWND dw_tree_new(unsigned long id)
 {
+    DW_ON_GUI(dw_tree_new, id);
     if (!ready()) return 0;
     static bool hooked = false;
     if (!hooked) {
@@ -492,12 +493,14 @@ HWND dw_tree_new(unsigned long id)
 
 HTREEITEM dw_tree_insert(HWND handle, const char *title, HICN icon, HTREEITEM parent, void *itemdata)
 {
+    DW_ON_GUI(dw_tree_insert, handle, title, icon, parent, itemdata);
     return add_row(handle, false, 0, title, icon, parent, itemdata);
 }
 
 HTREEITEM dw_tree_insert_after(HWND handle, HTREEITEM item, const char *title, HICN icon,
                                HTREEITEM parent, void *itemdata)
 {
+    DW_ON_GUI(dw_tree_insert_after, handle, item, title, icon, parent, itemdata);
     return add_row(handle, true, item, title, icon, parent, itemdata);
 }
 
@@ -508,6 +511,7 @@ HTREEITEM dw_tree_insert_after(HWND handle, HTREEITEM item, const char *title, H
    current event).  Last row first: no row moves up, so no index changes. */
 void dw_tree_clear(HWND handle)
 {
+    DW_ON_GUI(dw_tree_clear, handle);
     Tree *t = tree_of(handle);
     if (!t) return;
     Quiet q;
@@ -517,6 +521,7 @@ void dw_tree_clear(HWND handle)
 
 void dw_tree_item_delete(HWND handle, HTREEITEM item)
 {
+    DW_ON_GUI(dw_tree_item_delete, handle, item);
     Tree *t;
     Node *n;
     if (!tree_item(handle, item, &t, &n)) return;
@@ -526,6 +531,7 @@ void dw_tree_item_delete(HWND handle, HTREEITEM item)
 
 void dw_tree_item_change(HWND handle, HTREEITEM item, const char *title, HICN icon)
 {
+    DW_ON_GUI(dw_tree_item_change, handle, item, title, icon);
     Tree *t;
     Node *n;
     if (!tree_item(handle, item, &t, &n)) return;
@@ -537,6 +543,7 @@ void dw_tree_item_change(HWND handle, HTREEITEM item, const char *title, HICN ic
 
 void dw_tree_item_expand(HWND handle, HTREEITEM item)
 {
+    DW_ON_GUI(dw_tree_item_expand, handle, item);
     Tree *t;
     Node *n;
     /* the rows above open too */
@@ -547,6 +554,7 @@ void dw_tree_item_expand(HWND handle, HTREEITEM item)
 
 void dw_tree_item_collapse(HWND handle, HTREEITEM item)
 {
+    DW_ON_GUI(dw_tree_item_collapse, handle, item);
     Tree *t;
     Node *n;
     if (!tree_item(handle, item, &t, &n)) return;
@@ -556,6 +564,7 @@ void dw_tree_item_collapse(HWND handle, HTREEITEM item)
 
 void dw_tree_item_select(HWND handle, HTREEITEM item)
 {
+    DW_ON_GUI(dw_tree_item_select, handle, item);
     Tree *t;
     Node *n;
     if (!tree_item(handle, item, &t, &n)) return;
@@ -569,6 +578,7 @@ void dw_tree_item_select(HWND handle, HTREEITEM item)
 
 void dw_tree_item_set_data(HWND handle, HTREEITEM item, void *itemdata)
 {
+    DW_ON_GUI(dw_tree_item_set_data, handle, item, itemdata);
     Tree *t;
     Node *n;
     if (!tree_item(handle, item, &t, &n)) {
@@ -588,6 +598,7 @@ void dw_tree_set_data_release(HWND handle, void (*release)(void *itemdata))
 
 void *dw_tree_item_get_data(HWND handle, HTREEITEM item)
 {
+    DW_ON_GUI(dw_tree_item_get_data, handle, item);
     Tree *t;
     Node *n;
     return tree_item(handle, item, &t, &n) ? n->data : nullptr;
@@ -595,6 +606,7 @@ void *dw_tree_item_get_data(HWND handle, HTREEITEM item)
 
 HTREEITEM dw_tree_get_parent(HWND handle, HTREEITEM item)
 {
+    DW_ON_GUI(dw_tree_get_parent, handle, item);
     Tree *t;
     Node *n;
     return tree_item(handle, item, &t, &n) ? n->parent->handle : 0;

@@ -326,6 +326,7 @@ void monitor_size(GtkWidget *w, int *width, int *height)
 
 HWND dw_window_new(HWND owner, const char *title, unsigned long flags)
 {
+    DW_ON_GUI(dw_window_new, owner, title, flags);
     if (!ready()) return 0;
     GtkWidget *win = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(win), utf8(title).c_str());
@@ -347,6 +348,7 @@ HWND dw_window_new(HWND owner, const char *title, unsigned long flags)
 
 HWND dw_mdi_new(unsigned long id)
 {
+    DW_ON_GUI(dw_mdi_new, id);
     if (!ready()) return 0;
     GtkWidget *box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_widget_show(box);
@@ -359,6 +361,7 @@ HWND dw_mdi_new(unsigned long id)
 
 int dw_window_show(HWND handle)
 {
+    DW_ON_GUI(dw_window_show, handle);
     Obj *o = live(handle);
     if (!o) return DW_ERROR_GENERAL;
     gtk_widget_set_no_show_all(widget_of(o), FALSE);
@@ -372,6 +375,7 @@ int dw_window_show(HWND handle)
 
 int dw_window_hide(HWND handle)
 {
+    DW_ON_GUI(dw_window_hide, handle);
     Obj *o = live(handle);
     if (!o) return DW_ERROR_GENERAL;
     if (o->kind != K_TOPLEVEL) gtk_widget_set_no_show_all(widget_of(o), TRUE);
@@ -388,11 +392,20 @@ static int stack(HWND handle, void (*op)(GdkWindow *))
     return DW_ERROR_NONE;
 }
 
-int dw_window_raise(HWND handle) { return stack(handle, gdk_window_raise); }
-int dw_window_lower(HWND handle) { return stack(handle, gdk_window_lower); }
+int dw_window_raise(HWND handle)
+{
+    DW_ON_GUI(dw_window_raise, handle);
+    return stack(handle, gdk_window_raise);
+}
+int dw_window_lower(HWND handle)
+{
+    DW_ON_GUI(dw_window_lower, handle);
+    return stack(handle, gdk_window_lower);
+}
 
 int dw_window_minimize(HWND handle)
 {
+    DW_ON_GUI(dw_window_minimize, handle);
     Obj *o = toplevel(handle);
     if (!o) return DW_ERROR_GENERAL;
     gtk_window_iconify(GTK_WINDOW(widget_of(o)));
@@ -401,6 +414,7 @@ int dw_window_minimize(HWND handle)
 
 int dw_window_destroy(HWND handle)
 {
+    DW_ON_GUI(dw_window_destroy, handle);
     Obj *o = live(handle);
     if (!o) return DW_ERROR_GENERAL;
     if (captured == handle) dw_window_release();
@@ -410,6 +424,7 @@ int dw_window_destroy(HWND handle)
 
 void dw_window_redraw(HWND handle)
 {
+    DW_ON_GUI(dw_window_redraw, handle);
     if (Obj *o = live(handle)) {
         gtk_widget_queue_resize(widget_of(o));
         gtk_widget_queue_draw(widget_of(o));
@@ -418,6 +433,7 @@ void dw_window_redraw(HWND handle)
 
 void dw_window_set_focus(HWND handle)
 {
+    DW_ON_GUI(dw_window_set_focus, handle);
     Obj *o = live(handle);
     if (!o) return;
     if (o->kind == K_TOPLEVEL) gtk_window_present(GTK_WINDOW(widget_of(o)));
@@ -426,16 +442,19 @@ void dw_window_set_focus(HWND handle)
 
 void dw_window_enable(HWND handle)
 {
+    DW_ON_GUI(dw_window_enable, handle);
     if (Obj *o = live(handle)) gtk_widget_set_sensitive(widget_of(o), TRUE);
 }
 
 void dw_window_disable(HWND handle)
 {
+    DW_ON_GUI(dw_window_disable, handle);
     if (Obj *o = live(handle)) gtk_widget_set_sensitive(widget_of(o), FALSE);
 }
 
 void dw_window_capture(HWND handle)
 {
+    DW_ON_GUI(dw_window_capture, handle);
     Obj *o = live(handle);
     if (!o) return;
     GdkWindow *win = gtk_widget_get_window(inner_of(o));
@@ -448,6 +467,7 @@ void dw_window_capture(HWND handle)
 
 void dw_window_release(void)
 {
+    DW_ON_GUI(dw_window_release);
     if (!ready() || !captured) return;
     captured = 0;
     gdk_seat_ungrab(gdk_display_get_default_seat(gdk_display_get_default()));
@@ -455,6 +475,7 @@ void dw_window_release(void)
 
 void dw_window_reparent(HWND handle, HWND newparent)
 {
+    DW_ON_GUI(dw_window_reparent, handle, newparent);
     Obj *o = live(handle);
     Obj *p = live(newparent);
     if (!o || !p || o == p) return;
@@ -476,12 +497,14 @@ void dw_window_reparent(HWND handle, HWND newparent)
 
 HWND dw_window_from_id(HWND handle, int id)
 {
+    DW_ON_GUI(dw_window_from_id, handle, id);
     Obj *o = live(handle);
     return o ? find_id(widget_of(o), widget_of(o), (unsigned long)(long)id) : 0;
 }
 
 void dw_window_default(HWND window, HWND defaultitem)
 {
+    DW_ON_GUI(dw_window_default, window, defaultitem);
     Obj *o = live(window);
     if (!o || (defaultitem && !live(defaultitem))) return;
     core_of(o)->default_item = defaultitem;
@@ -492,6 +515,7 @@ void dw_window_default(HWND window, HWND defaultitem)
 
 void dw_window_click_default(HWND window, HWND next)
 {
+    DW_ON_GUI(dw_window_click_default, window, next);
     Obj *o = live(window);
     if (!o || (next && !live(next))) return;
     Core *c = core_of(o);
@@ -506,6 +530,7 @@ void dw_window_click_default(HWND window, HWND next)
 
 void dw_window_set_pos(HWND handle, long x, long y)
 {
+    DW_ON_GUI(dw_window_set_pos, handle, x, y);
     Obj *o = toplevel(handle);
     if (!o) return;
     Core *c = core_of(o);
@@ -528,6 +553,7 @@ void dw_window_set_pos(HWND handle, long x, long y)
 
 void dw_window_set_size(HWND handle, unsigned long width, unsigned long height)
 {
+    DW_ON_GUI(dw_window_set_size, handle, width, height);
     Obj *o = live(handle);
     if (!o) return;
     int w = width > (unsigned long)MAX_SIZE ? (int)MAX_SIZE : (int)width;
@@ -550,6 +576,7 @@ void dw_window_set_size(HWND handle, unsigned long width, unsigned long height)
 
 void dw_window_set_pos_size(HWND handle, long x, long y, unsigned long width, unsigned long height)
 {
+    DW_ON_GUI(dw_window_set_pos_size, handle, x, y, width, height);
     if (!live(handle)) return;
     dw_window_set_size(handle, width, height);
     dw_window_set_pos(handle, x, y);
@@ -557,6 +584,7 @@ void dw_window_set_pos_size(HWND handle, long x, long y, unsigned long width, un
 
 void dw_window_get_pos_size(HWND handle, long *x, long *y, unsigned long *width, unsigned long *height)
 {
+    DW_ON_GUI(dw_window_get_pos_size, handle, x, y, width, height);
     long px = 0, py = 0;
     int w = 0, h = 0;
     if (Obj *o = live(handle)) {
@@ -592,6 +620,7 @@ void dw_window_get_pos_size(HWND handle, long *x, long *y, unsigned long *width,
 
 void dw_window_get_preferred_size(HWND handle, int *width, int *height)
 {
+    DW_ON_GUI(dw_window_get_preferred_size, handle, width, height);
     GtkRequisition nat = {0, 0};
     if (Obj *o = live(handle)) gtk_widget_get_preferred_size(widget_of(o), nullptr, &nat);
     if (width) *width = nat.width;
@@ -600,6 +629,7 @@ void dw_window_get_preferred_size(HWND handle, int *width, int *height)
 
 void dw_window_set_gravity(HWND handle, int horz, int vert)
 {
+    DW_ON_GUI(dw_window_set_gravity, handle, horz, vert);
     Obj *o = toplevel(handle);
     if (!o) return;
     Core *c = core_of(o);
@@ -609,6 +639,7 @@ void dw_window_set_gravity(HWND handle, int horz, int vert)
 
 void dw_window_set_style(HWND handle, unsigned long style, unsigned long mask)
 {
+    DW_ON_GUI(dw_window_set_style, handle, style, mask);
     Obj *o = live(handle);
     if (!o) return;
     if (text_set_style(o, style, mask)) return;
@@ -624,6 +655,7 @@ void dw_window_set_style(HWND handle, unsigned long style, unsigned long mask)
 
 int dw_window_set_color(HWND handle, unsigned long fore, unsigned long back)
 {
+    DW_ON_GUI(dw_window_set_color, handle, fore, back);
     Obj *o = live(handle);
     if (!o) return DW_ERROR_GENERAL;
     bool fore_default, back_default;
@@ -641,6 +673,7 @@ int dw_window_set_color(HWND handle, unsigned long fore, unsigned long back)
 
 int dw_window_set_border(HWND handle, int border)
 {
+    DW_ON_GUI(dw_window_set_border, handle, border);
     Obj *o = live(handle);
     if (!o || border < 0) return DW_ERROR_GENERAL;
     GtkWidget *w = is_container(o->kind) ? inner_of(o) : widget_of(o);
@@ -650,6 +683,7 @@ int dw_window_set_border(HWND handle, int border)
 
 void dw_window_set_pointer(HWND handle, int pointertype)
 {
+    DW_ON_GUI(dw_window_set_pointer, handle, pointertype);
     Obj *o = live(handle);
     if (!o) return;
     Core *c = core_of(o);
@@ -664,6 +698,7 @@ void dw_window_set_pointer(HWND handle, int pointertype)
 
 void dw_window_set_icon(HWND handle, HICN icon)
 {
+    DW_ON_GUI(dw_window_set_icon, handle, icon);
     Obj *o = toplevel(handle);
     if (!o) return;
     GdkPixbuf *p = pixbuf_of(icon);
@@ -675,6 +710,7 @@ void dw_window_set_icon(HWND handle, HICN icon)
 
 void dw_window_set_text(HWND handle, const char *text)
 {
+    DW_ON_GUI(dw_window_set_text, handle, text);
     Obj *o = live(handle);
     if (!o) return;
     GtkWidget *w = text_widget(o);
@@ -705,6 +741,7 @@ void dw_window_set_text(HWND handle, const char *text)
 
 char *dw_window_get_text(HWND handle)
 {
+    DW_ON_GUI(dw_window_get_text, handle);
     Obj *o = live(handle);
     GtkWidget *w = o ? text_widget(o) : nullptr;
     if (!w) return nullptr;
@@ -729,6 +766,7 @@ char *dw_window_get_text(HWND handle)
 
 int dw_window_set_font(HWND handle, const char *fontname)
 {
+    DW_ON_GUI(dw_window_set_font, handle, fontname);
     Obj *o = live(handle);
     if (!o || !fontname) return DW_ERROR_GENERAL;
     PangoFontDescription *font = *fontname ? parse_font(utf8(fontname).c_str()) : nullptr;
@@ -746,6 +784,7 @@ int dw_window_set_font(HWND handle, const char *fontname)
 
 char *dw_window_get_font(HWND handle)
 {
+    DW_ON_GUI(dw_window_get_font, handle);
     Obj *o = live(handle);
     if (!o) return nullptr;
     if (o->peer->core && o->peer->core->font) return font_name(o->peer->core->font);
@@ -760,6 +799,7 @@ char *dw_window_get_font(HWND handle)
 
 void dw_window_set_tooltip(HWND handle, const char *text)
 {
+    DW_ON_GUI(dw_window_set_tooltip, handle, text);
     if (Obj *o = live(handle)) gtk_widget_set_tooltip_text(widget_of(o), text && *text ? utf8(text).c_str() : nullptr);
 }
 
@@ -767,6 +807,7 @@ void dw_window_set_tooltip(HWND handle, const char *text)
 
 void dw_window_set_data(HWND handle, const char *dataname, void *data)
 {
+    DW_ON_GUI(dw_window_set_data, handle, dataname, data);
     Obj *o = live(handle);
     if (!o || !dataname) return;
     if (!data) {
@@ -781,6 +822,7 @@ void dw_window_set_data(HWND handle, const char *dataname, void *data)
 
 void *dw_window_get_data(HWND handle, const char *dataname)
 {
+    DW_ON_GUI(dw_window_get_data, handle, dataname);
     Obj *o = live(handle);
     DataItem *d = o && dataname ? find_data(o, dataname) : nullptr;
     return d && !d->is_text ? d->value : nullptr;
@@ -788,6 +830,7 @@ void *dw_window_get_data(HWND handle, const char *dataname)
 
 void dw_window_set_data_text(HWND handle, const char *dataname, const char *text)
 {
+    DW_ON_GUI(dw_window_set_data_text, handle, dataname, text);
     Obj *o = live(handle);
     if (!o || !dataname) return;
     if (!text) {
@@ -802,6 +845,7 @@ void dw_window_set_data_text(HWND handle, const char *dataname, const char *text
 
 const char *dw_window_get_data_text(HWND handle, const char *dataname)
 {
+    DW_ON_GUI(dw_window_get_data_text, handle, dataname);
     Obj *o = live(handle);
     DataItem *d = o && dataname ? find_data(o, dataname) : nullptr;
     return d && d->is_text ? d->text.c_str() : nullptr;
