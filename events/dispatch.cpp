@@ -80,7 +80,8 @@ int Invoke(CallbackRecord *r, RXSTRING *args, int count)
 
 void StampEvent(const CallbackRecord *r)
 {
-    if (EventState *es = GetEventState(r->context)) es->last_event_time = (unsigned long)time(nullptr);
+    if (EventState *es = GetEventState(r->context))
+        __atomic_store_n(&es->last_event_time, (unsigned long)time(nullptr), __ATOMIC_RELAXED);
 }
 
 /* The arguments of one direct delivery: the window and the row's values,
@@ -170,6 +171,7 @@ int addCallback(CallbackRecord *r, int type, HWND window, int32_t v0 = 0, int32_
         p->text = CopyOrEmpty(text);
         p->itemdata = CopyOrEmpty((const char *)itemdata);
     }
+    EventGuard guard;
     if (!es->pending_head) es->pending_head = p;
     else es->pending_tail->next = p;
     es->pending_tail = p;
@@ -398,9 +400,12 @@ int TimerDispatcher(void *data)
     return Invoke(r, r->extra, r->extra_count);
 }
 
+int QueueThreadStart(CallbackRecord *r) { return addCallback(r, EVENT_THREAD, 0); }
+
 bool TakePendingEvent(DoVidoageContext *ctx, PRXSTRING result)
 {
     EventState *es = GetEventState(ctx);
+    EventGuard guard;
     if (!es || !es->pending_head) return false;
     PendingCallback *p = es->pending_head;
     const CallbackRecord *r = p->record;

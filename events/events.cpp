@@ -49,7 +49,7 @@ int signal_disconnect(Call &c)
 int callback_get_timestamp(Call &c)
 {
     EventState *es = GetEventState(c.ctx);
-    return c.unumber(es ? es->last_event_time : 0);
+    return c.unumber(es ? __atomic_load_n(&es->last_event_time, __ATOMIC_RELAXED) : 0);
 }
 
 /* ---- timers ---- */
@@ -96,6 +96,16 @@ int main_iteration(Call &c)
     return RxReturn(c.ctx, c.result);
 }
 
+/* Running threads end first, so that none is cut off halfway. */
+int exit_(Call &c)
+{
+    int code;
+    if (!c.int_(1, &code)) return 1;
+    EndThreads(END_THREADS_MS);
+    dw_exit(code);
+    return c.empty();
+}
+
 /* ---- dialogs ---- */
 
 int dialog_new(Call &c)
@@ -134,7 +144,7 @@ extern const FamilyRow event_rows[] = {
     ROW(DW_main_iteration,              main_iteration,              0, 0),
     ROW(DW_main_quit,                   wrap<dw_main_quit>,          0, 0),
     ROW(DW_main_sleep,                  wrap<dw_main_sleep>,         1, 1),
-    ROW(DW_exit,                        wrap<dw_exit>,               1, 1),
+    ROW(DW_exit,                        exit_,                       1, 1),
     ROW(DW_shutdown,                    wrap<dw_shutdown>,           0, 0),
     ROW(DW_signal_connect,              signal_connect,              3, 0),
     ROW(DW_signal_disconnect,           signal_disconnect,           2, 2),

@@ -61,6 +61,17 @@ EventState *GetEventState(DoVidoageContext *ctx);
    block at package initialisation; 1 when memory is short. */
 int StartEvents(DoVidoageContext *ctx);
 
+/* The pending queue and the widget registry are shared by every thread
+   that runs package functions: they change only under this (recursive)
+   lock.  Never held across a toolkit call, which may wait for the GUI
+   thread. */
+struct EventGuard {
+    EventGuard();
+    ~EventGuard();
+    EventGuard(const EventGuard &) = delete;
+    EventGuard &operator=(const EventGuard &) = delete;
+};
+
 /* Builds the record for a call whose procedure name is argument p; reports
    and returns null on failure ("*ERROR* No Function Name (arg p) supplied."). */
 CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context);
@@ -97,6 +108,15 @@ extern const SignalTableEntry SignalTable[SIGNAL_LAST + 1];
 
 /* The timer dispatcher (dw_timer_connect's function; data is the record). */
 int TimerDispatcher(void *record);
+/* Asks every running DW_thread_new thread (but the caller) to end and
+   waits for them, at most milliseconds in all; the number still running. */
+int EndThreads(unsigned long milliseconds);
+/* How long the end of the program waits for threads that do not end
+   (a procedure that runs no package function sees no request to end). */
+enum { END_THREADS_MS = 3000 };
+
+/* Queued delivery of a thread start (type 17); 0, or -1 when memory is short. */
+int QueueThreadStart(CallbackRecord *record);
 
 /* Takes the oldest pending event off the queue and makes its text the
    result (memory from RexxAllocateMemory).  Returns false, leaving the

@@ -8,6 +8,14 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+
+namespace {
+std::recursive_mutex event_lock;
+}
+
+EventGuard::EventGuard() { event_lock.lock(); }
+EventGuard::~EventGuard() { event_lock.unlock(); }
 
 EventState *GetEventState(DoVidoageContext *ctx)
 {
@@ -113,6 +121,7 @@ CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context)
 WidgetRecord *addWidget(DoVidoageContext *ctx, int type)
 {
     RxTrace(ctx, "addWidget", "%s", "Starting...");
+    EventGuard guard;
     EventState *es = GetEventState(ctx);
     if (!es) return nullptr;
     WidgetRecord *r = (WidgetRecord *)calloc(1, sizeof *r);
@@ -127,6 +136,7 @@ WidgetRecord *addWidget(DoVidoageContext *ctx, int type)
 WidgetRecord *findWidget(DoVidoageContext *ctx, int type, HWND handle)
 {
     RxTrace(ctx, "findWidget", "%s", "Starting...");
+    EventGuard guard;
     EventState *es = GetEventState(ctx);
     if (!es) return nullptr;
     for (WidgetRecord *r = es->widget_head; r; r = r->next)
@@ -137,6 +147,7 @@ WidgetRecord *findWidget(DoVidoageContext *ctx, int type, HWND handle)
 void deleteWidget(DoVidoageContext *ctx, WidgetRecord *record)
 {
     RxTrace(ctx, "deleteWidget", "%s", "Starting...");
+    EventGuard guard;
     EventState *es = GetEventState(ctx);
     if (!es || !record) return;
     WidgetRecord *prev = nullptr;

@@ -6,6 +6,7 @@
 #include "getopt.h"
 #include "../rexxpkg/rxcall.h"
 #include "../package/functable.h"
+#include "../events/events.h"
 
 #include <csignal>
 #include <cstdio>
@@ -211,6 +212,13 @@ int main(int argc, char *argv[])
     if ((LONG)status < 0 && rc == 0) rc = (int)(LONG)status;
     if (returned.strptr && returned.strptr != buffer) RexxFreeMemory(returned.strptr);
 
+    /* Threads still running end now; one that does not end in time is cut
+       off with the process (the exit status stays the program's). */
+    if (EndThreads(END_THREADS_MS) != 0) {
+        fflush(nullptr);
+        RemoveStdinCopy();
+        _exit(rc);
+    }
     if (!ctx->terminated) {
         RxExitFunction(ctx, PACKAGE_NAME, rc);
         TermDoVidoage(ctx, HostTerminator, table, PACKAGE_NAME, 0);

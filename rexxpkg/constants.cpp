@@ -43,13 +43,19 @@ int SetPackageConstants(DoVidoageContext *ctx, const RxConstantEntry *table, int
 {
     RxTrace(ctx, "SetPackageConstants", "Drop: %d", drop);
     if (!table || !table->name) return 0;
+    std::string previous, prefix;
+    {
+        RxSettingsGuard guard;   /* another thread may be changing them */
+        previous = ctx->previous_prefix;
+        prefix = ctx->constant_prefix;
+    }
     std::string name;
     for (const RxConstantEntry *row = table; row->name; ++row) {
         if (drop) {
-            name = std::string(ctx->previous_prefix) + row->name;
+            name = previous + row->name;
             DropRexxVariable(ctx, &name[0], name.size());
         }
-        name = std::string(ctx->constant_prefix) + row->name;
+        name = prefix + row->name;
         std::string value = ConstantText(row);
         SetRexxVariable(ctx, &name[0], name.size(), value.data(), value.size());
     }

@@ -14,10 +14,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <mutex>
 #include <string>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <vector>
 #include <algorithm>
+#include <unistd.h>
 
 /* The module name the registration trace lines have always carried. */
 #define MODULE_NAME "common/pkgframe"
@@ -26,6 +29,18 @@ namespace {
 
 DoVidoageContext context;
 bool context_created = false;
+
+/* Threads share the context: the settings lock keeps a trace block (a call
+   and its argument lines, one report) in one piece and guards the trace
+   destination and the constant prefixes while they change.  A thread that
+   runs REXX code of its own keeps its own current function name. */
+std::recursive_mutex settings_lock;
+thread_local char *own_function_name = nullptr;
+thread_local const std::atomic<int> *stop_request = nullptr;
+
+inline uint32_t Flags(const DoVidoageContext *ctx) { return __atomic_load_n(&ctx->run_flags, __ATOMIC_RELAXED); }
+
+char *FunctionNameSlot(DoVidoageContext *ctx) { return own_function_name ? own_function_name : ctx->current_function; }
 
 /* A tracked block: two links in front of the caller's memory. */
 struct BlockLinks {
@@ -75,6 +90,7 @@ void SetName(char *field, size_t size, const char *text)
 /* Writes the whole report "<lead><name>(<message>) from thread N". */
 void WriteReport(DoVidoageContext *ctx, const char *lead, const char *name, const char *fmt, va_list ap)
 {
+    RxSettingsGuard guard;
     FILE *f = ctx->trace;
     if (!f) return;
     fprintf(f, "%s%s(", lead, name ? name : "");
@@ -86,8 +102,25 @@ void WriteReport(DoVidoageContext *ctx, const char *lead, const char *name, cons
 }  // namespace
 
 static int ApplyConstantPrefix(DoVidoageContext *ctx, const char *prefix);
+static void EnterTrace(DoVidoageContext *ctx, const char *name, ULONG argc, PRXSTRING argv);
 
 long RxThreadNumber(void) { return 0; }
+
+RxSettingsGuard::RxSettingsGuard() { settings_lock.lock(); }
+RxSettingsGuard::~RxSettingsGuard() { settings_lock.unlock(); }
+
+void RxUseOwnFunctionName(void)
+{
+    static_assert(sizeof(DoVidoageContext::current_function) == 100, "the thread's name slot has the same size");
+    thread_local char slot[100] = "";
+    own_function_name = slot;
+}
+
+const char *RxCurrentFunction(DoVidoageContext *ctx) { return ctx ? FunctionNameSlot(ctx) : ""; }
+
+void RxWatchStopRequest(const std::atomic<int> *flag) { stop_request = flag; }
+
+void RxHaltThisThread(void) { RexxSetHalt((LONG)getpid(), (LONG)syscall(SYS_gettid)); }
 
 /* ---- context and lifecycle ---- */
 
@@ -108,6 +141,7 @@ DoVidoageContext *InitDoVidoage(DoVidoageContext *ctx, PackageInitialiser init,
                                 const char *prefix, int *init_result)
 {
     if (!ctx) return nullptr;
+    RxSettingsGuard guard;
     RxTrace(ctx, "RxSetTraceFile", "%s", "stderr");
     CloseTrace(ctx);
     ctx->trace = stderr;
@@ -118,7 +152,7 @@ DoVidoageContext *InitDoVidoage(DoVidoageContext *ctx, PackageInitialiser init,
 
     ctx->terminated = 0;
 
-    if (const char *env = getenv("VANTEL_DEBUG")) ctx->run_flags |= (uint32_t)atoi(env);
+    if (const char *env = getenv("VANTEL_DEBUG")) __atomic_or_fetch(&ctx->run_flags, (uint32_t)atoi(env), __ATOMIC_RELAXED);
 
     if (init) {
         int rc = init(ctx);
@@ -138,7 +172,8 @@ int TermDoVidoage(DoVidoageContext *ctx, PackageTerminator term,
         if (rc) return (int)RxExitFunction(ctx, "TermDoVidoage", rc);
     }
     RexxDeregisterSubcom(PACKAGE_NAME, nullptr);
-    if ((ctx->run_flags & RXRUN_CALLTRACE) && ctx->trace) {
+    RxSettingsGuard guard;
+    if ((Flags(ctx) & RXRUN_CALLTRACE) && ctx->trace) {
         fprintf(ctx->trace, "++\n");
         fprintf(ctx->trace, "++ Exiting %s() with %ld from thread %ld\n", "TermDoVidoage", 0L, RxThreadNumber());
         fflush(ctx->trace);
@@ -153,6 +188,7 @@ int TermDoVidoage(DoVidoageContext *ctx, PackageTerminator term,
 
 int RxSetTraceFile(DoVidoageContext *ctx, const char *name)
 {
+    RxSettingsGuard guard;
     RxTrace(ctx, "RxSetTraceFile", "%s", name ? name : "");
     if (!name) name = "";
     CloseTrace(ctx);
@@ -185,13 +221,13 @@ const char *RxGetTraceFile(DoVidoageContext *ctx)
 void RxSetRunFlags(DoVidoageContext *ctx, uint32_t flags)
 {
     RxTrace(ctx, "RxSetRunFlags", "%d", (int)flags);
-    ctx->run_flags = flags;
+    __atomic_store_n(&ctx->run_flags, flags, __ATOMIC_RELAXED);
 }
 
 uint32_t RxGetRunFlags(DoVidoageContext *ctx)
 {
     RxTrace(ctx, "RxGetRunFlags", nullptr);
-    return ctx->run_flags;
+    return Flags(ctx);
 }
 
 int RxSetConstantPrefix(DoVidoageContext *ctx, const char *prefix)
@@ -202,6 +238,7 @@ int RxSetConstantPrefix(DoVidoageContext *ctx, const char *prefix)
 
 static int ApplyConstantPrefix(DoVidoageContext *ctx, const char *prefix)
 {
+    RxSettingsGuard guard;
     if (!prefix) prefix = "";
     if (strlen(prefix) + 1 > sizeof ctx->constant_prefix) {
         fprintf(stderr, "ERROR: Constant prefix is too long. It must be <= %d\n", (int)sizeof ctx->constant_prefix);
@@ -220,8 +257,15 @@ const char *RxGetConstantPrefix(DoVidoageContext *ctx)
 
 /* ---- registration ---- */
 
+namespace {
+std::atomic<const RxFunctionTableEntry *> registered_table{nullptr};
+}
+
+const RxFunctionTableEntry *RxRegisteredFunctions(void) { return registered_table.load(); }
+
 int RegisterRxFunctions(DoVidoageContext *ctx, const RxFunctionTableEntry *table)
 {
+    registered_table.store(table);
     RxTrace(ctx, "RegisterRxFunctions", nullptr);
     for (const RxFunctionTableEntry *row = table; row && row->mixed_name; ++row) {
         APIRET rc = RexxRegisterFunctionExe(row->upper_name, row->handler);
@@ -323,7 +367,22 @@ DoVidoageContext *RxEnterFunction(DoVidoageContext *ctx, PackageInitialiser, con
     if (!ctx) ctx = GetDoVidoageContext();
     if (!ctx) return nullptr;
     if (!name) name = "";
-    if ((ctx->run_flags & RXRUN_CALLTRACE) && ctx->trace) {
+    /* a thread asked to stop halts at its next clause */
+    if (stop_request && stop_request->load(std::memory_order_relaxed)) RxHaltThisThread();
+    if (Flags(ctx) & RXRUN_CALLTRACE) EnterTrace(ctx, name, argc, argv);
+    /* Programs rarely call one function twice in a row: a bounded copy costs
+       no more than the comparison that would avoid it. */
+    char *slot = FunctionNameSlot(ctx);
+    size_t n = strnlen(name, sizeof ctx->current_function - 1);
+    memmove(slot, name, n);
+    slot[n] = '\0';
+    return ctx;
+}
+
+static void EnterTrace(DoVidoageContext *ctx, const char *name, ULONG argc, PRXSTRING argv)
+{
+    RxSettingsGuard guard;
+    if (ctx->trace) {
         FILE *f = ctx->trace;
         fprintf(f, "++\n");
         if (argc > 0) {
@@ -344,12 +403,6 @@ DoVidoageContext *RxEnterFunction(DoVidoageContext *ctx, PackageInitialiser, con
         }
         fflush(f);
     }
-    /* Programs rarely call one function twice in a row: a bounded copy costs
-       no more than the comparison that would avoid it. */
-    size_t n = strnlen(name, sizeof ctx->current_function - 1);
-    memmove(ctx->current_function, name, n);
-    ctx->current_function[n] = '\0';
-    return ctx;
 }
 
 int RxCheckArgCount(DoVidoageContext *ctx, const char *name, ULONG argc, int min, int max)
@@ -381,7 +434,7 @@ void RxReportError(DoVidoageContext *ctx, const char *name, const char *fmt, ...
 
 void RxTrace(DoVidoageContext *ctx, const char *name, const char *fmt, ...)
 {
-    if (!ctx || !(ctx->run_flags & RXRUN_INTERNAL)) return;
+    if (!ctx || !(Flags(ctx) & RXRUN_INTERNAL)) return;
     va_list ap;
     va_start(ap, fmt);
     WriteReport(ctx, ">>>> Call ", name, fmt, ap);
@@ -390,7 +443,9 @@ void RxTrace(DoVidoageContext *ctx, const char *name, const char *fmt, ...)
 
 long RxExitFunction(DoVidoageContext *ctx, const char *name, long value)
 {
-    if (ctx && (ctx->run_flags & RXRUN_CALLTRACE) && ctx->trace) {
+    if (!ctx || !(Flags(ctx) & RXRUN_CALLTRACE)) return value;
+    RxSettingsGuard guard;
+    if (ctx->trace) {
         fprintf(ctx->trace, "++\n");
         fprintf(ctx->trace, "++ Exiting %s() with %ld from thread %ld\n", name ? name : "", value, RxThreadNumber());
         fflush(ctx->trace);
@@ -406,7 +461,7 @@ namespace {
    to the end, and the function being called. */
 void RefuseArgument(DoVidoageContext *ctx, const char *type, const std::string &offending)
 {
-    const char *function = ctx ? ctx->current_function : "";
+    const char *function = RxCurrentFunction(ctx);
     RxReportError(ctx, function, "*ERROR* Invalid \"%s\" value of \"%s\" in call to \"%s\".\n",
                   type, offending.c_str(), function);
 }
@@ -548,15 +603,17 @@ namespace {
 
 unsigned ResultLocation(PRXSTRING result) { return (unsigned)(uintptr_t)result; }
 
-inline bool Tracing(const DoVidoageContext *ctx) { return ctx && (ctx->run_flags & RXRUN_INTERNAL); }
-inline bool CallTracing(const DoVidoageContext *ctx) { return ctx && (ctx->run_flags & RXRUN_CALLTRACE); }
+inline bool Tracing(const DoVidoageContext *ctx) { return ctx && (Flags(ctx) & RXRUN_INTERNAL); }
+inline bool CallTracing(const DoVidoageContext *ctx) { return ctx && (Flags(ctx) & RXRUN_CALLTRACE); }
 
 /* Writes one trace line when the run flag is set. */
 void FlagLine(DoVidoageContext *ctx, uint32_t flag, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
 
 void FlagLine(DoVidoageContext *ctx, uint32_t flag, const char *fmt, ...)
 {
-    if (!ctx || !(ctx->run_flags & flag) || !ctx->trace) return;
+    if (!ctx || !(Flags(ctx) & flag)) return;
+    RxSettingsGuard guard;
+    if (!ctx->trace) return;
     va_list ap;
     va_start(ap, fmt);
     vfprintf(ctx->trace, fmt, ap);
@@ -577,6 +634,7 @@ int StoreResult(DoVidoageContext *ctx, PRXSTRING result, const void *data, size_
     if (length > (size_t)RXAUTOBUFLEN || !result->strptr) {
         char *memory = (char *)RexxAllocateMemory((ULONG)length + 1);
         if (!memory) {
+            RxSettingsGuard guard;
             if (ctx && ctx->trace) {
                 fprintf(ctx->trace, "Unable to allocate %ld bytes for return data\n", (long)length);
                 fflush(ctx->trace);
@@ -590,7 +648,7 @@ int StoreResult(DoVidoageContext *ctx, PRXSTRING result, const void *data, size_
     return 0;
 }
 
-const char *CurrentFunction(DoVidoageContext *ctx) { return ctx ? ctx->current_function : ""; }
+const char *CurrentFunction(DoVidoageContext *ctx) { return RxCurrentFunction(ctx); }
 
 /* The shape of every numeric result: internal trace, store, exit trace.  text
    is the value as the form's own conversion wrote it, so "%s" in both trace
@@ -787,7 +845,7 @@ int RxReturnHex(DoVidoageContext *ctx, PRXSTRING result)
     char picture[250];
     memset(picture, 0, sizeof picture);
     size_t length = result->strptr ? result->strlength : 0;
-    if (ctx && (ctx->run_flags & (RXRUN_CALLTRACE | RXRUN_INTERNAL))) {
+    if (ctx && (Flags(ctx) & (RXRUN_CALLTRACE | RXRUN_INTERNAL))) {
         size_t shown = length < 100 ? length : 100;
         for (size_t i = 0; i < shown; ++i)
             snprintf(picture + 2 * i, 3, "%2.2X", (unsigned char)result->strptr[i]);
@@ -1100,8 +1158,8 @@ int RxStemToCharArray(DoVidoageContext *ctx, PRXSTRING stem, char ***out)
 {
     std::string name = ArgText(stem);
     if (!IsStemName(name)) {
-        RxReportError(ctx, ctx->current_function, "*ERROR* Invalid stem value of \"%s\" in call to \"%s\".\n",
-                      name.c_str(), ctx->current_function);
+        RxReportError(ctx, RxCurrentFunction(ctx), "*ERROR* Invalid stem value of \"%s\" in call to \"%s\".\n",
+                      name.c_str(), RxCurrentFunction(ctx));
         return -1;
     }
     int count = StemCount(ctx, name);

@@ -12,6 +12,7 @@
 #define INCL_REXXSAA
 #include <rexxsaa.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdarg>
 #include <cstdio>
@@ -75,6 +76,9 @@ uint32_t RxGetRunFlags(DoVidoageContext *ctx);
 int RxSetConstantPrefix(DoVidoageContext *ctx, const char *prefix);
 const char *RxGetConstantPrefix(DoVidoageContext *ctx);
 int RegisterRxFunctions(DoVidoageContext *ctx, const RxFunctionTableEntry *table);
+/* The table last given to RegisterRxFunctions (a new thread's interpreter
+   instance registers the same); null before. */
+const RxFunctionTableEntry *RxRegisteredFunctions(void);
 int DeregisterRxFunctions(DoVidoageContext *ctx, const RxFunctionTableEntry *table, int report);
 int QueryRxFunction(DoVidoageContext *ctx, const char *name);
 int RegisterRxInit(DoVidoageContext *ctx, RexxExitHandler *handler, const char *name);
@@ -94,6 +98,25 @@ void RxReportErrorV(DoVidoageContext *ctx, const char *name, const char *fmt, va
     __attribute__((format(printf, 3, 0)));
 long RxExitFunction(DoVidoageContext *ctx, const char *name, long value);
 long RxThreadNumber(void);  /* always 0 */
+
+/* ---- threads ----
+   Trace blocks and changes of the trace destination and constant prefix
+   happen under the settings lock (recursive); hold it to read those. */
+struct RxSettingsGuard {
+    RxSettingsGuard();
+    ~RxSettingsGuard();
+    RxSettingsGuard(const RxSettingsGuard &) = delete;
+    RxSettingsGuard &operator=(const RxSettingsGuard &) = delete;
+};
+/* A thread that runs REXX code of its own calls this first: its current
+   function name is then its own, not the context's field. */
+void RxUseOwnFunctionName(void);
+const char *RxCurrentFunction(DoVidoageContext *ctx);   /* the calling thread's */
+/* While *flag is nonzero, every function entry on this thread halts the
+   thread's REXX code at its next clause. */
+void RxWatchStopRequest(const std::atomic<int> *flag);
+/* Raises HALT in the calling thread's REXX code at its next clause. */
+void RxHaltThisThread(void);
 
 /* ---- converters: 0 ok, -1 refused (message written) ---- */
 int RxStrToULong(DoVidoageContext *ctx, PRXSTRING arg, unsigned long *out);

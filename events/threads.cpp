@@ -1,0 +1,267 @@
+/*
+ * threads.cpp - REXX procedures on threads of their own, event semaphores
+ * and mutexes.
+ *
+ * Regina gives every thread an interpreter instance of its own, so a new
+ * thread cannot call into the program's instance.  DW_thread_new('Worker',
+ * a, b) instead starts a new instance on the new thread: it registers the
+ * package there and runs the program's own text with one clause put in
+ * front of its first line,
+ *
+ *     call WORKER arg(1), arg(2); exit;<the program's line 1>
+ *
+ * so the procedure runs with its arguments, and error messages, SIGL and
+ * tracebacks keep the program's line numbers.  Its variables and its data
+ * queues are its instance's own; threads share data through the package
+ * (window data, semaphores, mutexes).
+ *
+ * A worker ends when its procedure returns, or at its next clause after
+ * DW_thread_end (from any depth) or after the main program ended: the
+ * package raises HALT in its instance and keeps the interpreter's report
+ * of that halt to itself.
+ */
+#include "events.h"
+#include "../rexxpkg/wrap.h"
+
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+struct Worker {
+    CallbackRecord *record;
+    std::string program;                         /* the program's file, as the interpreter names it */
+    std::shared_ptr<const std::string> text;     /* the program's text */
+    std::atomic<int> stop{0};
+    DWTID id = 0;
+    char label[100];
+};
+
+std::mutex workers_lock;
+std::vector<Worker *> workers;                   /* running */
+std::map<std::string, std::shared_ptr<const std::string>> texts;   /* read once per file */
+thread_local Worker *current = nullptr;
+
+const char INIT_EXIT[] = PACKAGE_NAME "THREADINIT";
+const char SIO_EXIT[] = PACKAGE_NAME "THREADSIO";
+
+/* A name that can stand in a CALL clause as a symbol (so that internal
+   labels are found), and cannot bring any other text into the clause. */
+bool IsSymbol(const char *name)
+{
+    if (!*name || isdigit((unsigned char)*name) || *name == '.') return false;
+    for (const char *p = name; *p; ++p)
+        if (!isalnum((unsigned char)*p) && !strchr("._!?@#$", *p)) return false;
+    return true;
+}
+
+/* The file of the program running on this thread (from PARSE SOURCE). */
+std::string ProgramFile()
+{
+    SHVBLOCK block;
+    memset(&block, 0, sizeof block);
+    block.shvcode = RXSHV_PRIV;
+    char name[] = "SOURCE";
+    block.shvname.strptr = name;
+    block.shvname.strlength = strlen(name);
+    if (RexxVariablePool(&block) != RXSHV_OK || !block.shvvalue.strptr) return "";
+    std::string source(block.shvvalue.strptr, block.shvvalue.strlength);
+    RexxFreeMemory(block.shvvalue.strptr);
+    /* "<system> <how called> <file>": the file may hold blanks */
+    size_t first = source.find(' ');
+    size_t second = first == std::string::npos ? first : source.find(' ', first + 1);
+    return second == std::string::npos ? "" : source.substr(second + 1);
+}
+
+std::shared_ptr<const std::string> ProgramText(const std::string &file)
+{
+    std::lock_guard<std::mutex> lk(workers_lock);
+    auto it = texts.find(file);
+    if (it != texts.end()) return it->second;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    std::ostringstream all;
+    all << in.rdbuf();
+    auto text = std::make_shared<const std::string>(all.str());
+    texts[file] = text;
+    return text;
+}
+
+/* The worker's program: the first clause, then the program from its first
+   line on (a "#!" line gives its place to the clause). */
+std::string WorkerProgram(const Worker *w)
+{
+    std::string clause = "call ";
+    clause += w->record->procedure;
+    for (int i = 1; i <= w->record->extra_count; ++i) clause += (i > 1 ? ", arg(" : " arg(") + std::to_string(i) + ")";
+    clause += "; exit;";
+    const std::string &text = *w->text;
+    size_t from = 0;
+    if (text.compare(0, 2, "#!") == 0) from = std::min(text.find('\n'), text.size());
+    return clause + text.substr(from);
+}
+
+LONG APIENTRY WorkerInitExit(LONG, LONG, PEXIT)
+{
+    SetPackageConstants(GetDoVidoageContext(), RxPackageConstants, 0);
+    return RXEXIT_HANDLED;
+}
+
+/* While the worker is being ended, the interpreter's report of the halt
+   (and its traceback) is not the user's business. */
+LONG APIENTRY WorkerSioExit(LONG, LONG subfunction, PEXIT)
+{
+    if (subfunction == RXSIOTRC && current && current->stop.load()) return RXEXIT_HANDLED;
+    return RXEXIT_NOT_HANDLED;
+}
+
+/* The package in this thread's interpreter instance. */
+void RegisterInstance()
+{
+    const RxFunctionTableEntry *table = RxRegisteredFunctions();
+    for (const RxFunctionTableEntry *row = table; row && row->mixed_name; ++row)
+        RexxRegisterFunctionExe(row->upper_name, row->handler);
+    RexxRegisterSubcomExe(PACKAGE_NAME, RxSubcomHandler, nullptr);
+    RexxRegisterExitExe(INIT_EXIT, WorkerInitExit, nullptr);
+    RexxRegisterExitExe(SIO_EXIT, WorkerSioExit, nullptr);
+}
+
+void Forget(Worker *w)
+{
+    std::lock_guard<std::mutex> lk(workers_lock);
+    for (auto it = workers.begin(); it != workers.end(); ++it)
+        if (*it == w) {
+            workers.erase(it);
+            break;
+        }
+}
+
+void WorkerMain(void *data)
+{
+    Worker *w = static_cast<Worker *>(data);
+    current = w;
+    RxUseOwnFunctionName();
+    RxWatchStopRequest(&w->stop);
+    RegisterInstance();
+    CallbackRecord *r = w->record;
+    RxEnterFunction(nullptr, nullptr, PACKAGE_STEM, w->label, (ULONG)r->extra_count, r->extra);
+    std::string program = WorkerProgram(w);
+    RXSTRING instore[2] = {{(ULONG)program.size(), &program[0]}, {0, nullptr}};
+    RXSYSEXIT exits[] = {{const_cast<char *>(INIT_EXIT), RXINI}, {const_cast<char *>(SIO_EXIT), RXSIO},
+                         {nullptr, RXENDLST}};
+    char buffer[256];
+    RXSTRING result = {sizeof buffer, buffer};
+    SHORT rc = 0;
+    RexxStart((LONG)r->extra_count, r->extra, w->program.c_str(), instore, PACKAGE_NAME, RXSUBROUTINE, exits,
+              &rc, &result);
+    if (result.strptr && result.strptr != buffer) RexxFreeMemory(result.strptr);
+    if (instore[1].strptr) RexxFreeMemory(instore[1].strptr);
+    RxWatchStopRequest(nullptr);
+    current = nullptr;
+    Forget(w);
+    ReleaseCallbackRecord(r);   /* only this thread ever saw it */
+    delete w;
+}
+
+/* Queued delivery: the thread only queues its start (type 17). */
+void QueuedMain(void *data) { QueueThreadStart(static_cast<CallbackRecord *>(data)); }
+
+int thread_new(Call &c)
+{
+    CallbackRecord *r = BuildCallbackRecord(c, 1, false);
+    if (!r) return 1;
+    if (!DirectDelivery()) {
+        DWTID id = dw_thread_new(reinterpret_cast<void *>(QueuedMain), r, 0);
+        if (!id) ReleaseCallbackRecord(r);
+        return c.number(id);
+    }
+    if (!IsSymbol(r->procedure)) {
+        ReleaseCallbackRecord(r);
+        c.error("*ERROR* Function Name (arg 1) is not a REXX symbol.");
+        return 1;
+    }
+    Worker *w = new Worker;
+    w->record = r;
+    w->program = ProgramFile();
+    w->text = ProgramText(w->program);
+    if (!w->text) {
+        c.error("*ERROR* Cannot read the program \"%s\" for the thread.", w->program.c_str());
+        ReleaseCallbackRecord(r);
+        delete w;
+        return 1;
+    }
+    snprintf(w->label, sizeof w->label, "DW_THREAD_NEW callback: %s() args: %d", r->procedure, r->extra_count);
+    std::lock_guard<std::mutex> lk(workers_lock);   /* the worker forgets itself only once its id is set */
+    w->id = dw_thread_new(reinterpret_cast<void *>(WorkerMain), w, 0);
+    if (!w->id) {
+        ReleaseCallbackRecord(r);
+        delete w;
+        return c.number(0);
+    }
+    workers.push_back(w);
+    return c.number(w->id);
+}
+
+int thread_end(Call &c)
+{
+    if (current) {
+        current->stop = 1;
+        dw_thread_end();
+        RxHaltThisThread();
+    }
+    return c.empty();
+}
+
+int thread_id(Call &c) { return c.pointer_number((long)dw_thread_id()); }
+
+}  // namespace
+
+int EndThreads(unsigned long milliseconds)
+{
+    std::vector<DWTID> ids;
+    {
+        std::lock_guard<std::mutex> lk(workers_lock);
+        for (Worker *w : workers)
+            if (w != current) {
+                w->stop = 1;
+                ids.push_back(w->id);
+            }
+    }
+    for (DWTID id : ids) dw_thread_interrupt(id);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    int left = 0;
+    for (DWTID id : ids) {
+        unsigned long ms = 0;
+        if (milliseconds == DW_TIMEOUT_INFINITE) ms = DW_TIMEOUT_INFINITE;
+        else if (auto now = std::chrono::steady_clock::now(); now < deadline)
+            ms = (unsigned long)std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+        /* the wait keeps serving the windows for the threads still going */
+        if (dw_thread_wait(id, ms) != DW_ERROR_NONE) ++left;
+    }
+    return left;
+}
+
+extern const FamilyRow thread_rows[] = {
+    ROW(DW_thread_new,   thread_new,             1, 0),
+    ROW(DW_thread_end,   thread_end,             0, 0),
+    ROW(DW_thread_id,    thread_id,              0, 0),
+    ROW(DW_event_new,    wrap<dw_event_new>,     0, 0),
+    ROW(DW_event_reset,  wrap<dw_event_reset>,   1, 1),
+    ROW(DW_event_post,   wrap<dw_event_post>,    1, 1),
+    ROW(DW_event_wait,   wrap<dw_event_wait>,    2, 2),
+    ROW(DW_event_close,  wrap<dw_event_close>,   1, 1),
+    ROW(DW_mutex_new,    wrap<dw_mutex_new>,     0, 0),
+    ROW(DW_mutex_lock,   wrap<dw_mutex_lock>,    1, 1),
+    ROW(DW_mutex_unlock, wrap<dw_mutex_unlock>,  1, 1),
+    ROW(DW_mutex_close,  wrap<dw_mutex_close>,   1, 1),
+    {nullptr, nullptr},
+};
