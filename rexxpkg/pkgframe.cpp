@@ -122,6 +122,11 @@ void RxWatchStopRequest(const std::atomic<int> *flag) { stop_request = flag; }
 
 void RxHaltThisThread(void) { RexxSetHalt((LONG)getpid(), (LONG)syscall(SYS_gettid)); }
 
+void RxHaltIfStopping(void)
+{
+    if (stop_request && stop_request->load(std::memory_order_relaxed)) RxHaltThisThread();
+}
+
 /* ---- context and lifecycle ---- */
 
 DoVidoageContext *GetDoVidoageContext(void)
@@ -367,8 +372,7 @@ DoVidoageContext *RxEnterFunction(DoVidoageContext *ctx, PackageInitialiser, con
     if (!ctx) ctx = GetDoVidoageContext();
     if (!ctx) return nullptr;
     if (!name) name = "";
-    /* a thread asked to stop halts at its next clause */
-    if (stop_request && stop_request->load(std::memory_order_relaxed)) RxHaltThisThread();
+    RxHaltIfStopping();
     if (Flags(ctx) & RXRUN_CALLTRACE) EnterTrace(ctx, name, argc, argv);
     /* Programs rarely call one function twice in a row: a bounded copy costs
        no more than the comparison that would avoid it. */

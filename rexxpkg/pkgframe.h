@@ -112,9 +112,10 @@ struct RxSettingsGuard {
    function name is then its own, not the context's field. */
 void RxUseOwnFunctionName(void);
 const char *RxCurrentFunction(DoVidoageContext *ctx);   /* the calling thread's */
-/* While *flag is nonzero, every function entry on this thread halts the
-   thread's REXX code at its next clause. */
+/* While *flag is nonzero, every function entry and return on this thread
+   halts the thread's REXX code at its next clause (RxHaltIfStopping). */
 void RxWatchStopRequest(const std::atomic<int> *flag);
+void RxHaltIfStopping(void);
 /* Raises HALT in the calling thread's REXX code at its next clause. */
 void RxHaltThisThread(void);
 

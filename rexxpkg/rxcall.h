@@ -137,12 +137,15 @@ APIRET APIENTRY frame(PCSZ name, ULONG argc, PRXSTRING argv, PCSZ, PRXSTRING res
     PackageCall running;
     DoVidoageContext *ctx = RxEnterFunction(nullptr, nullptr, PACKAGE_STEM, name, argc, argv);
     if (RxCheckArgCount(ctx, name, argc, Min, Max)) return 1;
+    APIRET rc;
     try {
         Call c{ctx, name, argc, argv, result};
-        return (APIRET)Body(c);
+        rc = (APIRET)Body(c);
     } catch (const std::bad_alloc &) {
-        return RxOutOfMemory(ctx, name);
+        rc = RxOutOfMemory(ctx, name);
     }
+    RxHaltIfStopping();   /* a thread asked to end while it waited in the call */
+    return rc;
 }
 
 /* One row of a family's function list. */

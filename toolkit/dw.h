@@ -208,7 +208,8 @@ int dw_event_close(HEV event);
 /* A mutex is held by one thread at a time.  Locking a mutex the caller
    holds already returns at once; unlocking one the caller does not hold
    does nothing; closing wakes the threads waiting for it (they return
-   without it).  On the GUI thread dw_mutex_lock keeps handling events and
+   without it); a thread started by dw_thread_new lets go of the mutexes it
+   still holds when it ends.  On the GUI thread dw_mutex_lock keeps handling events and
    handed-over calls while it waits. */
 HMTX dw_mutex_new(void);
 void dw_mutex_lock(HMTX mutex);

@@ -125,6 +125,9 @@ void *thread_main(void *p)
     }
     o->func(o->data);
     std::lock_guard<std::mutex> lk(sync_lock);
+    /* mutexes that the thread still holds are let go: nobody could */
+    for (SyncObj *m : sync_table)
+        if (m && m->kind == SY_MUTEX && m->owner == o->handle) m->owner = 0;
     o->finished = true;
     self = nullptr;
     changed();
