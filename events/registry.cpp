@@ -21,13 +21,18 @@ EventState *GetEventState(DoVidoageContext *ctx)
 {
     if (!ctx) ctx = GetDoVidoageContext();
     if (!ctx) return nullptr;
-    if (!ctx->package_data) {
-        void *data = ctx->allocate(ctx, sizeof(EventState));
+    /* made once, by whichever thread comes first */
+    void *data = __atomic_load_n(&ctx->package_data, __ATOMIC_ACQUIRE);
+    if (data) return (EventState *)data;
+    EventGuard guard;
+    data = __atomic_load_n(&ctx->package_data, __ATOMIC_ACQUIRE);
+    if (!data) {
+        data = ctx->allocate(ctx, sizeof(EventState));
         if (!data) return nullptr;
         memset(data, 0, sizeof(EventState));
-        ctx->package_data = data;
+        __atomic_store_n(&ctx->package_data, data, __ATOMIC_RELEASE);
     }
-    return (EventState *)ctx->package_data;
+    return (EventState *)data;
 }
 
 /* The EventState block; and a terminating signal interrupts the toolkit's

@@ -48,6 +48,7 @@ struct Worker {
 
 std::mutex workers_lock;
 std::vector<Worker *> workers;                   /* running */
+std::vector<DWTID> unjoined;                     /* every thread started, until EndThreads waits for it */
 std::map<std::string, std::shared_ptr<const std::string>> texts;   /* read once per file */
 thread_local Worker *current = nullptr;
 
@@ -180,8 +181,10 @@ int thread_new(Call &c)
     CallbackRecord *r = BuildCallbackRecord(c, 1, false);
     if (!r) return 1;
     if (!DirectDelivery()) {
+        std::lock_guard<std::mutex> lk(workers_lock);
         DWTID id = dw_thread_new(reinterpret_cast<void *>(QueuedMain), r, 0);
         if (!id) ReleaseCallbackRecord(r);
+        else unjoined.push_back(id);
         return c.number(id);
     }
     if (!IsSymbol(r->procedure)) {
@@ -208,6 +211,7 @@ int thread_new(Call &c)
         return c.number(0);
     }
     workers.push_back(w);
+    unjoined.push_back(w->id);
     return c.number(w->id);
 }
 
@@ -231,10 +235,13 @@ int EndThreads(unsigned long milliseconds)
     {
         std::lock_guard<std::mutex> lk(workers_lock);
         for (Worker *w : workers)
-            if (w != current) {
-                w->stop = 1;
-                ids.push_back(w->id);
-            }
+            if (w != current) w->stop = 1;
+        /* those that ended by themselves are waited for too (they are
+           joined: nothing of them is left) */
+        for (DWTID id : unjoined)
+            if (!current || id != current->id) ids.push_back(id);
+        unjoined.clear();
+        if (current) unjoined.push_back(current->id);
     }
     for (DWTID id : ids) dw_thread_interrupt(id);
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);

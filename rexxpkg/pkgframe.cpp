@@ -48,10 +48,14 @@ struct BlockLinks {
     BlockLinks *next;
 };
 
+/* Threads that run REXX code allocate from the one list. */
+std::mutex allocation_lock;
+
 void *TrackedAllocate(DoVidoageContext *ctx, size_t size)
 {
     BlockLinks *block = (BlockLinks *)malloc(sizeof(BlockLinks) + size);
     if (!block) return nullptr;
+    std::lock_guard<std::mutex> lk(allocation_lock);
     BlockLinks **head = (BlockLinks **)ctx->allocation_list;
     block->prev = nullptr;
     block->next = *head;
@@ -63,6 +67,7 @@ void *TrackedAllocate(DoVidoageContext *ctx, size_t size)
 void TrackedRelease(DoVidoageContext *ctx, void *memory)
 {
     if (!memory) return;
+    std::lock_guard<std::mutex> lk(allocation_lock);
     BlockLinks *block = (BlockLinks *)memory - 1;
     BlockLinks **head = (BlockLinks **)ctx->allocation_list;
     bool linked_before = block->prev ? block->prev->next == block : *head == block;

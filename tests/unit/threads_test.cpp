@@ -8,6 +8,7 @@
  * (it aborts).
  */
 #include "rexxpkg/pkgframe.h"
+#include "events/events.h"
 #include "package/functable.h"
 #include "tests/unit/instore.h"
 #include "toolkit/gtk3/internal.h"
@@ -220,16 +221,12 @@ TEST_F(Threads, CallsFromOtherThreadsRunOnTheGuiThreadWhileItWaits)
     /* a dialog waited for on another thread, dismissed on this one */
     DWDialog d = dw_dialog_new(nullptr);
     static char answer[] = "answer";
-    void *got = nullptr;
+    std::atomic<void *> got{nullptr};
     std::thread waiter([&] { got = dw_dialog_wait(d); });
-    while (!got) {
-        dw_dialog_dismiss(d, answer);
-        dw_main_iteration();
-        if (!got) std::this_thread::yield();
-        else break;
-    }
+    dw_dialog_dismiss(d, answer);
+    while (!got) dw_main_iteration();   /* serves the waiter's hand-overs */
     waiter.join();
-    EXPECT_EQ(got, answer);
+    EXPECT_EQ(got.load(), answer);
     dw_window_destroy(w);
     dw_mutex_close(m);
 }
@@ -250,6 +247,7 @@ TEST_F(Threads, QueuedThreadStartIsType17)
                                    "./threads_test.rex");
     RxSetConstantNumber("HAVE_REXXCALLBACK", 1);
     EXPECT_EQ(out, "1 worker,'a b',\"it's\" |  |");
+    EXPECT_EQ(EndThreads(DW_TIMEOUT_INFINITE), 0);   /* the thread is joined */
 }
 
 }  // namespace
