@@ -5,7 +5,9 @@
  *   Boxes    boxes, a group box and a split bar, a button whose clicks
  *            are counted
  *   Buttons  check box, radio buttons, entry field, spin button, slider
- *            and percent bar; every change is reported in the status line
+ *            and percent bar; every change is reported in the status line;
+ *            "Work in the background" counts primes on a thread of its own,
+ *            which moves the percent bar while the window stays responsive
  *   Lists    a list box filled from a stem, and the listbox selector with
  *            a button that prints the selector's indicator stem
  *   Tree     a tree whose items carry data
@@ -122,6 +124,9 @@ app.spin = DW_spinbutton_new('5', 203)
 call DW_spinbutton_set_limits app.spin, 10, 0
 call DW_spinbutton_set_pos app.spin, 5
 call DW_box_pack_start row, app.spin, 70, auto, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 4
+/* a thread does the counting; it tells the window through the toolkit */
+app.work = DW_button_new('Work in the background', 206)
+call DW_box_pack_start row, app.work, auto, auto, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 4
 
 app.slider = DW_slider_new(!VANTEL.!DW_HORZ, 101, 204)
 call DW_box_pack_start page.Buttons, app.slider, 0, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 4
@@ -302,6 +307,7 @@ call DW_signal_connect sizebutton, !VANTEL.!DW_CLICKED_EVENT, 'MleSize'
 call DW_signal_connect app.files, !VANTEL.!DW_ITEM_ENTER_EVENT, 'FileOpened'
 call DW_signal_connect app.files, !VANTEL.!DW_ITEM_CONTEXT_EVENT, 'FileMenu'
 call DW_signal_connect app.files, !VANTEL.!DW_COLUMN_CLICK_EVENT, 'FileColumn'
+call DW_signal_connect app.work, !VANTEL.!DW_CLICKED_EVENT, 'StartWork'
 timer = DW_timer_connect(1000, 'Tick')
 call DW_signal_connect app.chart, !VANTEL.!DW_CONFIGURE_EVENT, 'ChartResized'
 call DW_signal_connect app.chart, !VANTEL.!DW_EXPOSE_EVENT, 'ChartExposed'
@@ -332,6 +338,39 @@ Clicked: procedure expose app.
     app.clicks = app.clicks + 1
     call DW_window_set_text app.count_text, 'Clicked' app.clicks 'time'word('s', 1 + (app.clicks = 1))
     return 0
+
+/* "Work in the background": one thread at a time counts primes.  The
+   thread has variables of its own: what it needs comes as arguments, and
+   what it has to say goes through the toolkit (percent bar, text, window
+   data).  The window stays responsive meanwhile. */
+StartWork: procedure expose app.
+    if DW_window_get_data(app.work, 'busy') = 1 then return 0
+    call DW_window_set_data app.work, 'busy', 1
+    call DW_thread_new 'CountPrimes', 200000, app.percent, app.status, app.work
+    return 0
+
+/* runs on its own thread: trial division, progress in whole percents */
+CountPrimes: procedure
+    parse arg limit, percent, status, button
+    found = 0
+    shown = -1
+    do n = 2 to limit - 1
+        prime = 1
+        do d = 2 while d * d <= n
+            if n // d = 0 then do; prime = 0; leave; end
+        end
+        found = found + prime
+        now = n * 100 % limit
+        if now \= shown then do
+            shown = now
+            call DW_percent_set_pos percent, now
+            call DW_window_set_text status, 'Counting:' found 'primes so far'
+        end
+    end
+    call DW_percent_set_pos percent, 100
+    call DW_window_set_text status, found 'primes below' limit
+    call DW_window_set_data button, 'busy', 0
+    return
 
 /* every second: show the running time in the title; 1 keeps the timer */
 Tick: procedure expose app.
