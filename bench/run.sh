@@ -9,8 +9,8 @@
 #   fills     list boxes, trees and a 10 MB edit, until drawn and idle
 #             (bench/settle.h says what that means)
 #   rounds    memory kept per window create/destroy round
-#   and then bench/container/run.sh and bench/drawing/run.sh
-#   (container fills, drawing)
+#   and then bench/container/run.sh, bench/drawing/run.sh and
+#   bench/threads/run.sh (container fills, drawing, threads)
 # Wall times are medians of RUNS runs (5; RUNS_BIG for the 10^6 fills, 3),
 # the sides taking turns run by run so that a busy moment of the machine
 # falls on all of them;
@@ -28,8 +28,8 @@ RUNS=${RUNS:-5}
 RUNS_BIG=${RUNS_BIG:-3}
 CALLS=${CALLS:-1000000}
 
-# SECTIONS picks some of: calls tick startup fills rounds container drawing
-SECTIONS=${SECTIONS:-"calls tick startup fills rounds container drawing"}
+# SECTIONS picks some of: calls tick startup fills rounds container drawing threads
+SECTIONS=${SECTIONS:-"calls tick startup fills rounds container drawing threads"}
 want() { case " $SECTIONS " in *" $1 "*) return 0 ;; *) return 1 ;; esac; }
 
 . bench/common.sh
@@ -198,8 +198,8 @@ awk '
       printf "\nC GTK 3 hello with GDK_GL=disable, cold: mapped after %s ms, peak %s MB.\n", v["startup_cold_ms", "C_nogl"], v["peak_cold_mb", "C_nogl"]
   }' "$OUT"
 
-# Containers and drawing have scripts of their own (vantel, C GTK 3 and Tk).
-for extra in container drawing; do
+# Containers, drawing and threads have scripts of their own (vantel against C).
+for extra in container drawing threads; do
     if want $extra && [ -f bench/$extra/run.sh ]; then
         echo
         sh bench/$extra/run.sh
