@@ -24,11 +24,19 @@ ANY_THREAD = {
 DEF = re.compile(r"^[A-Za-z_][\w \*]*?\b(dw_\w+)\(([^)]*)\)\s*\{", re.M)
 
 
+TYPE_WORDS = {"int", "long", "short", "char", "unsigned", "signed", "double", "float", "void", "bool", "size_t"}
+
+
 def params(text):
+    """The parameter names; "?" for one without a name (it cannot be passed on)."""
     text = re.sub(r"/\*.*?\*/", "", text).strip()
     if not text or text == "void":
         return []
-    return [re.findall(r"(\w+)\s*(?:\[\s*\])?\s*$", p.strip())[0] for p in text.split(",")]
+    names = []
+    for p in text.split(","):
+        words = [w for w in re.findall(r"\w+", p) if w not in ("const", "volatile", "struct")]
+        names.append("?" if len(words) < 2 or words[-1] in TYPE_WORDS else words[-1])
+    return names
 
 
 def main():
