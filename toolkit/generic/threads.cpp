@@ -35,7 +35,6 @@ struct SyncObj {
     DWTID owner = 0;            /* mutex: the holder, 0 when free */
     bool started = false;       /* thread: made by dw_thread_new */
     bool finished = false;      /* thread: start function returned */
-    bool joined = false;
     bool interrupted = false;
     pthread_t pthread{};
     void (*func)(void *) = nullptr;
@@ -44,15 +43,29 @@ struct SyncObj {
 
 std::mutex sync_lock;
 std::condition_variable sync_changed;
-std::vector<SyncObj *> sync_table;   /* slot i: handle SYNC_FIRST + i; null once closed */
+/* Slot i holds handle SYNC_FIRST + i.  A closed semaphore or mutex, and a
+   thread that has ended and been joined, leave only their kind behind. */
+struct Slot {
+    SyncObj *obj;
+    SyncKind kind;
+};
+std::vector<Slot> sync_table;
 
 thread_local SyncObj *self = nullptr;   /* the calling thread's record */
 
 SyncObj *find(uint32_t handle, SyncKind kind)
 {
     if (handle < SYNC_FIRST || handle - SYNC_FIRST >= sync_table.size()) return nullptr;
-    SyncObj *o = sync_table[handle - SYNC_FIRST];
-    return o && o->kind == kind ? o : nullptr;
+    const Slot &slot = sync_table[handle - SYNC_FIRST];
+    return slot.kind == kind ? slot.obj : nullptr;
+}
+
+/* A thread of the toolkit's that has ended and been joined. */
+bool joined_thread(uint32_t handle)
+{
+    if (handle < SYNC_FIRST || handle - SYNC_FIRST >= sync_table.size()) return false;
+    const Slot &slot = sync_table[handle - SYNC_FIRST];
+    return slot.kind == SY_THREAD && !slot.obj;
 }
 
 /* Under sync_lock. */
@@ -62,13 +75,13 @@ SyncObj *add(SyncKind kind)
     SyncObj *o = new SyncObj{};
     o->kind = kind;
     o->handle = SYNC_FIRST + (uint32_t)sync_table.size();
-    sync_table.push_back(o);
+    sync_table.push_back(Slot{o, kind});
     return o;
 }
 
 void drop(SyncObj *o)
 {
-    sync_table[o->handle - SYNC_FIRST] = nullptr;
+    sync_table[o->handle - SYNC_FIRST].obj = nullptr;
     delete o;
 }
 
@@ -126,8 +139,8 @@ void *thread_main(void *p)
     o->func(o->data);
     std::lock_guard<std::mutex> lk(sync_lock);
     /* mutexes that the thread still holds are let go: nobody could */
-    for (SyncObj *m : sync_table)
-        if (m && m->kind == SY_MUTEX && m->owner == o->handle) m->owner = 0;
+    for (const Slot &slot : sync_table)
+        if (slot.obj && slot.kind == SY_MUTEX && slot.obj->owner == o->handle) slot.obj->owner = 0;
     o->finished = true;
     self = nullptr;
     changed();
@@ -136,13 +149,16 @@ void *thread_main(void *p)
 
 /* Joins threads that have finished and that nobody waits for (under
    sync_lock; their start functions have returned, so this is short). */
+void join(SyncObj *o)
+{
+    pthread_join(o->pthread, nullptr);
+    drop(o);
+}
+
 void reap_finished()
 {
-    for (SyncObj *o : sync_table)
-        if (o && o->kind == SY_THREAD && o->started && o->finished && !o->joined) {
-            pthread_join(o->pthread, nullptr);
-            o->joined = true;
-        }
+    for (const Slot &slot : sync_table)
+        if (slot.obj && slot.kind == SY_THREAD && slot.obj->started && slot.obj->finished) join(slot.obj);
 }
 
 /* ---- handing calls over to the GUI thread ---- */
@@ -258,16 +274,14 @@ int dw_thread_wait(DWTID thread, unsigned long milliseconds)
 {
     std::unique_lock<std::mutex> lk(sync_lock);
     SyncObj *o = find(thread, SY_THREAD);
-    if (!o || !o->started || o == self) return DW_ERROR_GENERAL;
+    if (!o) return joined_thread(thread) ? DW_ERROR_NONE : DW_ERROR_GENERAL;
+    if (!o->started || o == self) return DW_ERROR_GENERAL;
     int rc = wait_for(lk, deadline_of(milliseconds), [&]() -> int {
         SyncObj *t = find(thread, SY_THREAD);
-        if (!t) return DW_ERROR_GENERAL;
+        if (!t) return joined_thread(thread) ? DW_ERROR_NONE : DW_ERROR_GENERAL;
         return t->finished ? DW_ERROR_NONE : -1;
     });
-    if (rc == DW_ERROR_NONE && (o = find(thread, SY_THREAD)) && !o->joined) {
-        pthread_join(o->pthread, nullptr);
-        o->joined = true;
-    }
+    if (rc == DW_ERROR_NONE && (o = find(thread, SY_THREAD))) join(o);
     return rc;
 }
 
