@@ -33,6 +33,8 @@
 #include <memory>
 #include <mutex>
 #include <sstream>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -54,6 +56,7 @@ thread_local Worker *current = nullptr;
 
 const char INIT_EXIT[] = PACKAGE_NAME "THREADINIT";
 const char SIO_EXIT[] = PACKAGE_NAME "THREADSIO";
+const char FNC_EXIT[] = PACKAGE_NAME "THREADFNC";
 
 /* A name that can stand in a CALL clause as a symbol (so that internal
    labels are found), and cannot bring any other text into the clause. */
@@ -125,15 +128,43 @@ LONG APIENTRY WorkerSioExit(LONG, LONG subfunction, PEXIT)
     return RXEXIT_NOT_HANDLED;
 }
 
+/* The package's functions by name, made once from the registered table. */
+const std::unordered_map<std::string, RexxFunctionHandler *> &Handlers()
+{
+    static const auto handlers = [] {
+        std::unordered_map<std::string, RexxFunctionHandler *> byname;
+        for (const RxFunctionTableEntry *row = RxRegisteredFunctions(); row && row->mixed_name; ++row)
+            byname.emplace(row->upper_name, row->handler);
+        return byname;
+    }();
+    return handlers;
+}
+
+/* A thread's interpreter reaches the package's functions through its
+   function exit rather than one registration per function (which would
+   cost a new thread more than running its procedure). */
+LONG APIENTRY WorkerFncExit(LONG, LONG subfunction, PEXIT parm)
+{
+    if (subfunction != RXFNCCAL) return RXEXIT_NOT_HANDLED;
+    RXFNCCAL_PARM *call = reinterpret_cast<RXFNCCAL_PARM *>(parm);
+    std::string name(reinterpret_cast<const char *>(call->rxfnc_name), call->rxfnc_namel);
+    for (char &ch : name) ch = (char)toupper((unsigned char)ch);
+    auto it = Handlers().find(name);
+    if (it == Handlers().end()) return RXEXIT_NOT_HANDLED;
+    if (it->second(name.c_str(), call->rxfnc_argc, call->rxfnc_argv, reinterpret_cast<const char *>(call->rxfnc_que),
+                   &call->rxfnc_retc) != 0)
+        call->rxfnc_flags.rxfferr = 1;
+    return RXEXIT_HANDLED;
+}
+
 /* The package in this thread's interpreter instance. */
 void RegisterInstance()
 {
-    const RxFunctionTableEntry *table = RxRegisteredFunctions();
-    for (const RxFunctionTableEntry *row = table; row && row->mixed_name; ++row)
-        RexxRegisterFunctionExe(row->upper_name, row->handler);
+    Handlers();
     RexxRegisterSubcomExe(PACKAGE_NAME, RxSubcomHandler, nullptr);
     RexxRegisterExitExe(INIT_EXIT, WorkerInitExit, nullptr);
     RexxRegisterExitExe(SIO_EXIT, WorkerSioExit, nullptr);
+    RexxRegisterExitExe(FNC_EXIT, WorkerFncExit, nullptr);
 }
 
 void Forget(Worker *w)
@@ -158,7 +189,7 @@ void WorkerMain(void *data)
     std::string program = WorkerProgram(w);
     RXSTRING instore[2] = {{(ULONG)program.size(), &program[0]}, {0, nullptr}};
     RXSYSEXIT exits[] = {{const_cast<char *>(INIT_EXIT), RXINI}, {const_cast<char *>(SIO_EXIT), RXSIO},
-                         {nullptr, RXENDLST}};
+                         {const_cast<char *>(FNC_EXIT), RXFNC}, {nullptr, RXENDLST}};
     char buffer[256];
     RXSTRING result = {sizeof buffer, buffer};
     SHORT rc = 0;

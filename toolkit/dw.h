@@ -276,9 +276,10 @@ void dw_window_set_tooltip(HWND handle, const char *text);   /* nullptr removes 
 void dw_window_set_data(HWND handle, const char *dataname, void *data);
 void *dw_window_get_data(HWND handle, const char *dataname);
 /* Text values, kept apart from the untyped values above: reading a name that
-   holds a non-text value gives nullptr. */
+   holds a non-text value gives nullptr.  The text read is the caller's copy
+   (dw_free). */
 void dw_window_set_data_text(HWND handle, const char *dataname, const char *text);
-const char *dw_window_get_data_text(HWND handle, const char *dataname);
+char *dw_window_get_data_text(HWND handle, const char *dataname);
 
 /* ------------------------------------------------------------------ */
 /* Boxes and packing                                                   */

@@ -178,8 +178,9 @@ TEST_F(Threads, CallsFromOtherThreadsRunOnTheGuiThreadWhileItWaits)
             for (int i = 0; i < 200; ++i) {
                 std::string mine = "worker " + std::to_string(k) + " " + std::to_string(i);
                 dw_window_set_data_text(text, ("k" + std::to_string(k)).c_str(), mine.c_str());
-                const char *back = dw_window_get_data_text(text, ("k" + std::to_string(k)).c_str());
+                char *back = dw_window_get_data_text(text, ("k" + std::to_string(k)).c_str());
                 if (!back || mine != back) ++bad;
+                dw_free(back);
                 dw_window_set_text(text, mine.c_str());
                 char *now = dw_window_get_text(text);
                 if (!now) ++bad;

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
@@ -34,6 +35,9 @@
 using namespace dwi;
 
 namespace {
+
+/* A text the toolkit handed out, released at the end of the expression. */
+std::unique_ptr<char, void (*)(void *)> owned(char *text) { return {text, dw_free}; }
 
 /* ---- calls on a handle that must fail ------------------------------------ */
 
@@ -72,7 +76,7 @@ std::vector<std::pair<const char *, std::function<bool(HWND)>>> failing_calls()
         {"window_data", [](HWND h) {
              dw_window_set_data_text(h, "n", "v");
              dw_window_set_data(h, "m", (void *)1);
-             return dw_window_get_data_text(h, "n") == nullptr && dw_window_get_data(h, "m") == nullptr;
+             return owned(dw_window_get_data_text(h, "n")).get() == nullptr && dw_window_get_data(h, "m") == nullptr;
          }},
         {"window_void_calls", [](HWND h) {
              dw_window_redraw(h);
@@ -445,15 +449,15 @@ TEST_F(ToolkitCore, TextsFontsColoursAndTypedData)
 
     dw_window_set_data_text(w, "name", "value");
     dw_window_set_data(w, "_dw_textcomp", (void *)1);
-    EXPECT_STREQ(dw_window_get_data_text(w, "name"), "value");
-    EXPECT_EQ(dw_window_get_data_text(w, "_dw_textcomp"), nullptr);
+    EXPECT_STREQ(owned(dw_window_get_data_text(w, "name")).get(), "value");
+    EXPECT_EQ(owned(dw_window_get_data_text(w, "_dw_textcomp")).get(), nullptr);
     EXPECT_EQ(dw_window_get_data(w, "_dw_textcomp"), (void *)1);
     EXPECT_EQ(dw_window_get_data(w, "name"), nullptr);
-    EXPECT_EQ(dw_window_get_data_text(w, "never"), nullptr);
+    EXPECT_EQ(owned(dw_window_get_data_text(w, "never")).get(), nullptr);
     dw_window_set_data_text(w, "name", "second");
-    EXPECT_STREQ(dw_window_get_data_text(w, "name"), "second");
+    EXPECT_STREQ(owned(dw_window_get_data_text(w, "name")).get(), "second");
     dw_window_set_data_text(w, "name", nullptr);
-    EXPECT_EQ(dw_window_get_data_text(w, "name"), nullptr);
+    EXPECT_EQ(owned(dw_window_get_data_text(w, "name")).get(), nullptr);
 
     dw_window_set_tooltip(box, "tip");
     gchar *tip = gtk_widget_get_tooltip_text(widget_of(get(box)));

@@ -843,10 +843,12 @@ void dw_window_set_data_text(HWND handle, const char *dataname, const char *text
     d.value = nullptr;
 }
 
-const char *dw_window_get_data_text(HWND handle, const char *dataname)
+char *dw_window_get_data_text(HWND handle, const char *dataname)
 {
     DW_ON_GUI(dw_window_get_data_text, handle, dataname);
     Obj *o = live(handle);
     DataItem *d = o && dataname ? find_data(o, dataname) : nullptr;
-    return d && d->is_text ? d->text.c_str() : nullptr;
+    /* a copy: the caller may be on another thread, and the value may change
+       or go as soon as this returns */
+    return d && d->is_text ? dup_text(d->text.c_str()) : nullptr;
 }
