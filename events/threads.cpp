@@ -116,7 +116,7 @@ std::string WorkerProgram(const Worker *w)
 
 LONG APIENTRY WorkerInitExit(LONG, LONG, PEXIT)
 {
-    SetPackageConstants(GetDoVidoageContext(), RxPackageConstants, 0);
+    RxPublishConstants(GetDoVidoageContext(), RxPackageConstants);
     return RXEXIT_HANDLED;
 }
 

@@ -5,9 +5,12 @@
  */
 #include "pkgframe.h"
 
+#include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 int32_t *RxConstantSlot(const char *name)
 {
@@ -60,4 +63,39 @@ int SetPackageConstants(DoVidoageContext *ctx, const RxConstantEntry *table, int
         SetRexxVariable(ctx, &name[0], name.size(), value.data(), value.size());
     }
     return 0;
+}
+
+int RxPublishConstants(DoVidoageContext *ctx, const RxConstantEntry *table)
+{
+    std::string prefix;
+    {
+        RxSettingsGuard guard;
+        prefix = ctx->constant_prefix;
+    }
+    for (char &ch : prefix) ch = (char)toupper((unsigned char)ch);
+    size_t rows = 0;
+    for (const RxConstantEntry *row = table; row && row->name; ++row) ++rows;
+    std::vector<std::string> names(rows), values(rows);
+    std::vector<SHVBLOCK> blocks(rows);
+    for (size_t i = 0; i < rows; ++i) {
+        const RxConstantEntry *row = &table[i];
+        names[i] = prefix + row->name;
+        if (row->type == 0) {
+            char buf[16];
+            values[i].assign(buf, std::to_chars(buf, buf + sizeof buf, (long)row->number).ptr);
+        } else {
+            values[i] = ConstantText(row);
+        }
+        SHVBLOCK &b = blocks[i];
+        memset(&b, 0, sizeof b);
+        b.shvnext = i + 1 < rows ? &blocks[i + 1] : nullptr;
+        b.shvcode = RXSHV_SET;
+        b.shvname.strptr = &names[i][0];
+        b.shvname.strlength = b.shvnamelen = (ULONG)names[i].size();
+        b.shvvalue.strptr = &values[i][0];
+        b.shvvalue.strlength = b.shvvaluelen = (ULONG)values[i].size();
+    }
+    if (!rows) return 0;
+    ULONG rc = RexxVariablePool(&blocks[0]);
+    return rc & ~(ULONG)RXSHV_NEWV ? 1 : 0;
 }

@@ -188,6 +188,10 @@ void RxFreeArray(DoVidoageContext *ctx, void *array, int count);
 /* ---- constants ---- */
 extern RxConstantEntry RxPackageConstants[];    /* 266 rows + terminator */
 int SetPackageConstants(DoVidoageContext *ctx, const RxConstantEntry *table, int drop);
+/* The same publication (setting, under the current prefix) in one request
+   to the interpreter and without trace lines: for a new thread's
+   interpreter.  0, or 1 when a variable could not be set. */
+int RxPublishConstants(DoVidoageContext *ctx, const RxConstantEntry *table);
 void RxSetConstantNumber(const char *name, int32_t value);
 int32_t RxConstantNumber(const char *name);     /* the current number of a table row */
 int32_t *RxConstantSlot(const char *name);      /* the number of a row itself; null if no such row */
