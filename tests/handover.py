@@ -4,7 +4,12 @@ defined in toolkit/) starts with DW_ON_GUI(name, its parameters...), unless
 it is one of the few that are safe on any thread by themselves (threads,
 semaphores, mutexes, start-up, loops and waits with their own handling on
 other threads, memory release).  A function without the line would run GTK
-on whatever thread called it."""
+on whatever thread called it.
+
+    handover.py --root DIR          check
+    handover.py --root DIR --fix    put the line into the functions without
+                                    it (an unnamed parameter takes its name
+                                    from dw.h), then check"""
 import argparse, glob, os, re, sys
 
 ANY_THREAD = {
@@ -39,11 +44,54 @@ def params(text):
     return names
 
 
+def declared(header):
+    """dw.h's parameter names by function."""
+    return {m.group(1): params(m.group(2)) for m in re.finditer(r"\b(dw_\w+)\s*\(([^)]*)\)\s*;", header)}
+
+
+def fix(text, public, names):
+    """The text with the line put into every public function that lacks it."""
+    out, pos = [], 0
+    for m in DEF.finditer(text):
+        name = m.group(1)
+        if name not in public or name in ANY_THREAD or "DW_ON_GUI" in text[m.end():m.end() + 300].split(";")[0]:
+            continue
+        got, parts = params(m.group(2)), m.group(2).split(",") if m.group(2).strip() else []
+        wanted = names.get(name, [])
+        for i, p in enumerate(got):
+            if p == "?":   # give the unnamed parameter its name from dw.h
+                got[i] = wanted[i] if i < len(wanted) and wanted[i] != "?" else f"arg{i + 1}"
+                parts[i] = re.sub(r"/\*.*?\*/", "", parts[i]).rstrip() + " " + got[i]
+        head = text[m.start():m.start(2)] + ",".join(parts) + ")"
+        body = text[m.end():]
+        line = "DW_ON_GUI(" + ", ".join([name] + got) + ");"
+        one_line = re.match(r"[ \t]*(.*?)\s*\}[ \t]*\n", body)
+        out.append(text[pos:m.start()])
+        if one_line and one_line.group(1) and "\n" not in one_line.group(0).rstrip("\n"):
+            out.append(f"{head}\n{{\n    {line}\n    {one_line.group(1)}\n}}\n")
+            pos = m.end() + one_line.end()
+        else:
+            out.append(f"{head}\n{{\n    {line}")
+            pos = m.end()
+    out.append(text[pos:])
+    return "".join(out)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--root", required=True)
-    root = ap.parse_args().root
-    public = set(re.findall(r"\b(dw_\w+)\s*\(", open(os.path.join(root, "toolkit/dw.h")).read()))
+    ap.add_argument("--fix", action="store_true")
+    opts = ap.parse_args()
+    root = opts.root
+    header = open(os.path.join(root, "toolkit/dw.h")).read()
+    public = set(re.findall(r"\b(dw_\w+)\s*\(", header))
+    if opts.fix:
+        names = declared(header)
+        for path in sorted(glob.glob(os.path.join(root, "toolkit/**/*.cpp"), recursive=True)):
+            text = open(path, encoding="utf-8").read()
+            fixed = fix(text, public, names)
+            if fixed != text:
+                open(path, "w", encoding="utf-8").write(fixed)
     faults, seen = [], 0
     for path in sorted(glob.glob(os.path.join(root, "toolkit/**/*.cpp"), recursive=True)):
         text = open(path, encoding="utf-8").read()
