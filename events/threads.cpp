@@ -200,12 +200,17 @@ void WorkerMain(void *data)
     RxWatchStopRequest(nullptr);
     current = nullptr;
     Forget(w);
-    ReleaseCallbackRecord(r);   /* only this thread ever saw it */
+    DropCallbackRecord(r);   /* only this thread ever held it */
     delete w;
 }
 
 /* Queued delivery: the thread only queues its start (type 17). */
-void QueuedMain(void *data) { QueueThreadStart(static_cast<CallbackRecord *>(data)); }
+void QueuedMain(void *data)
+{
+    CallbackRecord *r = static_cast<CallbackRecord *>(data);
+    QueueThreadStart(r);   /* the queued event holds the record until it is taken */
+    DropCallbackRecord(r);
+}
 
 int thread_new(Call &c)
 {

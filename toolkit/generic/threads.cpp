@@ -11,6 +11,9 @@
 #include "toolkit.h"
 
 #include <pthread.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -49,7 +52,17 @@ struct Slot {
     SyncObj *obj;
     SyncKind kind;
 };
-std::vector<Slot> sync_table;
+/* Never destroyed (a thread may still end while the process exits), and
+   marked for the leak checker of a sanitizer build as kept for the run. */
+std::vector<Slot> *kept_table()
+{
+    auto *t = new std::vector<Slot>;
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_ignore_object(t);
+#endif
+    return t;
+}
+std::vector<Slot> &sync_table = *kept_table();
 
 thread_local SyncObj *self = nullptr;   /* the calling thread's record */
 
