@@ -12,7 +12,7 @@ N=${THREADS:-1000}
 M=${CALLS:-100000}
 RUNS=${RUNS:-5}
 if [ ! -x "$B/vantel" ] || [ ! -x "$B/bench/threads/bench_thread_floor" ]; then
-    cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null 2>&1
+    cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_BENCH=ON >/dev/null 2>&1
 fi
 cmake --build "$B" -j4 --target vantel bench_thread_floor >/dev/null 2>&1 || { echo "build failed" >&2; exit 1; }
 
