@@ -212,8 +212,14 @@ void QueuedMain(void *data)
     DropCallbackRecord(r);
 }
 
+/* Under a host that does not end the threads itself (stock regina), they
+   end when the process does. */
+void EndThreadsAtExit() { EndThreads(END_THREADS_MS); }
+
 int thread_new(Call &c)
 {
+    static std::once_flag at_exit;
+    std::call_once(at_exit, [] { atexit(EndThreadsAtExit); });
     CallbackRecord *r = BuildCallbackRecord(c, 1, false);
     if (!r) return 1;
     if (!DirectDelivery()) {
