@@ -35,12 +35,10 @@ bool context_created = false;
    destination and the constant prefixes while they change.  A thread that
    runs REXX code of its own keeps its own current function name. */
 std::recursive_mutex settings_lock;
-thread_local char *own_function_name = nullptr;
-thread_local const std::atomic<int> *stop_request = nullptr;
 
 inline uint32_t Flags(const DoVidoageContext *ctx) { return __atomic_load_n(&ctx->run_flags, __ATOMIC_RELAXED); }
 
-char *FunctionNameSlot(DoVidoageContext *ctx) { return own_function_name ? own_function_name : ctx->current_function; }
+char *FunctionNameSlot(DoVidoageContext *ctx) { return rx_thread ? rx_thread->function : ctx->current_function; }
 
 /* A tracked block: two links in front of the caller's memory. */
 struct BlockLinks {
@@ -114,22 +112,29 @@ long RxThreadNumber(void) { return 0; }
 RxSettingsGuard::RxSettingsGuard() { settings_lock.lock(); }
 RxSettingsGuard::~RxSettingsGuard() { settings_lock.unlock(); }
 
+
+static_assert(sizeof(RxThreadState::function) == sizeof(DoVidoageContext::current_function),
+              "a thread's name slot has the context's size");
+
 void RxUseOwnFunctionName(void)
 {
-    static_assert(sizeof(DoVidoageContext::current_function) == 100, "the thread's name slot has the same size");
-    thread_local char slot[100] = "";
-    own_function_name = slot;
+    thread_local RxThreadState state;
+    rx_thread = &state;
 }
 
 const char *RxCurrentFunction(DoVidoageContext *ctx) { return ctx ? FunctionNameSlot(ctx) : ""; }
 
-void RxWatchStopRequest(const std::atomic<int> *flag) { stop_request = flag; }
+void RxWatchStopRequest(const std::atomic<int> *flag)
+{
+    if (!rx_thread) RxUseOwnFunctionName();
+    rx_thread->stop = flag;
+}
 
 void RxHaltThisThread(void) { RexxSetHalt((LONG)getpid(), (LONG)syscall(SYS_gettid)); }
 
-void RxHaltIfStopping(void)
+void RxHaltIfAsked(void)
 {
-    if (stop_request && stop_request->load(std::memory_order_relaxed)) RxHaltThisThread();
+    if (rx_thread->stop && rx_thread->stop->load(std::memory_order_relaxed)) RxHaltThisThread();
 }
 
 /* ---- context and lifecycle ---- */

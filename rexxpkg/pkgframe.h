@@ -115,7 +115,18 @@ const char *RxCurrentFunction(DoVidoageContext *ctx);   /* the calling thread's 
 /* While *flag is nonzero, every function entry and return on this thread
    halts the thread's REXX code at its next clause (RxHaltIfStopping). */
 void RxWatchStopRequest(const std::atomic<int> *flag);
-void RxHaltIfStopping(void);
+
+/* What a thread of its own keeps (null on the program's own thread). */
+struct RxThreadState {
+    char function[100] = "";
+    const std::atomic<int> *stop = nullptr;
+};
+inline thread_local RxThreadState *rx_thread = nullptr;
+void RxHaltIfAsked(void);
+inline void RxHaltIfStopping(void)
+{
+    if (rx_thread) RxHaltIfAsked();
+}
 /* Raises HALT in the calling thread's REXX code at its next clause. */
 void RxHaltThisThread(void);
 
