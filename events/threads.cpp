@@ -116,6 +116,9 @@ std::string WorkerProgram(const Worker *w)
 
 LONG APIENTRY WorkerInitExit(LONG, LONG, PEXIT)
 {
+    /* the new interpreter installed its signal handlers for the process:
+       terminating signals stay the main program's HALT */
+    RxKeepHaltHandlers();
     RxPublishConstants(GetDoVidoageContext(), RxPackageConstants);
     return RXEXIT_HANDLED;
 }

@@ -74,6 +74,23 @@ void InstallHaltHandlers(void)
     }
 }
 
+void RxKeepHaltHandlers(void)
+{
+    if (!HaltHandlersInstalled) return;
+    for (int sig : SIGNALS) {
+        struct sigaction now;
+        sigaction(sig, nullptr, &now);
+        if (!(now.sa_flags & SA_SIGINFO) && (now.sa_handler == OnTerminate || now.sa_handler == SIG_IGN)) continue;
+        /* an interpreter started on another thread put its own handler in */
+        before[sig] = now;
+        struct sigaction ours = {};
+        ours.sa_handler = OnTerminate;
+        ours.sa_flags = SA_RESTART;
+        sigemptyset(&ours.sa_mask);
+        sigaction(sig, &ours, nullptr);
+    }
+}
+
 void RaisePendingHalt(void)
 {
     PendingHalt = 0;

@@ -109,18 +109,27 @@ extern volatile sig_atomic_t PackageCallDepth;
 extern volatile sig_atomic_t PendingHalt;
 extern bool HaltHandlersInstalled;
 void InstallHaltHandlers(void);
+/* Puts the handlers back where an interpreter instance started since (on
+   another thread) replaced them with its own. */
+void RxKeepHaltHandlers(void);
 void RaisePendingHalt(void);
 /* interrupt: safe in a signal handler; clear: undoes it */
 void RxSetInterrupt(void (*interrupt)(void), void (*clear)(void));
 
+/* Counted on the program's own thread only: terminating signals reach that
+   thread (threads started by the toolkit block them), and a thread of its
+   own is ended through its stop request (RxWatchStopRequest). */
 struct PackageCall {
+    bool counted = rx_thread == nullptr;
     PackageCall()
     {
+        if (!counted) return;
         if (!HaltHandlersInstalled) InstallHaltHandlers();
         PackageCallDepth = PackageCallDepth + 1;
     }
     ~PackageCall()
     {
+        if (!counted) return;
         PackageCallDepth = PackageCallDepth - 1;
         if (PendingHalt) RaisePendingHalt();
     }

@@ -11,6 +11,7 @@
 #include "toolkit.h"
 
 #include <pthread.h>
+#include <csignal>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -124,15 +125,23 @@ int wait_for(std::unique_lock<std::mutex> &lk, int64_t deadline_us, Ready ready)
         int state = ready();
         if (state >= 0) return state;
         if (interrupted()) return DW_ERROR_GENERAL;
-        if (deadline_us >= 0 && dwi::backend_now_us() >= deadline_us) return DW_ERROR_TIMEOUT;
+        /* a terminating signal ends the waits of the program's own thread,
+           as it ends the toolkit's loops (the toolkit's threads block it) */
+        bool own = !self || !self->started;
+        if (own && dw_interrupted()) return DW_ERROR_GENERAL;
+        int64_t now = dwi::backend_now_us();
+        if (deadline_us >= 0 && now >= deadline_us) return DW_ERROR_TIMEOUT;
         if (dwi::on_gui_thread()) {
             lk.unlock();
             dwi::backend_turn_until(deadline_us);
             lk.lock();
-        } else if (deadline_us < 0) {
+        } else if (deadline_us < 0 && !own) {
             sync_changed.wait(lk);
         } else {
-            sync_changed.wait_for(lk, std::chrono::microseconds(deadline_us - dwi::backend_now_us()));
+            /* a signal handler cannot wake a condition: the program's own
+               thread looks for an interruption every 50 ms */
+            int64_t until = own && (deadline_us < 0 || deadline_us - now > 50000) ? now + 50000 : deadline_us;
+            sync_changed.wait_for(lk, std::chrono::microseconds(until - now));
         }
     }
 }
@@ -251,7 +260,13 @@ DWTID dw_thread_new(void *func, void *data, int stacksize)
     pthread_attr_t attr;
     pthread_attr_init(&attr);
     if (stacksize > 0) pthread_attr_setstacksize(&attr, std::max((size_t)stacksize, (size_t)PTHREAD_STACK_MIN));
+    /* terminating signals go to the program's own thread, never to ours */
+    sigset_t terminating, before;
+    sigemptyset(&terminating);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&terminating, sig);
+    pthread_sigmask(SIG_BLOCK, &terminating, &before);
     int rc = pthread_create(&o->pthread, &attr, thread_main, o);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
     pthread_attr_destroy(&attr);
     if (rc != 0) {
         drop(o);
