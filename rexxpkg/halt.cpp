@@ -81,8 +81,8 @@ void RxKeepHaltHandlers(void)
         struct sigaction now;
         sigaction(sig, nullptr, &now);
         if (!(now.sa_flags & SA_SIGINFO) && (now.sa_handler == OnTerminate || now.sa_handler == SIG_IGN)) continue;
-        /* an interpreter started on another thread put its own handler in */
-        before[sig] = now;
+        /* an interpreter started on another thread put its own handler in
+           (the same as the one kept in before[], which stays as it is) */
         struct sigaction ours = {};
         ours.sa_handler = OnTerminate;
         ours.sa_flags = SA_RESTART;
