@@ -26,7 +26,23 @@ ANY_THREAD = {
     "dw_interrupt", "dw_interrupted", "dw_interrupt_clear",
 }
 
-DEF = re.compile(r"^[A-Za-z_][\w \*]*?\b(dw_\w+)\(([^)]*)\)\s*\{", re.M)
+# a definition's head; parameters may hold one level of parentheses (a
+# function pointer)
+DEF = re.compile(r"^[A-Za-z_][\w \*]*?\b(dw_\w+)\(((?:[^()]|\([^()]*\))*)\)\s*\{", re.M)
+
+
+def split_params(text):
+    """The parameters at the top level (commas inside parentheses stay)."""
+    parts, depth, cur = [], 0, ""
+    for ch in text:
+        if ch == "," and depth == 0:
+            parts.append(cur)
+            cur = ""
+            continue
+        depth += ch == "("
+        depth -= ch == ")"
+        cur += ch
+    return parts + [cur] if cur.strip() else parts
 
 
 TYPE_WORDS = {"int", "long", "short", "char", "unsigned", "signed", "double", "float", "void", "bool", "size_t"}
@@ -38,7 +54,11 @@ def params(text):
     if not text or text == "void":
         return []
     names = []
-    for p in text.split(","):
+    for p in split_params(text):
+        pointer = re.search(r"\(\s*\*\s*(\w+)\s*\)", p)
+        if pointer:   # a function pointer: (*name)(...)
+            names.append(pointer.group(1))
+            continue
         words = [w for w in re.findall(r"\w+", p) if w not in ("const", "volatile", "struct")]
         names.append("?" if len(words) < 2 or words[-1] in TYPE_WORDS else words[-1])
     return names
@@ -56,7 +76,7 @@ def fix(text, public, names):
         name = m.group(1)
         if name not in public or name in ANY_THREAD or "DW_ON_GUI" in text[m.end():m.end() + 300].split(";")[0]:
             continue
-        got, parts = params(m.group(2)), m.group(2).split(",") if m.group(2).strip() else []
+        got, parts = params(m.group(2)), split_params(m.group(2))
         wanted = names.get(name, [])
         for i, p in enumerate(got):
             if p == "?":   # give the unnamed parameter its name from dw.h
@@ -105,6 +125,16 @@ def main():
             if not first.startswith(want):
                 line = text.count("\n", 0, m.start()) + 1
                 faults.append(f"{os.path.relpath(path, root)}:{line}: {name} does not start with {want}")
+    # a definition the pattern above cannot read must not slip through
+    read = set()
+    for path in glob.glob(os.path.join(root, "toolkit/**/*.cpp"), recursive=True):
+        text = open(path, encoding="utf-8").read()
+        read |= {m.group(1) for m in DEF.finditer(text)}
+        for m in re.finditer(r"^[A-Za-z_][\w \*]*?\b(dw_\w+)\(", text, re.M):
+            if m.group(1) in public and m.group(1) not in ANY_THREAD and m.group(1) not in read:
+                rest = text[m.end():text.find("{", m.end()) if "{" in text[m.end():] else len(text)]
+                if ";" not in rest:
+                    faults.append(f"{os.path.relpath(path, root)}: cannot read the definition of {m.group(1)}")
     print("\n".join(faults) if faults else f"{seen} toolkit functions hand themselves to the GUI thread")
     return 1 if faults else 0
 

@@ -54,6 +54,7 @@ int dw_signal_connect(HWND window, const char *signame, void *sigfunc, void *dat
 int dw_signal_connect_release(HWND window, const char *signame, void *sigfunc, void *data,
                               void (*release)(void *data))
 {
+    DW_ON_GUI(dw_signal_connect_release, window, signame, sigfunc, data, release);
     Obj *o = ready() ? widget_obj(window) : nullptr;
     int signal = signal_of(signame);
     if (!o || signal < 0 || !sigfunc) return DW_ERROR_GENERAL;

@@ -593,6 +593,7 @@ void dw_tree_item_set_data(HWND handle, HTREEITEM item, void *itemdata)
 
 void dw_tree_set_data_release(HWND handle, void (*release)(void *itemdata))
 {
+    DW_ON_GUI(dw_tree_set_data_release, handle, release);
     if (Tree *t = tree_of(handle)) items(t->model)->release = release;
 }
 
