@@ -70,12 +70,13 @@ void ReleaseCallbackRecord(CallbackRecord *r)
     free(r);
 }
 
-void HoldCallbackRecord(CallbackRecord *r) { ++r->refs; }
+/* Threads hold and drop records too (a queued thread start): atomic. */
+void HoldCallbackRecord(CallbackRecord *r) { __atomic_add_fetch(&r->refs, 1, __ATOMIC_RELAXED); }
 
 void DropCallbackRecord(void *record)
 {
     CallbackRecord *r = (CallbackRecord *)record;
-    if (r && --r->refs <= 0) ReleaseCallbackRecord(r);
+    if (r && __atomic_sub_fetch(&r->refs, 1, __ATOMIC_ACQ_REL) <= 0) ReleaseCallbackRecord(r);
 }
 
 CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context)
