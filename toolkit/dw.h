@@ -632,4 +632,96 @@ void dw_font_set_default(const char *fontname);
    when the user cancels. */
 char *dw_font_choose(const char *currfont);
 
+/* ------------------------------------------------------------------ */
+/* System services                                                     */
+/* These work without a display (before dw_init) unless they say so.  */
+/* ------------------------------------------------------------------ */
+
+enum { DW_FILE_OPEN = 0, DW_FILE_SAVE = 1, DW_DIRECTORY_OPEN = 2 };
+enum { DW_EXEC_CON = 0, DW_EXEC_GUI = 1 };
+
+/* The file chooser (needs the display): a modal dialog; events keep flowing
+   while it is up.  defpath is a folder to start in or a file name to start
+   with; ext ("txt", ".txt" or "*.txt"; null or "" for none) adds a filter
+   for that extension beside "All files".  Returns the chosen name, or null
+   when cancelled. */
+char *dw_file_browse(const char *title, const char *defpath, const char *ext, int flags);
+/* Hands the URL to the desktop's handler (GIO's default application for its
+   scheme, else xdg-open).  DW_ERROR_NONE once a handler was started. */
+int dw_browse(const char *url);
+/* Starts program with the argument vector params (params[0] is the name the
+   program sees, ended by a null entry; null gives just the program).  No
+   shell reads the arguments.  DW_EXEC_GUI starts it directly, its standard
+   input from /dev/null; DW_EXEC_CON starts it in a terminal window (the
+   command named by $TERMINAL, else x-terminal-emulator, else xterm, run as
+   "terminal -e program args..."), or directly when there is no terminal or
+   no display.  Returns the process id, or -1. */
+int dw_exec(const char *program, int type, char **params);
+
+/* The CLIPBOARD selection (needs the display).  Texts are UTF-8 and may
+   hold NUL bytes: both calls carry the exact length. */
+void dw_clipboard_set_text(const char *text, int length);
+char *dw_clipboard_get_text(size_t *length);   /* null when it holds no text */
+
+int dw_screen_width(void);          /* the whole screen (needs the display), 0 without */
+int dw_screen_height(void);
+void dw_pointer_query_pos(long *x, long *y);   /* screen position; 0 0 without a display */
+void dw_pointer_set_pos(long x, long y);       /* moves the pointer there */
+
+const char *dw_user_dir(void);      /* $HOME, else the password file's home */
+const char *dw_app_dir(void);       /* the directory of the running executable */
+
+typedef struct {
+    char osName[30];                /* the kernel's name, "Linux" */
+    char buildDate[30];             /* when this toolkit was built */
+    char buildTime[30];
+    short MajorVersion, MinorVersion;      /* the kernel release: 6.1.0-18 gives 6, 1, */
+    short MajorBuild, MinorBuild;          /* 0, 18 */
+    short DWMajorVersion, DWMinorVersion, DWSubVersion;  /* the GTK this build uses */
+} DWEnv;
+void dw_environment_query(DWEnv *env);
+
+void dw_beep(int freq, int dur);    /* the display's bell; pitch and length are the desktop's */
+void dw_debug(const char *format, ...) __attribute__((format(printf, 1, 2)));   /* to stderr */
+void dw_flush(void);                /* sends what is waiting to the display */
+
+/* Shared modules (need dw_init, as every handle does).  A module handle
+   stands for a dlopen'ed module, a symbol handle for an address found in
+   one; the address itself never leaves the toolkit.  Closing a module kills
+   the handles of its symbols.  DW_ERROR_NONE or DW_ERROR_GENERAL. */
+typedef uint32_t HMOD;
+typedef uint32_t HSYM;
+int dw_module_load(const char *name, HMOD *handle);    /* name as given, else name.so */
+int dw_module_symbol(HMOD handle, const char *name, HSYM *symbol);
+int dw_module_close(HMOD handle);
+void *dw_symbol_address(HSYM symbol);                   /* for C callers; null for a bad handle */
+/* Releases a handle that stands for memory (a symbol handle). */
+int dw_handle_free(uint32_t handle);
+
+/* ------------------------------------------------------------------ */
+/* Taskbar icon and HTML view                                          */
+/* ------------------------------------------------------------------ */
+
+/* An icon in the desktop's notification area (an XEmbed system tray: the
+   owner of _NET_SYSTEM_TRAY_S0), standing for the window handle.  A press
+   of a mouse button on the icon raises "button_press_event" on handle with
+   the position on the icon and the button.  One icon per handle: a second
+   insert replaces the first.  bubble (null for none) is its tooltip. */
+int dw_taskbar_insert(HWND handle, HICN icon, const char *bubble);
+int dw_taskbar_delete(HWND handle, HICN icon);
+int dw_taskbar_embedded(HWND handle);       /* 1 once a tray took the icon */
+
+enum { DW_HTML_GOBACK = 0, DW_HTML_GOFORWARD = 1, DW_HTML_GOHOME = 2, DW_HTML_SEARCH = 3,
+       DW_HTML_RELOAD = 4, DW_HTML_STOP = 5 };
+/* An HTML view (WebKit).  0 when this build has none: dw_html_missing()
+   then says why.  dw_window_get_text on the view gives the page's title.
+   Home is the first page the view showed; Search loads $VANTEL_HTML_SEARCH
+   (default https://duckduckgo.com/).  raw and url return 0 once the load
+   has started, DW_ERROR_GENERAL for a bad view or an empty text. */
+HWND dw_html_new(unsigned long id);
+const char *dw_html_missing(void);          /* null when the view is built in */
+void dw_html_action(HWND handle, int action);
+int dw_html_raw(HWND handle, const char *string);
+int dw_html_url(HWND handle, const char *url);
+
 #endif

@@ -142,6 +142,14 @@ int combo_selected(Obj *o);                             /* -1: none */
    false when o is no text. */
 bool text_set_style(Obj *o, unsigned long style, unsigned long mask);
 
+/* ---- system services (toolkit/gtk3/system.cpp, taskbar.cpp) ---- */
+/* "*.ext" for an extension given as "ext", ".ext" or "*.ext"; "" for none. */
+std::string extension_pattern(const char *ext);
+/* The file chooser dw_file_browse runs, made but not shown. */
+GtkWidget *file_chooser_new(const char *title, const char *defpath, const char *ext, int flags);
+/* The status icon a carrier stands for, or null. */
+GtkStatusIcon *taskbar_icon(HWND carrier);
+
 }  // namespace dwi
 
 #endif

@@ -743,8 +743,15 @@ char *dw_window_get_text(HWND handle)
 {
     DW_ON_GUI(dw_window_get_text, handle);
     Obj *o = live(handle);
-    GtkWidget *w = o ? text_widget(o) : nullptr;
-    if (!w) return nullptr;
+    if (!o) return nullptr;
+    GtkWidget *w = text_widget(o);
+    if (!w) {
+        /* views that show a titled document (the HTML view): its title */
+        if (!g_object_class_find_property(G_OBJECT_GET_CLASS(inner_of(o)), "title")) return nullptr;
+        gchar *title = nullptr;
+        g_object_get(inner_of(o), "title", &title, nullptr);
+        return title ? title : dup_text("");
+    }
     if (GTK_IS_WINDOW(w)) return dup_text(gtk_window_get_title(GTK_WINDOW(w)));
     if (GTK_IS_FRAME(w)) return dup_text(gtk_frame_get_label(GTK_FRAME(w)));
     if (GTK_IS_BUTTON(w) && gtk_button_get_use_underline(GTK_BUTTON(w)))

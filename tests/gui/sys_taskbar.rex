@@ -1,0 +1,99 @@
+/* The taskbar icon docks into a real system tray (trayhost, a minimal
+   XEmbed tray of the tests that owns _NET_SYSTEM_TRAY_S0); a real click on
+   the docked icon calls the procedure with the carrier, the position on
+   the icon, the button and the extra arguments (an omitted one empty);
+   without a procedure (two arguments, or an empty fourth) nothing is
+   connected; DW_taskbar_delete takes the icon out of the tray. */
+address system 'mktemp -d' with output stem tmp.
+dir = tmp.1
+xsend = value('XSEND', , 'ENVIRONMENT')
+log = dir'/tray.log'
+address system left(xsend, lastpos('/', xsend))'trayhost' log '>/dev/null 2>&1 &'
+call DW_init
+say 'tray up:' waitfor("wordpos('ready', logtext()) > 0")
+parse value logtext() with 'pid' trayhost .
+
+w = DW_window_new(!VANTEL.!DW_DESKTOP, 'Tray', 0)
+box = DW_box_new(!VANTEL.!DW_VERT)
+call DW_box_pack_start w, box, 0, 0, 1, 1, 0
+call DW_window_set_pos_size w, 0, 0, 200, 100
+call DW_window_show w
+
+clicks = 0
+carrier = DW_taskbar_insert(box, 0, 'Vantel bubble', 'Clicked', 'one', , 'three')
+say 'carrier:' (carrier > 0)
+say 'docked:' waitfor('docked() = 1')
+call clickicon 1, 1
+call clickicon 1, 3
+say 'clicks:' clicks
+
+/* no procedure: docked, but a click calls nothing */
+plain = DW_taskbar_insert(box, 0)
+nameless = DW_taskbar_insert(box, 0, 'bubble', '', 'extra')
+say 'three docked:' waitfor('docked() = 3')
+call clickicon 2, 1
+call clickicon 3, 1
+call settle
+say 'clicks:' clicks
+
+say '-- delete'
+call DW_taskbar_delete carrier, 0
+say 'undocked:' waitfor("pos('undocked', logtext()) > 0")
+say 'left:' docked()
+call DW_taskbar_delete plain, 0
+call DW_taskbar_delete nameless, 0
+say 'none left:' waitfor('docked() = 0')
+call DW_window_destroy w
+'kill' trayhost
+'rm -rf' dir
+exit 0
+
+/* the click procedure: what it was called with */
+Clicked:
+    say 'clicked' (arg(1) = carrier) arg() '['arg(2) arg(3)'] button' arg(4) '['arg(5)'|'arg(6)'|'arg(7)']'
+    clicks = clicks + 1
+    return 0
+
+/* clickicon n, button: a real click in the middle of the nth docked icon (X button 3, the
+   right one, arrives as 2);
+   waits for the click to arrive when a procedure takes it */
+clickicon:
+    parse value dockline(arg(1)) with . . x y width height
+    want = clicks + 1
+    'xdotool mousemove' x + width % 2 y + height % 2 'click' arg(2)
+    if arg(1) = 1 then call waitfor 'clicks = want'
+    return
+
+/* the tray's log so far */
+logtext: procedure expose log
+    t = charin(log, 1, chars(log))
+    call stream log, 'c', 'close'
+    return t
+
+/* the number of icons docked now, and the nth "docked" line */
+docked: procedure expose log
+    t = logtext()
+    return countstr('0a'x'docked 0x', '0a'x || t) - countstr('undocked 0x', t)
+
+dockline: procedure expose log
+    t = '0a'x || logtext()
+    do arg(1)
+        parse var t '0a'x'docked 0x' line '0a'x +0 t
+    end
+    return 'docked 0x'line
+/*== expect
+include: events
+stdout:
+tray up: 1
+carrier: 1
+docked: 1
+clicked 1 7 [12 12] button 1 [one||three]
+clicked 1 7 [12 12] button 2 [one||three]
+clicks: 2
+three docked: 1
+clicks: 2
+-- delete
+undocked: 1
+left: 2
+none left: 1
+==*/

@@ -1,0 +1,429 @@
+/*
+ * system.cpp - the toolkit's services beside the windows: the file chooser,
+ * the URL handler, starting programs, the clipboard, the screen and the
+ * pointer, directories, the environment record, the bell, debug output, and
+ * shared modules behind handles.
+ */
+#include "internal.h"
+
+#include <dlfcn.h>
+#include <pwd.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace dwi;
+
+/* ---- file chooser ------------------------------------------------------- */
+
+namespace dwi {
+
+/* The "*.ext" pattern of an extension given as "txt", ".txt" or "*.txt";
+   empty for none. */
+std::string extension_pattern(const char *ext)
+{
+    if (!ext) return "";
+    while (*ext == '*') ++ext;
+    while (*ext == '.') ++ext;
+    if (!*ext) return "";
+    return std::string("*.") + ext;
+}
+
+GtkWidget *file_chooser_new(const char *title, const char *defpath, const char *ext, int flags)
+{
+    struct Mode { GtkFileChooserAction action; const char *accept; };
+    static const Mode modes[] = {
+        {GTK_FILE_CHOOSER_ACTION_OPEN, "_Open"},
+        {GTK_FILE_CHOOSER_ACTION_SAVE, "_Save"},
+        {GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "_Select"},
+    };
+    const Mode &m = modes[flags == DW_FILE_SAVE ? 1 : flags == DW_DIRECTORY_OPEN ? 2 : 0];
+    std::string spare;
+    GtkWidget *d = gtk_file_chooser_dialog_new(valid_utf8(title, spare), nullptr, m.action, "_Cancel",
+                                               GTK_RESPONSE_CANCEL, m.accept, GTK_RESPONSE_ACCEPT,
+                                               nullptr);
+    GtkFileChooser *fc = GTK_FILE_CHOOSER(d);
+    gtk_dialog_set_default_response(GTK_DIALOG(d), GTK_RESPONSE_ACCEPT);
+    gtk_file_chooser_set_local_only(fc, TRUE);
+    if (flags == DW_FILE_SAVE) gtk_file_chooser_set_do_overwrite_confirmation(fc, TRUE);
+
+    std::string pattern = extension_pattern(ext);
+    if (!pattern.empty() && flags != DW_DIRECTORY_OPEN) {
+        GtkFileFilter *f = gtk_file_filter_new();
+        gtk_file_filter_set_name(f, valid_utf8(pattern.c_str(), spare));
+        gtk_file_filter_add_pattern(f, pattern.c_str());
+        gtk_file_chooser_add_filter(fc, f);
+        GtkFileFilter *all = gtk_file_filter_new();
+        gtk_file_filter_set_name(all, "All files");
+        gtk_file_filter_add_pattern(all, "*");
+        gtk_file_chooser_add_filter(fc, all);
+        gtk_file_chooser_set_filter(fc, f);
+    }
+
+    if (defpath && *defpath) {
+        if (g_file_test(defpath, G_FILE_TEST_IS_DIR)) {
+            gtk_file_chooser_set_current_folder(fc, defpath);
+        } else if (flags == DW_FILE_SAVE) {
+            gchar *dir = g_path_get_dirname(defpath);
+            gchar *base = g_path_get_basename(defpath);
+            if (g_file_test(dir, G_FILE_TEST_IS_DIR)) gtk_file_chooser_set_current_folder(fc, dir);
+            if (g_utf8_validate(base, -1, nullptr)) gtk_file_chooser_set_current_name(fc, base);
+            g_free(dir);
+            g_free(base);
+        } else if (g_file_test(defpath, G_FILE_TEST_EXISTS)) {
+            gtk_file_chooser_set_filename(fc, defpath);
+        } else {
+            gchar *dir = g_path_get_dirname(defpath);
+            if (g_file_test(dir, G_FILE_TEST_IS_DIR)) gtk_file_chooser_set_current_folder(fc, dir);
+            g_free(dir);
+        }
+    }
+    return d;
+}
+
+}  // namespace dwi
+
+char *dw_file_browse(const char *title, const char *defpath, const char *ext, int flags)
+{
+    if (!ready()) return nullptr;
+    GtkWidget *d = file_chooser_new(title, defpath, ext, flags);
+    int response;
+    {
+        Waiting waiting;
+        response = gtk_dialog_run(GTK_DIALOG(d));
+    }
+    char *name = response == GTK_RESPONSE_ACCEPT ? gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(d)) : nullptr;
+    gtk_widget_destroy(d);
+    return name;
+}
+
+/* ---- the URL handler and programs ---------------------------------------- */
+
+namespace {
+
+/* Starts the file argv[0] (looked up in PATH) with the argument vector
+   argv + 1, whose first entry is the name the program sees; the child is
+   reaped when it ends.  The process id, or -1. */
+int spawn(std::vector<char *> argv, bool quiet_stdin)
+{
+    argv.push_back(nullptr);
+    GPid pid = 0;
+    GSpawnFlags flags = GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD |
+                                    G_SPAWN_FILE_AND_ARGV_ZERO |
+                                    (quiet_stdin ? G_SPAWN_STDIN_FROM_DEV_NULL : 0));
+    if (!g_spawn_async(nullptr, argv.data(), nullptr, flags, nullptr, nullptr, &pid, nullptr)) return -1;
+    g_child_watch_add(pid, [](GPid p, gint, gpointer) { g_spawn_close_pid(p); }, nullptr);
+    return (int)pid;
+}
+
+/* The terminal to run console programs in, or "" for none. */
+std::string terminal()
+{
+    const char *const candidates[] = {getenv("TERMINAL"), "x-terminal-emulator", "xterm"};
+    for (const char *t : candidates) {
+        if (!t || !*t) continue;
+        if (gchar *path = g_find_program_in_path(t)) {
+            std::string found = path;
+            g_free(path);
+            return found;
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+int dw_browse(const char *url)
+{
+    if (!url || !*url) return DW_ERROR_GENERAL;
+    GError *err = nullptr;
+    if (g_app_info_launch_default_for_uri(url, nullptr, &err)) return DW_ERROR_NONE;
+    g_clear_error(&err);
+    char opener[] = "xdg-open";
+    return spawn({opener, opener, const_cast<char *>(url)}, true) > 0 ? DW_ERROR_NONE : DW_ERROR_GENERAL;
+}
+
+int dw_exec(const char *program, int type, char **params)
+{
+    if (!program || !*program) return -1;
+    char *file = const_cast<char *>(program);
+    std::vector<char *> argv;
+    std::string term = type == DW_EXEC_CON && ready() ? terminal() : "";
+    char dash_e[] = "-e";
+    if (!term.empty()) argv = {&term[0], &term[0], dash_e, file};
+    else argv = {file, params && params[0] ? params[0] : file};
+    if (params && params[0])
+        for (char **p = params + 1; *p; ++p) argv.push_back(*p);
+    return spawn(argv, type == DW_EXEC_GUI);
+}
+
+/* ---- clipboard ---------------------------------------------------------- */
+
+namespace {
+
+/* What this program offers on the clipboard, bytes and length exact. */
+std::string clip_text;
+
+void clip_get(GtkClipboard *, GtkSelectionData *sd, guint info, gpointer)
+{
+    if (info == 1) {
+        /* STRING is Latin-1: convert when the text allows it */
+        gsize n = 0;
+        gchar *latin = g_convert(clip_text.data(), (gssize)clip_text.size(), "ISO-8859-1", "UTF-8",
+                                 nullptr, &n, nullptr);
+        if (latin) {
+            gtk_selection_data_set(sd, gtk_selection_data_get_target(sd), 8, (const guchar *)latin, (gint)n);
+            g_free(latin);
+            return;
+        }
+    }
+    gtk_selection_data_set(sd, gtk_selection_data_get_target(sd), 8, (const guchar *)clip_text.data(),
+                           (gint)clip_text.size());
+}
+
+void clip_clear(GtkClipboard *, gpointer) {}
+
+}  // namespace
+
+void dw_clipboard_set_text(const char *text, int length)
+{
+    if (!ready()) return;
+    static const GtkTargetEntry targets[] = {
+        {const_cast<gchar *>("UTF8_STRING"), 0, 0},
+        {const_cast<gchar *>("text/plain;charset=utf-8"), 0, 0},
+        {const_cast<gchar *>("TEXT"), 0, 0},
+        {const_cast<gchar *>("STRING"), 0, 1},
+        {const_cast<gchar *>("text/plain"), 0, 1},
+    };
+    clip_text.assign(text ? text : "", text && length > 0 ? (size_t)length : 0);
+    GtkClipboard *cb = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
+    gtk_clipboard_set_with_data(cb, targets, G_N_ELEMENTS(targets), clip_get, clip_clear, nullptr);
+    gtk_clipboard_set_can_store(cb, targets, 2);
+}
+
+char *dw_clipboard_get_text(size_t *length)
+{
+    if (length) *length = 0;
+    if (!ready()) return nullptr;
+    GtkClipboard *cb = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
+    GtkSelectionData *sd;
+    {
+        Waiting waiting;
+        sd = gtk_clipboard_wait_for_contents(cb, gdk_atom_intern_static_string("UTF8_STRING"));
+    }
+    char *text = nullptr;
+    size_t n = 0;
+    if (sd && gtk_selection_data_get_length(sd) >= 0) {
+        n = (size_t)gtk_selection_data_get_length(sd);
+        text = (char *)g_malloc(n + 1);
+        if (n) memcpy(text, gtk_selection_data_get_data(sd), n);
+        text[n] = '\0';
+    }
+    if (sd) gtk_selection_data_free(sd);
+    if (!text) {
+        /* owners that offer other text forms only: GTK converts them */
+        Waiting waiting;
+        text = gtk_clipboard_wait_for_text(cb);
+        n = text ? strlen(text) : 0;
+    }
+    if (length) *length = n;
+    return text;
+}
+
+/* ---- screen and pointer ------------------------------------------------- */
+
+namespace {
+
+GdkWindow *root() { return ready() ? gdk_get_default_root_window() : nullptr; }
+
+GdkDevice *pointer()
+{
+    GdkSeat *seat = ready() ? gdk_display_get_default_seat(gdk_display_get_default()) : nullptr;
+    return seat ? gdk_seat_get_pointer(seat) : nullptr;
+}
+
+}  // namespace
+
+int dw_screen_width(void) { return root() ? gdk_window_get_width(root()) : 0; }
+
+int dw_screen_height(void) { return root() ? gdk_window_get_height(root()) : 0; }
+
+void dw_pointer_query_pos(long *x, long *y)
+{
+    int px = 0, py = 0;
+    if (GdkDevice *p = pointer()) gdk_device_get_position(p, nullptr, &px, &py);
+    if (x) *x = px;
+    if (y) *y = py;
+}
+
+void dw_pointer_set_pos(long x, long y)
+{
+    GdkDevice *p = pointer();
+    if (!p) return;
+    gdk_device_warp(p, gdk_screen_get_default(), (gint)x, (gint)y);
+    gdk_display_flush(gdk_display_get_default());
+}
+
+/* ---- directories and the environment ------------------------------------ */
+
+const char *dw_user_dir(void)
+{
+    static std::string home;
+    if (home.empty()) {
+        const char *h = getenv("HOME");
+        if (!h || !*h) {
+            struct passwd *pw = getpwuid(getuid());
+            h = pw && pw->pw_dir ? pw->pw_dir : "/";
+        }
+        home = h;
+    }
+    return home.c_str();
+}
+
+const char *dw_app_dir(void)
+{
+    static std::string dir;
+    if (dir.empty()) {
+        gchar *exe = g_file_read_link("/proc/self/exe", nullptr);
+        gchar *d = exe ? g_path_get_dirname(exe) : g_get_current_dir();
+        dir = d;
+        g_free(d);
+        g_free(exe);
+    }
+    return dir.c_str();
+}
+
+namespace {
+
+/* a text cut to fit a field, always terminated */
+void put_text(char (&field)[30], const char *s)
+{
+    g_strlcpy(field, s, sizeof field);
+}
+
+}  // namespace
+
+void dw_environment_query(DWEnv *env)
+{
+    if (!env) return;
+    *env = DWEnv{};
+    struct utsname u;
+    if (uname(&u) == 0) {
+        put_text(env->osName, u.sysname);
+        /* the first four numbers of the release ("6.1.0-18-amd64") */
+        short *parts[] = {&env->MajorVersion, &env->MinorVersion, &env->MajorBuild, &env->MinorBuild};
+        const char *s = u.release;
+        for (short *part : parts) {
+            while (*s && !g_ascii_isdigit(*s)) ++s;
+            if (!*s) break;
+            *part = (short)strtol(s, const_cast<char **>(&s), 10);
+        }
+    } else {
+        put_text(env->osName, "Linux");
+    }
+    put_text(env->buildDate, __DATE__);
+    put_text(env->buildTime, __TIME__);
+    env->DWMajorVersion = GTK_MAJOR_VERSION;
+    env->DWMinorVersion = GTK_MINOR_VERSION;
+    env->DWSubVersion = GTK_MICRO_VERSION;
+}
+
+/* ---- bell, debug output, flush ------------------------------------------ */
+
+void dw_beep(int freq, int dur)
+{
+    (void)freq;
+    (void)dur;
+    if (ready()) gdk_display_beep(gdk_display_get_default());
+}
+
+void dw_debug(const char *format, ...)
+{
+    if (!format) return;
+    va_list ap;
+    va_start(ap, format);
+    vfprintf(stderr, format, ap);
+    va_end(ap);
+    fflush(stderr);
+}
+
+void dw_flush(void)
+{
+    if (ready()) gdk_display_flush(gdk_display_get_default());
+}
+
+/* ---- shared modules ----------------------------------------------------- */
+
+namespace {
+
+struct Module {
+    void *dl;
+    std::vector<HSYM> symbols;      /* handles found in it, killed with it */
+};
+
+struct Symbol {
+    void *address;
+};
+
+void close_module(void *p)
+{
+    Module *m = static_cast<Module *>(p);
+    for (HSYM s : m->symbols) kill(s);
+    if (m->dl) dlclose(m->dl);
+    delete m;
+}
+
+void free_symbol(void *p) { delete static_cast<Symbol *>(p); }
+
+}  // namespace
+
+int dw_module_load(const char *name, HMOD *handle)
+{
+    if (handle) *handle = 0;
+    if (!ready() || !name || !*name || !handle) return DW_ERROR_GENERAL;
+    void *dl = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+    if (!dl && !strstr(name, ".so")) dl = dlopen((std::string(name) + ".so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!dl) return DW_ERROR_GENERAL;
+    *handle = add(K_MODULE, nullptr, nullptr, new Module{dl, {}}, close_module);
+    return *handle ? DW_ERROR_NONE : DW_ERROR_GENERAL;
+}
+
+int dw_module_symbol(HMOD handle, const char *name, HSYM *symbol)
+{
+    if (symbol) *symbol = 0;
+    Obj *o = ready() ? get(handle, K_MODULE) : nullptr;
+    if (!o || !name || !*name || !symbol) return DW_ERROR_GENERAL;
+    Module *m = static_cast<Module *>(o->ext);
+    dlerror();
+    void *address = dlsym(m->dl, name);
+    if (dlerror()) return DW_ERROR_GENERAL;
+    *symbol = add(K_SYMBOL, nullptr, nullptr, new Symbol{address}, free_symbol);
+    if (*symbol) m->symbols.push_back(*symbol);
+    return *symbol ? DW_ERROR_NONE : DW_ERROR_GENERAL;
+}
+
+int dw_module_close(HMOD handle)
+{
+    if (!ready() || !get(handle, K_MODULE)) return DW_ERROR_GENERAL;
+    kill(handle);
+    return DW_ERROR_NONE;
+}
+
+void *dw_symbol_address(HSYM symbol)
+{
+    Obj *o = ready() ? get(symbol, K_SYMBOL) : nullptr;
+    return o ? static_cast<Symbol *>(o->ext)->address : nullptr;
+}
+
+int dw_handle_free(uint32_t handle)
+{
+    if (!ready() || !get(handle, K_SYMBOL)) return DW_ERROR_GENERAL;
+    kill(handle);
+    return DW_ERROR_NONE;
+}

@@ -1,0 +1,81 @@
+/*
+ * taskbar.cpp - the taskbar icon and the HTML view.
+ *
+ * DW_taskbar_insert packs a small render area (the carrier) into the
+ * caller's box and puts the icon into the notification area on its behalf;
+ * a click on the icon arrives as a button-press event on the carrier, with
+ * the position, the button and the extra arguments given here.
+ */
+#include "../rexxpkg/rxcall.h"
+#include "../events/events.h"
+#include "../toolkit/dw.h"
+#include "../rexxpkg/wrap.h"
+
+#include <cstdlib>
+
+namespace {
+
+int taskbar_insert(Call &c)
+{
+    HWND box;
+    HICN icon;
+    if (!c.handle(1, &box) || !c.handle(2, &icon)) return 1;
+    const char *bubble = c.nonempty(3) ? c.text(3) : nullptr;
+    bool connect = c.nonempty(4);
+    HWND carrier = dw_render_new((unsigned long)rand());
+    if (!carrier) return c.unumber(0);
+    dw_box_pack_start(box, carrier, 1, 1, 0, 0, 0);
+    dw_taskbar_insert(carrier, icon, bubble);
+    if (connect) {
+        /* the record of a button-press connection: procedure, then arguments 5 to n */
+        CallbackRecord *r = BuildCallbackRecord(c, 4, true);
+        if (!r) return 1;
+        LabelCallbackRecord(r, 2);
+        const SignalTableEntry &press = SignalTable[2];
+        if (dw_signal_connect(carrier, press.signame, press.dispatcher, r) != DW_ERROR_NONE)
+            ReleaseCallbackRecord(r);
+    }
+    return c.unumber(carrier);
+}
+
+/* Without an HTML view in this build, the first call says why. */
+int html_new(Call &c)
+{
+    unsigned long id;
+    if (!c.ulong_(1, &id)) return 1;
+    HWND view = dw_html_new(id);
+    static bool told = false;
+    if (!view && dw_html_missing() && !told) {
+        told = true;
+        c.error("%s", dw_html_missing());
+    }
+    return c.unumber(view);
+}
+
+/* HTML text or a URL, refused when empty; the status leaves unsigned. */
+template <int (*Load)(HWND, const char *)>
+int html_load(Call &c, const char *empty_message)
+{
+    HWND view;
+    if (!c.handle(1, &view)) return 1;
+    if (!c.nonempty(2)) {
+        c.error("%s", empty_message);
+        return 1;
+    }
+    return c.unumber((uint32_t)Load(view, c.text(2)));
+}
+
+int html_raw(Call &c) { return html_load<dw_html_raw>(c, "*ERROR* Supplied HTML data is empty."); }
+int html_url(Call &c) { return html_load<dw_html_url>(c, "*ERROR* Supplied URL is empty."); }
+
+}  // namespace
+
+extern const FamilyRow taskbar_rows[] = {
+    ROW(DW_html_action,    wrap<dw_html_action>,          2, 2),
+    ROW(DW_html_new,       html_new,                      1, 1),
+    ROW(DW_html_raw,       html_raw,                      2, 2),
+    ROW(DW_html_url,       html_url,                      2, 2),
+    ROW(DW_taskbar_delete, wrap_empty<dw_taskbar_delete>, 2, 2),
+    ROW(DW_taskbar_insert, taskbar_insert,                2, 0),
+    {nullptr, nullptr},
+};
