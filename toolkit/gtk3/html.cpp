@@ -7,7 +7,10 @@
  */
 #include "internal.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 using namespace dwi;
 
@@ -17,18 +20,52 @@ using namespace dwi;
 
 namespace {
 
-WebKitWebView *view_of(HWND handle)
+/* Raw HTML is shown through a scheme of our own, "vantel-raw:", one URI per
+   text given, so the view's history can go back to it: WebKit asks for the
+   text again and the view's record still has it. */
+const char RAW_SCHEME[] = "vantel-raw";
+
+struct View {
+    std::vector<std::string> raw;   /* the texts given, in order */
+};
+
+void free_view(void *p) { delete static_cast<View *>(p); }
+
+WebKitWebView *view_of(HWND handle, View **record = nullptr)
 {
     Obj *o = ready() ? get(handle, K_HTML) : nullptr;
+    if (record) *record = o ? static_cast<View *>(o->ext) : nullptr;
     return o ? WEBKIT_WEB_VIEW(inner_of(o)) : nullptr;
+}
+
+/* vantel-raw:VIEW/N -> the view's Nth text */
+void serve_raw(WebKitURISchemeRequest *request, gpointer)
+{
+    unsigned long handle = 0, n = 0;
+    View *v = nullptr;
+    const char *path = webkit_uri_scheme_request_get_path(request);
+    if (path && sscanf(path, "%lu/%lu", &handle, &n) == 2) view_of((HWND)handle, &v);
+    if (!v || n >= v->raw.size()) {
+        GError *err = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "no such page");
+        webkit_uri_scheme_request_finish_error(request, err);
+        g_error_free(err);
+        return;
+    }
+    const std::string &text = v->raw[n];
+    GInputStream *in = g_memory_input_stream_new_from_data(g_memdup2(text.data(), text.size()),
+                                                           (gssize)text.size(), g_free);
+    webkit_uri_scheme_request_finish(request, in, (gint64)text.size(), "text/html");
+    g_object_unref(in);
 }
 
 /* The first page of the view's history, or null. */
 WebKitBackForwardListItem *first_page(WebKitWebView *v)
 {
-    WebKitBackForwardList *list = webkit_web_view_get_back_forward_list(v);
-    guint back = webkit_back_forward_list_get_length(list);
-    return back ? webkit_back_forward_list_get_nth_item(list, -(gint)back) : nullptr;
+    GList *back = webkit_back_forward_list_get_back_list(webkit_web_view_get_back_forward_list(v));
+    GList *oldest = g_list_last(back);   /* the list runs from the page before the current one */
+    WebKitBackForwardListItem *item = oldest ? WEBKIT_BACK_FORWARD_LIST_ITEM(oldest->data) : nullptr;
+    g_list_free(back);
+    return item;
 }
 
 const char *search_page()
@@ -42,9 +79,15 @@ const char *search_page()
 HWND dw_html_new(unsigned long id)
 {
     if (!ready()) return 0;
+    static bool scheme = false;
+    if (!scheme) {
+        webkit_web_context_register_uri_scheme(webkit_web_context_get_default(), RAW_SCHEME, serve_raw,
+                                               nullptr, nullptr);
+        scheme = true;
+    }
     GtkWidget *view = webkit_web_view_new();
     gtk_widget_show(view);
-    HWND h = add(K_HTML, view);
+    HWND h = add(K_HTML, view, nullptr, new View, free_view);
     if (Obj *o = get(h)) o->id = id;
     return h;
 }
@@ -69,10 +112,14 @@ void dw_html_action(HWND handle, int action)
 
 int dw_html_raw(HWND handle, const char *string)
 {
-    WebKitWebView *v = view_of(handle);
+    View *record;
+    WebKitWebView *v = view_of(handle, &record);
     if (!v || !string || !*string) return DW_ERROR_GENERAL;
     std::string spare;
-    webkit_web_view_load_html(v, valid_utf8(string, spare), nullptr);
+    record->raw.emplace_back(valid_utf8(string, spare));
+    char uri[64];
+    snprintf(uri, sizeof uri, "%s:%lu/%zu", RAW_SCHEME, (unsigned long)handle, record->raw.size() - 1);
+    webkit_web_view_load_uri(v, uri);
     return DW_ERROR_NONE;
 }
 

@@ -1,0 +1,25 @@
+/* A build without WebKit (the vantel_nowebkit host beside vantel) still
+   runs: DW_html_new returns 0 and says why once, on the trace
+   destination; the other HTML calls fail safely. */
+parse arg role
+if role = 'child' then do
+    say 'init' DW_init()
+    say 'views' DW_html_new(1) DW_html_new(2)
+    say 'raw' DW_html_raw(0, '<p>x</p>') 'url' DW_html_url(0, 'about:blank') 'action "'DW_html_action(0, 4)'"'
+    exit 0
+end
+parse source . . me
+address system '"${VANTEL}_nowebkit" "'me'" child 2>&1' with output stem out.
+say 'status' rc
+do i = 1 to out.0
+    say out.i
+end
+exit 0
+/*== expect
+stdout:
+status 0
+init 0
+>>>> Calling DW_HTML_NEW(This build has no HTML view: WebKit2GTK 4.1 (libwebkit2gtk-4.1-dev) was not found when it was built.) from thread 0
+views 0 0
+raw 1 url 1 action ""
+==*/

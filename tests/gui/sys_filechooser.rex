@@ -1,0 +1,62 @@
+/* DW_file_browse on the GTK file chooser, answered with real keys: a path
+   typed into the open dialog and Enter; the save dialog starting with a
+   name given in the starting path, and a name typed over it; a folder
+   chosen in the directory dialog; Escape cancels ("").  The mode is a
+   number, checked before any dialog opens. */
+address system 'mktemp -d' with output stem tmp.
+dir = tmp.1
+'mkdir' dir'/sub'
+'touch' dir'/a.txt' dir'/b.dat'
+call DW_init
+open = !VANTEL.!DW_FILE_OPEN
+save = !VANTEL.!DW_FILE_SAVE
+folder = !VANTEL.!DW_DIRECTORY_OPEN
+
+cases = 'Open1|'open'|txt|type' dir'/a.txt;key Return|' ||,
+        'Open2|'open'||type' dir'/b.dat;key Return|' ||,
+        'Save1|'save'||key Return|' ||,
+        'Save2|'save'|*.txt|key ctrl+a;type other.txt;key Return|' ||,
+        'Folder|'folder'||type' dir'/sub/;key Return|' ||,
+        'Cancel|'open'|txt|key Escape|'
+do while cases \= ''
+    parse var cases title '|' mode '|' ext '|' keys '|' cases
+    call answer title, keys
+    start = dir
+    if mode = save then start = dir'/new.txt'
+    got = DW_file_browse(title, start, ext, mode)
+    say title '['changestr(dir, got, '~')']'
+end
+'rm -rf' dir
+
+signal on syntax
+call DW_file_browse 'Bad', '', '', 'x'
+exit 1
+syntax:
+say 'bad mode: error' rc
+exit 0
+
+/* answer title, keys: once the dialog with that title is up and has the
+   focus, sends the keys (xdotool commands separated by ";") */
+answer:
+    parse arg answer.title, answer.keys
+    answer.cmd = 'xdotool' changestr(';', answer.keys, '; xdotool ')
+    '(for i in $(seq 100); do',
+    'id=$(xdotool search --name "^'answer.title'$" | head -n 1);',
+    'if [ -n "$id" ] && timeout 2 xdotool windowfocus --sync $id; then' answer.cmd'; break; fi;',
+    'sleep 0.1; done) &'
+    return
+/*== expect
+env: GSETTINGS_BACKEND=memory
+stdout:
+Open1 [~/a.txt]
+Open2 [~/b.dat]
+Save1 [~/new.txt]
+Save2 [~/other.txt]
+Folder [~/sub]
+Cancel []
+bad mode: error 40
+stderr:
+>>>> Calling DW_FILE_BROWSE(*ERROR* Invalid "int" value of "x" in call to "DW_FILE_BROWSE".
+) from thread 0
+>>>> Calling DW_FILE_BROWSE(*ERROR* Invalid number for argument 4.) from thread 0
+==*/
