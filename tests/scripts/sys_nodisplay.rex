@@ -40,6 +40,13 @@ p.5 = '*'
 p.6 = '$HOME'
 pid = DW_exec('/bin/sh', !VANTEL.!DW_EXEC_GUI, 'p.')
 say 'pid' (pid > 0) wait(dir'/args') linein(dir'/args')
+/* the name the program sees is element 1 */
+n.0 = 3
+n.1 = 'shown-name'
+n.2 = '-c'
+n.3 = 'tr "\000" "\n" < /proc/$$/cmdline | head -n 1 >' dir'/name.tmp && mv' dir'/name.tmp' dir'/name'
+call DW_exec '/bin/sh', !VANTEL.!DW_EXEC_GUI, 'n.'
+say 'argv[0]' wait(dir'/name') linein(dir'/name')
 say 'missing' DW_exec(dir'/no-such-program', !VANTEL.!DW_EXEC_GUI, 'p.')
 none.0 = 0
 say 'no program' DW_exec('', !VANTEL.!DW_EXEC_GUI, 'none.')
@@ -102,6 +109,7 @@ DW_environment_query('') -> error 40
 DW_environment_query() -> error 40
 -- exec
 pid 1 1 two words|*|$HOME|
+argv[0] 1 shown-name
 missing -1
 no program -1
 DW_exec('/bin/true', 1, 'nostem') -> error 40

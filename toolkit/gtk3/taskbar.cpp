@@ -71,6 +71,12 @@ int dw_taskbar_delete(HWND handle, HICN icon)
     return DW_ERROR_NONE;
 }
 
+GtkStatusIcon *dwi::taskbar_icon(HWND carrier)
+{
+    auto it = icons.find(carrier);
+    return it == icons.end() ? nullptr : it->second;
+}
+
 int dw_taskbar_embedded(HWND handle)
 {
     auto it = ready() ? icons.find(handle) : icons.end();
