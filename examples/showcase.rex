@@ -18,7 +18,10 @@
  *   Drawing  a render area with a live chart drawn from a timer into a
  *            pixmap and copied onto the area; a click marks the spot under
  *            the pointer; the colour and font choosers restyle the chart
+ *   Help     a help page in an HTML view
  *
+ * File > Open file... picks a file with the file chooser and shows it on
+ * the Text page; Edit > Copy puts the text of that page on the clipboard.
  * A timer updates the title every second.  The menu bar switches pages,
  * toggles the seconds in the title and ends the program; so do closing the
  * window and the Quit button.
@@ -65,7 +68,7 @@ call DW_box_pack_start app.window, outer, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 0
 app.notebook = DW_notebook_new(1, !VANTEL.!DW_TAB_TO_BOTTOM)
 call DW_box_pack_start outer, app.notebook, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 0
 /* every page gets an id from the notebook, a tab text and one box */
-pages = 'Boxes Buttons Lists Tree Text Files Drawing'
+pages = 'Boxes Buttons Lists Tree Text Files Drawing Help'
 /* (page.BOXES is page.Boxes in the program text: symbols are upper case) */
 do i = 1 to words(pages)
     name = word(pages, i)
@@ -248,7 +251,20 @@ call DW_box_pack_start row, DW_text_new('Click the chart to mark a spot.', 0), a
                        !VANTEL.!DW_DONT_EXPAND_VERT, 4
 
 /* ---------------------------------------------------------------- */
-/* 10. Bottom row: a status line and a Quit button                   */
+/* 10. Page "Help": a help page in an HTML view                      */
+/* ---------------------------------------------------------------- */
+/* the view shows HTML held in a REXX string; a build without WebKit
+   has no view (DW_html_new gives 0), so the page says so in plain text */
+app.help = DW_html_new(801)
+if app.help \= 0 then do
+    call DW_box_pack_start page.Help, app.help, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 4
+    call DW_html_raw app.help, HelpPage()
+end
+else call DW_box_pack_start page.Help, DW_text_new('This build has no HTML view.', 0), auto, auto,,
+                            grow, !VANTEL.!DW_DONT_EXPAND_VERT, 4
+
+/* ---------------------------------------------------------------- */
+/* 11. Bottom row: a status line and a Quit button                   */
 /* ---------------------------------------------------------------- */
 bottom = DW_box_new(!VANTEL.!DW_HORZ)
 call DW_box_pack_end outer, bottom, 0, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 0
@@ -258,16 +274,23 @@ quit = DW_button_new('Quit', 101)
 call DW_box_pack_end bottom, quit, 90, auto, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 2
 
 /* ---------------------------------------------------------------- */
-/* 11. The menu bar                                                  */
+/* 12. The menu bar                                                  */
 /* ---------------------------------------------------------------- */
 /* "~" marks the letter that opens a menu with Alt; an item with the id
    DW_MENU_POPUP opens the menu given as its last argument */
 bar = DW_menubar_new(app.window)
 file = DW_menu_new(0)
+item = DW_menu_append_item(file, '~Open file...', 1002, 0, !VANTEL.!DW_MENU_END, 0, 0)
+call DW_signal_connect item, !VANTEL.!DW_CLICKED_EVENT, 'OpenFile'
 item = DW_menu_append_item(file, '~Quit', 1001, 0, !VANTEL.!DW_MENU_END, !VANTEL.!DW_MENU_NOT_CHECKABLE,,
                            !VANTEL.!DW_MENU_NOMENU)
 call DW_signal_connect item, !VANTEL.!DW_CLICKED_EVENT, 'Finish'
 call DW_menu_append_item bar, '~File', !VANTEL.!DW_MENU_POPUP, 0, !VANTEL.!DW_MENU_END, 0, file
+
+edit = DW_menu_new(0)
+item = DW_menu_append_item(edit, '~Copy', 1051, 0, !VANTEL.!DW_MENU_END, 0, 0)
+call DW_signal_connect item, !VANTEL.!DW_CLICKED_EVENT, 'CopyText'
+call DW_menu_append_item bar, '~Edit', !VANTEL.!DW_MENU_POPUP, 0, !VANTEL.!DW_MENU_END, 0, edit
 
 view = DW_menu_new(0)
 do i = 1 to words(pages)
@@ -282,12 +305,14 @@ call DW_signal_connect app.clock_item, !VANTEL.!DW_CLICKED_EVENT, 'ToggleClock',
 call DW_menu_append_item bar, '~View', !VANTEL.!DW_MENU_POPUP, 0, !VANTEL.!DW_MENU_END, 0, view
 
 help = DW_menu_new(0)
+item = DW_menu_append_item(help, '~Help page', 1202, 0, !VANTEL.!DW_MENU_END, 0, 0)
+call DW_signal_connect item, !VANTEL.!DW_CLICKED_EVENT, 'ShowHelp', words(pages)
 item = DW_menu_append_item(help, '~About', 1201, 0, !VANTEL.!DW_MENU_END, 0, 0)
 call DW_signal_connect item, !VANTEL.!DW_CLICKED_EVENT, 'About'
 call DW_menu_append_item bar, '~Help', !VANTEL.!DW_MENU_POPUP, 0, !VANTEL.!DW_MENU_END, 0, help
 
 /* ---------------------------------------------------------------- */
-/* 12. Events and the timers                                         */
+/* 13. Events and the timers                                         */
 /* ---------------------------------------------------------------- */
 call DW_signal_connect app.button, !VANTEL.!DW_CLICKED_EVENT, 'Clicked'
 call DW_signal_connect quit, !VANTEL.!DW_CLICKED_EVENT, 'Finish'
@@ -317,7 +342,7 @@ call DW_signal_connect fontbutton, !VANTEL.!DW_CLICKED_EVENT, 'ChooseFont'
 charttimer = DW_timer_connect(200, 'ChartTick')
 
 /* ---------------------------------------------------------------- */
-/* 13. Show the window and run until it is closed                    */
+/* 14. Show the window and run until it is closed                    */
 /* ---------------------------------------------------------------- */
 call DW_window_set_pos_size app.window, 100, 100, 560, 300
 call DW_window_show app.window
@@ -642,3 +667,53 @@ ChooseFont: procedure expose app. !VANTEL.
         call Status 'Chart font' font
     end
     return 0
+
+/* File > Open file...: the file chooser; the file's text goes to the Text
+   page (a cancelled chooser gives "") */
+OpenFile: procedure expose app. !VANTEL.
+    file = DW_file_browse('Open a file', DW_user_dir(), '', !VANTEL.!DW_FILE_OPEN)
+    if file = '' then do
+        call Status 'No file chosen'
+        return 0
+    end
+    text = charin(file, 1, min(chars(file), 100000))
+    call stream file, 'c', 'close'
+    call DW_mle_delete app.mle
+    call DW_mle_import app.mle, text, 0
+    call DW_notebook_page_set app.notebook, app.page.5   /* the Text page */
+    call Status 'Opened' file '('length(text) 'bytes)'
+    say 'Opened' file
+    return 0
+
+/* Edit > Copy: the edit's whole text onto the clipboard, where other
+   programs can paste it */
+CopyText: procedure expose app.
+    text = DW_mle_export(app.mle)
+    call DW_clipboard_set_text text
+    call Status 'Copied' length(text) 'bytes to the clipboard'
+    say 'Copied' length(text) 'bytes'
+    return 0
+
+/* Help > Help page: the page, with the title the view reports */
+ShowHelp: procedure expose app.
+    parse arg item, number
+    call DW_notebook_page_set app.notebook, app.page.number
+    if app.help = 0 then return 0
+    call Status 'Help:' DW_window_get_text(app.help)
+    say 'Help:' DW_window_get_text(app.help)
+    return 0
+
+/* the text of the help page */
+HelpPage: procedure
+    return '<html><head><title>Vantel help</title></head><body>',
+        '<h1>Vantel showcase</h1>',
+        '<p>Each page of the notebook shows one family of controls:</p>',
+        '<ul><li><b>Boxes</b>: packing, group boxes, a split bar</li>',
+        '<li><b>Buttons</b>: check and radio buttons, entry, spin button, slider</li>',
+        '<li><b>Lists</b>: a list box and the listbox selector</li>',
+        '<li><b>Tree</b>: items that carry data</li>',
+        '<li><b>Text</b>: a multi-line edit; <i>Edit &gt; Copy</i> puts its text on the clipboard</li>',
+        '<li><b>Files</b>: the current directory in a filesystem view</li>',
+        '<li><b>Drawing</b>: a live chart on a render area; click it to mark a spot</li></ul>',
+        '<p><i>File &gt; Open file...</i> shows a file of your choice on the Text page.</p>',
+        '</body></html>'

@@ -1,0 +1,53 @@
+/* The example program's system items under real X input: File > Open
+   file... answered in the file chooser with a typed path shows that file
+   on the Text page; Edit > Copy puts that text on the clipboard, where
+   another X client (xclip) reads it while the program runs; Help > Help
+   page shows the help page, whose title the HTML view reports. */
+dir = value('CASE_DIR', , 'ENVIRONMENT')
+example = dir'/../../examples/showcase.rex'
+address system 'mktemp -d' with output stem tmp.
+tmp = tmp.1
+text = tmp'/notes.txt'
+call lineout text, 'Notes for the clipboard:'
+call lineout text, 'caf' || 'c3a9'x || ' 100%'
+call lineout text
+
+/* keys go to the window that has the focus; each step waits for what it
+   needs to see (the window, the chooser, the program's report); the
+   chooser starts in the program's home, the file's folder, and gets Enter
+   again while it is still up (it may still be reading the folder) */
+script = 'HOME='tmp '"$VANTEL"' example '>' tmp'/out.txt 2>&1 & pid=$!;',
+         'wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Vantel showcase" | head -n 1);',
+         'timeout 5 xdotool windowfocus --sync $wid; xdotool key alt+f o;',
+         'fc=$(timeout 20 xdotool search --sync --onlyvisible --name "^Open a file$" | head -n 1);',
+         'timeout 5 xdotool windowfocus --sync $fc; xdotool type' text'; xdotool key Return;',
+         'for i in $(seq 50); do sleep 0.2; xdotool search --name "^Open a file$" >/dev/null || break;',
+         'xdotool key Return; done;',
+         'for i in $(seq 100); do grep -q Opened' tmp'/out.txt && break; sleep 0.1; done;',
+         'timeout 5 xdotool windowfocus --sync $wid; xdotool key alt+e c;',
+         'for i in $(seq 100); do grep -q Copied' tmp'/out.txt && break; sleep 0.1; done;',
+         'xclip -o -selection clipboard >' tmp'/clip.txt;',
+         'xdotool key alt+h h;',
+         'for i in $(seq 100); do grep -q Help:' tmp'/out.txt && break; sleep 0.1; done;',
+         '"$XSEND" close $wid; wait $pid; echo "status $?" >>' tmp'/out.txt'
+address system script
+
+do while lines(tmp'/out.txt') > 0
+    line = linein(tmp'/out.txt')
+    if word(line, 1) = 'Window' then iterate
+    say changestr(tmp, line, '~')
+end
+clip = charin(tmp'/clip.txt', 1, 1000)
+file = charin(text, 1, 1000)
+say 'clipboard holds the file:' (clip == file) length(clip)
+address system 'rm -rf' tmp
+exit 0
+/*== expect
+env: GSETTINGS_BACKEND=memory
+stdout:
+Opened ~/notes.txt
+Copied 36 bytes
+Help: Vantel help
+status 0
+clipboard holds the file: 1 36
+==*/
