@@ -19,7 +19,7 @@ exit 0
 stdout:
 status 0
 init 0
->>>> Calling DW_HTML_NEW(This build has no HTML view: WebKit2GTK 4.1 (libwebkit2gtk-4.1-dev) was not found when it was built.) from thread 0
+>>>> Calling DW_HTML_NEW(This build has no HTML view: it was built without WebKit2GTK 4.1 (libwebkit2gtk-4.1-dev).) from thread 0
 views 0 0
 raw 1 url 1 action ""
 ==*/

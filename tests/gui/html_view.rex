@@ -20,8 +20,8 @@ call DW_box_pack_start box, h, 0, 0, 1, 1, 0
 call DW_window_set_pos_size w, 0, 0, 400, 300
 call DW_window_show w
 
-say 'server' waitfor("pos('port', logtext(dir'/server.log')) > 0")
-parse value logtext(dir'/server.log') with 'port' port .
+say 'server' waitfor("pos('port', filetext(dir'/server.log')) > 0")
+parse value filetext(dir'/server.log') with 'port' port .
 server = 'http://127.0.0.1:'port
 
 say 'raw' DW_html_raw(h, '<html><head><title>Raw page</title></head><body>raw</body></html>') shown('Raw page')
@@ -61,13 +61,8 @@ shown:
 act:
     say arg(1) '"'DW_html_action(h, value('!VANTEL.!DW_HTML_'arg(1)))'"' arg(2)':' shown(arg(2))
     return
-
-logtext: procedure
-    t = charin(arg(1), 1, chars(arg(1)))
-    call stream arg(1), 'c', 'close'
-    return t
 /*== expect
-include: events try
+include: events try files
 stdout:
 view 1
 server 1

@@ -43,6 +43,7 @@ say 'left:' docked()
 call DW_taskbar_delete plain, 0
 call DW_taskbar_delete nameless, 0
 say 'none left:' waitfor('docked() = 0')
+call tryeach "DW_taskbar_insert('x', 0)|DW_taskbar_insert(box, -1)|DW_taskbar_insert(box)"
 call DW_window_destroy w
 'kill' trayhost
 'rm -rf' dir
@@ -66,9 +67,7 @@ clickicon:
 
 /* the tray's log so far */
 logtext: procedure expose log
-    t = charin(log, 1, chars(log))
-    call stream log, 'c', 'close'
-    return t
+    return filetext(log)
 
 /* the number of icons docked now, and the nth "docked" line */
 docked: procedure expose log
@@ -82,7 +81,7 @@ dockline: procedure expose log
     end
     return 'docked 0x'line
 /*== expect
-include: events
+include: events files try
 stdout:
 tray up: 1
 carrier: 1
@@ -96,4 +95,16 @@ clicks: 2
 undocked: 1
 left: 2
 none left: 1
+DW_taskbar_insert('x', 0) -> error 40
+DW_taskbar_insert(box, -1) -> error 40
+DW_taskbar_insert(box) -> error 40
+stderr:
+>>>> Calling DW_TASKBAR_INSERT(*ERROR* Invalid "unsigned long" value of "x" in call to "DW_TASKBAR_INSERT".
+) from thread 0
+>>>> Calling DW_TASKBAR_INSERT(*ERROR* Invalid number for argument 1.) from thread 0
+>>>> Calling DW_TASKBAR_INSERT(*ERROR* Invalid "unsigned long" value of "-1" in call to "DW_TASKBAR_INSERT".
+) from thread 0
+>>>> Calling DW_TASKBAR_INSERT(*ERROR* Invalid number for argument 2.) from thread 0
+>>>> Calling DW_TASKBAR_INSERT(*ERROR* Not enough parameters in call to "DW_TASKBAR_INSERT". Minimum 2
+) from thread 0
 ==*/

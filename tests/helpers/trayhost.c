@@ -37,19 +37,20 @@ static void note(const char *fmt, ...)
     fflush(logf);
 }
 
-static void embedded_notify(Display *d, Window icon, Window frame)
+/* a 32-bit client message of the given type to window w */
+static void send_message(Display *d, Window w, const char *type, long mask, long l0, long l1, long l2, long l3)
 {
     XEvent e;
     memset(&e, 0, sizeof e);
     e.xclient.type = ClientMessage;
-    e.xclient.window = icon;
-    e.xclient.message_type = XInternAtom(d, "_XEMBED", False);
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, type, False);
     e.xclient.format = 32;
-    e.xclient.data.l[0] = CurrentTime;
-    e.xclient.data.l[1] = 0; /* XEMBED_EMBEDDED_NOTIFY */
-    e.xclient.data.l[3] = (long)frame;
-    e.xclient.data.l[4] = 0;
-    XSendEvent(d, icon, False, NoEventMask, &e);
+    e.xclient.data.l[0] = l0;
+    e.xclient.data.l[1] = l1;
+    e.xclient.data.l[2] = l2;
+    e.xclient.data.l[3] = l3;
+    XSendEvent(d, w, False, mask, &e);
 }
 
 static void dock(Display *d, Window icon)
@@ -69,7 +70,8 @@ static void dock(Display *d, Window icon)
     XResizeWindow(d, icon, SIZE, SIZE);
     XMapWindow(d, frame);
     XMapRaised(d, icon);
-    embedded_notify(d, icon, frame);
+    /* XEMBED_EMBEDDED_NOTIFY (0), embedder, protocol version 0 */
+    send_message(d, icon, "_XEMBED", NoEventMask, CurrentTime, 0, 0, (long)frame);
     XSync(d, False);
     icons[slot] = icon;
     frames[slot] = frame;
@@ -105,17 +107,9 @@ int main(int argc, char **argv)
     if (XGetSelectionOwner(d, selection) != manager) { fprintf(stderr, "trayhost: tray taken\n"); return 1; }
 
     /* tell the icons that wait for a tray */
-    XEvent e;
-    memset(&e, 0, sizeof e);
-    e.xclient.type = ClientMessage;
-    e.xclient.window = root;
-    e.xclient.message_type = XInternAtom(d, "MANAGER", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = CurrentTime;
-    e.xclient.data.l[1] = (long)selection;
-    e.xclient.data.l[2] = (long)manager;
-    XSendEvent(d, root, False, StructureNotifyMask, &e);
+    send_message(d, root, "MANAGER", StructureNotifyMask, CurrentTime, (long)selection, (long)manager, 0);
     XSync(d, False);
+    XEvent e;
     note("ready");
 
     for (;;) {

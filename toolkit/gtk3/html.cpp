@@ -138,7 +138,7 @@ HWND dw_html_new(unsigned long) { return 0; }
 
 const char *dw_html_missing(void)
 {
-    return "This build has no HTML view: WebKit2GTK 4.1 (libwebkit2gtk-4.1-dev) was not found when it was built.";
+    return "This build has no HTML view: it was built without WebKit2GTK 4.1 (libwebkit2gtk-4.1-dev).";
 }
 
 void dw_html_action(HWND, int) {}
