@@ -20,12 +20,12 @@ RxConstantEntry RxPackageConstants[] = {
     TEXT("DIRSEP", "/"),
     TEXT("PATHSEP", ":"),
     /* File dialogs */
-    NUM("DW_FILE_OPEN", 0),
-    NUM("DW_FILE_SAVE", 1),
-    NUM("DW_DIRECTORY_OPEN", 2),
+    DWK(DW_FILE_OPEN),
+    DWK(DW_FILE_SAVE),
+    DWK(DW_DIRECTORY_OPEN),
     /* Program execution */
-    NUM("DW_EXEC_CON", 0),
-    NUM("DW_EXEC_GUI", 1),
+    DWK(DW_EXEC_CON),
+    DWK(DW_EXEC_GUI),
     /* Scrolling */
     DWK(DW_SCROLL_UP),
     DWK(DW_SCROLL_DOWN),
@@ -140,12 +140,12 @@ RxConstantEntry RxPackageConstants[] = {
     NUM("DW_VERT", 1),
     NUM("DW_HORZ", 0),
     /* HTML view actions */
-    NUM("DW_HTML_GOBACK", 0),
-    NUM("DW_HTML_GOFORWARD", 1),
-    NUM("DW_HTML_GOHOME", 2),
-    NUM("DW_HTML_SEARCH", 3),
-    NUM("DW_HTML_RELOAD", 4),
-    NUM("DW_HTML_STOP", 5),
+    DWK(DW_HTML_GOBACK),
+    DWK(DW_HTML_GOFORWARD),
+    DWK(DW_HTML_GOHOME),
+    DWK(DW_HTML_SEARCH),
+    DWK(DW_HTML_RELOAD),
+    DWK(DW_HTML_STOP),
     /* Notebook */
     NUM("DW_TAB_TO_TOP", 1),
     NUM("DW_TAB_TO_BOTTOM", 0),

@@ -47,7 +47,7 @@ answer:
     '(for i in $(seq 100); do id=$('answer.find');',
     'if [ -n "$id" ] && timeout 2 xdotool windowfocus --sync $id; then' answer.cmd';',
     'for j in $(seq 50); do sleep 0.2; [ -z "$('answer.find')" ] && break;' answer.last'; done; break; fi;',
-    'sleep 0.1; done) &'
+    'sleep 0.1; done) </dev/null >/dev/null 2>&1 &'
     return
 /*== expect
 env: GSETTINGS_BACKEND=memory

@@ -12,16 +12,21 @@ texts = 'plain|a'||'00'x||'b|'||'caf'||'c3a9'x||' '||'e282ac'x||'|'
 do while texts \= ''
     parse var texts text '|' texts
     call DW_clipboard_set_text text
-    /* another client reads it while this program serves the selection */
+    /* another client reads it while this program serves the selection (its
+       output goes to a file, none to this program's) */
     'rm -f' dir'/out'
     '(xclip -o -selection clipboard | od -An -v -tx1 | tr -d " \n" >' dir'/out.tmp;',
-    'mv' dir'/out.tmp' dir'/out) &'
+    'mv' dir'/out.tmp' dir'/out) </dev/null >/dev/null 2>&1 &'
     call waitfor "stream(dir'/out', 'c', 'query exists') \= ''"
     say 'xclip reads' c2x(text) (translate(linein(dir'/out')) == c2x(text))
     call stream dir'/out', 'c', 'close'
 end
-/* another client sets it; this program reads it back */
-'printf "x\000y\303\251" | xclip -i -selection clipboard'
+/* another client sets it; this program reads it back once xclip (gone to
+   the background) has taken the selection over; xclip ends when it loses
+   the selection again */
+call DW_clipboard_set_text 'before xclip'
+'printf "x\000y\303\251" | xclip -i -selection clipboard >/dev/null 2>&1'
+call waitfor "DW_clipboard_get_text() \== 'before xclip'"
 got = DW_clipboard_get_text()
 say 'from xclip' c2x(got) length(got)
 call DW_clipboard_set_text 'own again'
