@@ -1,5 +1,6 @@
 /* The taskbar icon docks into a real system tray (trayhost, a minimal
-   XEmbed tray of the tests that owns _NET_SYSTEM_TRAY_S0); a real click on
+   XEmbed tray of the tests that owns _NET_SYSTEM_TRAY_S0), also one that
+   starts after the icon was made; a real click on
    the docked icon calls the procedure with the carrier, the position on
    the icon, the button and the extra arguments (an omitted one empty);
    without a procedure (two arguments, or an empty fourth) nothing is
@@ -8,10 +9,7 @@ address system 'mktemp -d' with output stem tmp.
 dir = tmp.1
 xsend = value('XSEND', , 'ENVIRONMENT')
 log = dir'/tray.log'
-address system left(xsend, lastpos('/', xsend))'trayhost' log '>/dev/null 2>&1 &'
 call DW_init
-say 'tray up:' waitfor("wordpos('ready', logtext()) > 0")
-parse value logtext() with 'pid' trayhost .
 
 w = DW_window_new(!VANTEL.!DW_DESKTOP, 'Tray', 0)
 box = DW_box_new(!VANTEL.!DW_VERT)
@@ -22,6 +20,10 @@ call DW_window_show w
 clicks = 0
 carrier = DW_taskbar_insert(box, 0, 'Vantel bubble', 'Clicked', 'one', , 'three')
 say 'carrier:' (carrier > 0)
+/* the tray starts after the icon was made (as when a panel restarts) */
+address system left(xsend, lastpos('/', xsend))'trayhost' log '</dev/null >/dev/null 2>&1 &'
+say 'tray up:' waitfor("wordpos('ready', logtext()) > 0")
+parse value logtext() with 'pid' trayhost .
 say 'docked:' waitfor('docked() = 1')
 call clickicon 1, 1
 call clickicon 1, 3
@@ -83,8 +85,8 @@ dockline: procedure expose log
 /*== expect
 include: events files try
 stdout:
-tray up: 1
 carrier: 1
+tray up: 1
 docked: 1
 clicked 1 7 [12 12] button 1 [one||three]
 clicked 1 7 [12 12] button 2 [one||three]
