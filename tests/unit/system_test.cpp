@@ -4,7 +4,8 @@
  * starting folder or name), modules and symbols as handles (a symbol's
  * address is the real function, closing kills the symbols, numbers of the
  * wrong kind are refused), the taskbar icon's tooltip and its carrier's end,
- * and the environment record.  Any GTK warning or critical message fails
+ * the environment record, and the HTML view's stop ending a load that a
+ * server never answers.  Any GTK warning or critical message fails
  * the test (it aborts).
  *
  * The test of calls before dw_init comes first, so it also holds when the
@@ -14,10 +15,19 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/utsname.h>
+#include <unistd.h>
+
+#ifdef VANTEL_HAVE_WEBKIT
+#include <webkit2/webkit2.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 using namespace dwi;
@@ -197,5 +207,41 @@ TEST_F(System, EnvironmentRecord)
     EXPECT_STREQ(env.buildDate, __DATE__);   /* this test is built with the toolkit */
     EXPECT_EQ(strlen(env.buildTime), 8u);
 }
+
+#ifdef VANTEL_HAVE_WEBKIT
+TEST_F(System, HtmlStopEndsALoad)
+{
+    /* a server that takes connections and never answers */
+    int server = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(server, 0);
+    sockaddr_in a = {};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(server, (sockaddr *)&a, sizeof a), 0);
+    ASSERT_EQ(listen(server, 4), 0);
+    socklen_t len = sizeof a;
+    ASSERT_EQ(getsockname(server, (sockaddr *)&a, &len), 0);
+    std::string url = "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/never";
+
+    HWND h = dw_html_new(1);
+    ASSERT_NE(h, 0u);
+    WebKitWebView *v = WEBKIT_WEB_VIEW(inner_of(get(h, K_HTML)));
+    auto pump_until = [](const std::function<bool()> &done) {
+        for (int i = 0; i < 500 && !done(); ++i) dw_main_iteration();
+        return done();
+    };
+    /* a stop at once (before WebKit has started the load) and one later */
+    for (int settle : {0, 100}) {
+        ASSERT_EQ(dw_html_url(h, url.c_str()), DW_ERROR_NONE);
+        EXPECT_TRUE(webkit_web_view_is_loading(v));
+        for (int i = 0; i < settle; ++i) dw_main_iteration();
+        EXPECT_TRUE(webkit_web_view_is_loading(v)) << "the server never answers";
+        dw_html_action(h, DW_HTML_STOP);
+        EXPECT_TRUE(pump_until([&] { return webkit_web_view_is_loading(v) == FALSE; })) << settle;
+    }
+    dw_window_destroy(h);
+    close(server);
+}
+#endif
 
 }  // namespace

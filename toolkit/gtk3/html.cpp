@@ -25,8 +25,13 @@ namespace {
    text again and the view's record still has it. */
 const char RAW_SCHEME[] = "vantel-raw";
 
+/* WebKit ignores a stop that comes before the load has reached its web
+   process (load-changed STARTED), and the view then stays loading for good;
+   such a stop waits for STARTED. */
 struct View {
     std::vector<std::string> raw;   /* the texts given, in order */
+    bool started = false;           /* the load in progress has STARTED */
+    bool stop_pending = false;      /* a stop waits for STARTED */
 };
 
 void free_view(void *p) { delete static_cast<View *>(p); }
@@ -56,6 +61,30 @@ void serve_raw(WebKitURISchemeRequest *request, gpointer)
                                                            (gssize)text.size(), g_free);
     webkit_uri_scheme_request_finish(request, in, (gint64)text.size(), "text/html");
     g_object_unref(in);
+}
+
+void on_load_changed(WebKitWebView *v, WebKitLoadEvent event, gpointer h)
+{
+    View *record;
+    if (!view_of((HWND)GPOINTER_TO_UINT(h), &record)) return;
+    if (event == WEBKIT_LOAD_FINISHED) {
+        record->started = record->stop_pending = false;
+    } else if (event == WEBKIT_LOAD_STARTED) {
+        record->started = true;
+        if (record->stop_pending) {
+            record->stop_pending = false;
+            webkit_web_view_stop_loading(v);
+        }
+    }
+}
+
+/* A load the program asks for: a stop asked for earlier is void. */
+WebKitWebView *new_load(HWND handle)
+{
+    View *record;
+    WebKitWebView *v = view_of(handle, &record);
+    if (v) record->started = record->stop_pending = false;
+    return v;
 }
 
 /* The first page of the view's history, or null. */
@@ -88,7 +117,10 @@ HWND dw_html_new(unsigned long id)
     GtkWidget *view = webkit_web_view_new();
     gtk_widget_show(view);
     HWND h = add(K_HTML, view, nullptr, new View, free_view);
-    if (Obj *o = get(h)) o->id = id;
+    Obj *o = get(h);
+    if (!o) return 0;
+    o->id = id;
+    g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), GUINT_TO_POINTER(h));
     return h;
 }
 
@@ -96,8 +128,15 @@ const char *dw_html_missing(void) { return nullptr; }
 
 void dw_html_action(HWND handle, int action)
 {
-    WebKitWebView *v = view_of(handle);
+    View *record;
+    WebKitWebView *v = view_of(handle, &record);
     if (!v) return;
+    if (action == DW_HTML_STOP) {
+        if (webkit_web_view_is_loading(v) && !record->started) record->stop_pending = true;
+        else webkit_web_view_stop_loading(v);
+        return;
+    }
+    new_load(handle);
     switch (action) {
     case DW_HTML_GOBACK: webkit_web_view_go_back(v); break;
     case DW_HTML_GOFORWARD: webkit_web_view_go_forward(v); break;
@@ -106,15 +145,14 @@ void dw_html_action(HWND handle, int action)
         break;
     case DW_HTML_SEARCH: webkit_web_view_load_uri(v, search_page()); break;
     case DW_HTML_RELOAD: webkit_web_view_reload(v); break;
-    case DW_HTML_STOP: webkit_web_view_stop_loading(v); break;
     }
 }
 
 int dw_html_raw(HWND handle, const char *string)
 {
     View *record;
-    WebKitWebView *v = view_of(handle, &record);
-    if (!v || !string || !*string) return DW_ERROR_GENERAL;
+    if (!string || !*string || !view_of(handle, &record)) return DW_ERROR_GENERAL;
+    WebKitWebView *v = new_load(handle);
     std::string spare;
     record->raw.emplace_back(valid_utf8(string, spare));
     char uri[64];
@@ -125,8 +163,9 @@ int dw_html_raw(HWND handle, const char *string)
 
 int dw_html_url(HWND handle, const char *url)
 {
-    WebKitWebView *v = view_of(handle);
-    if (!v || !url || !*url) return DW_ERROR_GENERAL;
+    if (!url || !*url) return DW_ERROR_GENERAL;
+    WebKitWebView *v = new_load(handle);
+    if (!v) return DW_ERROR_GENERAL;
     std::string spare;
     webkit_web_view_load_uri(v, valid_utf8(url, spare));
     return DW_ERROR_NONE;
