@@ -18,13 +18,20 @@ call DW_window_set_pos_size w, 0, 0, 200, 100
 call DW_window_show w
 
 clicks = 0
-carrier = DW_taskbar_insert(box, 0, 'Vantel bubble', 'Clicked', 'one', , 'three')
+/* an icon from XPM data: a 24 by 24 blue square */
+xpm = '/* XPM */ static char *i[] = { "24 24 1 1", "b c #3060C0",' copies('"'copies('b', 24)'", ', 23) '"'copies('b', 24)'" };'
+icon = DW_icon_load_from_data(xpm)
+say 'icon:' (icon > 0)
+carrier = DW_taskbar_insert(box, icon, 'Vantel bubble', 'Clicked', 'one', , 'three')
 say 'carrier:' (carrier > 0)
 /* the tray starts after the icon was made (as when a panel restarts) */
 address system left(xsend, lastpos('/', xsend))'trayhost' log '</dev/null >/dev/null 2>&1 &'
 say 'tray up:' waitfor("wordpos('ready', logtext()) > 0")
 parse value logtext() with 'pid' trayhost .
 say 'docked:' waitfor('docked() = 1')
+/* the icon's own image is what the tray shows */
+call waitfor 'centre() = "3060C0"'
+say 'shows the icon:' centre()
 call clickicon 1, 1
 call clickicon 1, 3
 say 'clicks:' clicks
@@ -39,7 +46,7 @@ call settle
 say 'clicks:' clicks
 
 say '-- delete'
-call DW_taskbar_delete carrier, 0
+call DW_taskbar_delete carrier, icon
 say 'undocked:' waitfor("pos('undocked', logtext()) > 0")
 say 'left:' docked()
 call DW_taskbar_delete plain, 0
@@ -67,6 +74,16 @@ clickicon:
     if arg(1) = 1 then call waitfor 'clicks = want'
     return
 
+/* centre(): the colour in the middle of the first docked icon, as the X
+   server has it (RRGGBB) */
+centre: procedure expose log
+    parse value dockline(1) with . . x y width height
+    at = '1x1+' || (x + width % 2) || '+' || (y + height % 2)
+    address system 'import -window root -crop' at '-depth 8 txt:- | tail -n 1',
+        with output stem px.
+    parse var px.1 '#' rgb .
+    return left(rgb, 6)
+
 /* the tray's log so far */
 logtext: procedure expose log
     return filetext(log)
@@ -85,9 +102,11 @@ dockline: procedure expose log
 /*== expect
 include: events files try
 stdout:
+icon: 1
 carrier: 1
 tray up: 1
 docked: 1
+shows the icon: 3060C0
 clicked 1 7 [12 12] button 1 [one||three]
 clicked 1 7 [12 12] button 2 [one||three]
 clicks: 2
