@@ -34,6 +34,18 @@ std::string extension_pattern(const char *ext)
     return std::string("*.") + ext;
 }
 
+/* The program's window that has the focus, or null: the chooser stays
+   above it and opens over it. */
+static GtkWindow *active_window()
+{
+    GList *all = gtk_window_list_toplevels();
+    GtkWindow *found = nullptr;
+    for (GList *l = all; l && !found; l = l->next)
+        if (gtk_window_is_active(GTK_WINDOW(l->data))) found = GTK_WINDOW(l->data);
+    g_list_free(all);
+    return found;
+}
+
 GtkWidget *file_chooser_new(const char *title, const char *defpath, const char *ext, int flags)
 {
     struct Mode { GtkFileChooserAction action; const char *accept; };
@@ -44,7 +56,7 @@ GtkWidget *file_chooser_new(const char *title, const char *defpath, const char *
     };
     const Mode &m = modes[flags == DW_FILE_SAVE ? 1 : flags == DW_DIRECTORY_OPEN ? 2 : 0];
     std::string spare;
-    GtkWidget *d = gtk_file_chooser_dialog_new(valid_utf8(title, spare), nullptr, m.action, "_Cancel",
+    GtkWidget *d = gtk_file_chooser_dialog_new(valid_utf8(title, spare), active_window(), m.action, "_Cancel",
                                                GTK_RESPONSE_CANCEL, m.accept, GTK_RESPONSE_ACCEPT,
                                                nullptr);
     GtkFileChooser *fc = GTK_FILE_CHOOSER(d);
