@@ -115,10 +115,12 @@ TEST_F(System, FileChooserFilterAndStart)
         EXPECT_EQ(gtk_file_chooser_get_action(GTK_FILE_CHOOSER(d)), m.action) << m.mode;
         gtk_widget_destroy(d);
     }
-    /* a save starting from a file name offers that name */
+    /* a save starting from a file name offers that name, and asks before
+       replacing a file */
     GtkWidget *d = file_chooser_new("t", "/tmp/some-new-name.txt", nullptr, DW_FILE_SAVE);
     gchar *name = gtk_file_chooser_get_current_name(GTK_FILE_CHOOSER(d));
     EXPECT_STREQ(name, "some-new-name.txt");
+    EXPECT_TRUE(gtk_file_chooser_get_do_overwrite_confirmation(GTK_FILE_CHOOSER(d)));
     g_free(name);
     gtk_widget_destroy(d);
 }
