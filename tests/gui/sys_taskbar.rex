@@ -7,8 +7,6 @@
    connected; DW_taskbar_delete takes the icon out of the tray. */
 address system 'mktemp -d' with output stem tmp.
 dir = tmp.1
-xsend = value('XSEND', , 'ENVIRONMENT')
-log = dir'/tray.log'
 call DW_init
 
 w = DW_window_new(!VANTEL.!DW_DESKTOP, 'Tray', 0)
@@ -25,9 +23,7 @@ say 'icon:' (icon > 0)
 carrier = DW_taskbar_insert(box, icon, 'Vantel bubble', 'Clicked', 'one', , 'three')
 say 'carrier:' (carrier > 0)
 /* the tray starts after the icon was made (as when a panel restarts) */
-address system left(xsend, lastpos('/', xsend))'trayhost' log '</dev/null >/dev/null 2>&1 &'
-say 'tray up:' waitfor("wordpos('ready', logtext()) > 0")
-parse value logtext() with 'pid' trayhost .
+say 'tray up:' traystart(dir)
 say 'docked:' waitfor('docked() = 1')
 /* the icon's own image is what the tray shows */
 call waitfor 'centre() = "3060C0"'
@@ -47,14 +43,14 @@ say 'clicks:' clicks
 
 say '-- delete'
 call DW_taskbar_delete carrier, icon
-say 'undocked:' waitfor("pos('undocked', logtext()) > 0")
+say 'undocked:' waitfor("pos('undocked', filetext(tray.log)) > 0")
 say 'left:' docked()
 call DW_taskbar_delete plain, 0
 call DW_taskbar_delete nameless, 0
 say 'none left:' waitfor('docked() = 0')
 call tryeach "DW_taskbar_insert('x', 0)|DW_taskbar_insert(box, -1)|DW_taskbar_insert(box)"
 call DW_window_destroy w
-'kill' trayhost
+call traystop
 'rm -rf' dir
 exit 0
 
@@ -64,19 +60,18 @@ Clicked:
     clicks = clicks + 1
     return 0
 
-/* clickicon n, button: a real click in the middle of the nth docked icon (X button 3, the
-   right one, arrives as 2);
-   waits for the click to arrive when a procedure takes it */
+/* clickicon n, button: a real click on the nth docked icon (X button 3,
+   the right one, arrives as 2); waits for the click to arrive when a
+   procedure takes it */
 clickicon:
-    parse value dockline(arg(1)) with . . x y width height
     want = clicks + 1
-    'xdotool mousemove' x + width % 2 y + height % 2 'click' arg(2)
+    call trayclick arg(1), arg(2)
     if arg(1) = 1 then call waitfor 'clicks = want'
     return
 
 /* centre(): the colour in the middle of the first docked icon, as the X
    server has it (RRGGBB) */
-centre: procedure expose log
+centre: procedure expose tray.
     parse value dockline(1) with . . x y width height
     at = '1x1+' || (x + width % 2) || '+' || (y + height % 2)
     address system 'import -window root -crop' at '-depth 8 txt:- | tail -n 1',
@@ -84,23 +79,8 @@ centre: procedure expose log
     parse var px.1 '#' rgb .
     return left(rgb, 6)
 
-/* the tray's log so far */
-logtext: procedure expose log
-    return filetext(log)
-
-/* the number of icons docked now, and the nth "docked" line */
-docked: procedure expose log
-    t = logtext()
-    return countstr('0a'x'docked 0x', '0a'x || t) - countstr('undocked 0x', t)
-
-dockline: procedure expose log
-    t = '0a'x || logtext()
-    do arg(1)
-        parse var t '0a'x'docked 0x' line '0a'x +0 t
-    end
-    return 'docked 0x'line
 /*== expect
-include: events files try
+include: events files try tray
 stdout:
 icon: 1
 carrier: 1
