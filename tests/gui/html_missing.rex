@@ -9,11 +9,16 @@ if role = 'child' then do
     exit 0
 end
 parse source . . me
-address system '"${VANTEL}_nowebkit" "'me'" child 2>&1' with output stem out.
+/* the child's output goes through a file: Regina's "with output stem"
+   copies overlapping memory when a line arrives in pieces */
+address system 'mktemp' with output stem tmp.
+address system '"${VANTEL}_nowebkit" "'me'" child >' tmp.1 '2>&1'
 say 'status' rc
-do i = 1 to out.0
-    say out.i
+do while lines(tmp.1) > 0
+    say linein(tmp.1)
 end
+call stream tmp.1, 'c', 'close'
+'rm -f' tmp.1
 exit 0
 /*== expect
 stdout:
