@@ -803,7 +803,8 @@ gboolean report_waiting(gpointer fd)
 }
 
 /* The test below runs this program again with TOOLKIT_CORE_CHILD set; it
-   then only waits, in dw_main, in a message box ("msgbox"), in a dialog
+   then only waits, in dw_main, in a message box ("msgbox"), in the file
+   chooser ("chooser"), in a dialog
    ("dialog") or in a sleep ("sleep"), before any test runs, says so on the
    file descriptor TOOLKIT_CORE_READY_FD, and ends with status 40 + the
    number of checks that held once interrupted.  It runs as a test
@@ -818,6 +819,7 @@ struct Child : ::testing::Environment {
         const char *ready = getenv("TOOLKIT_CORE_READY_FD");
         g_idle_add(report_waiting, GINT_TO_POINTER(ready ? atoi(ready) : -1));
         if (mode == "msgbox") dw_messagebox("wait", DW_MB_OK, "waiting");
+        else if (mode == "chooser") dw_free(dw_file_browse("wait", "/", nullptr, DW_FILE_OPEN));
         else if (mode == "dialog") dw_dialog_wait(dw_dialog_new(nullptr));
         else if (mode == "sleep") dw_main_sleep(60000);
         else dw_main();
@@ -849,7 +851,7 @@ TEST_F(ToolkitCore, InterruptionEndsEveryLoop)
         ASSERT_GT(n, 0);
         self.assign(buf, (size_t)n);
     }
-    for (const char *mode : {"main", "msgbox", "dialog", "sleep"}) {
+    for (const char *mode : {"main", "msgbox", "chooser", "dialog", "sleep"}) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         pid_t pid = fork();

@@ -1,6 +1,6 @@
 /*
  * messagebox.cpp - the modal message box, and the running of every modal
- * dialog of the toolkit (run_dialog, also for the colour and font
+ * dialog of the toolkit (run_dialog, also for the file, colour and font
  * choosers).
  *
  * It looks like GTK's own message dialogs: an icon by style (error,

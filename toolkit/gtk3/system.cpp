@@ -34,18 +34,6 @@ std::string extension_pattern(const char *ext)
     return std::string("*.") + ext;
 }
 
-/* The program's window that has the focus, or null: the chooser stays
-   above it and opens over it. */
-static GtkWindow *active_window()
-{
-    GList *all = gtk_window_list_toplevels();
-    GtkWindow *found = nullptr;
-    for (GList *l = all; l && !found; l = l->next)
-        if (gtk_window_is_active(GTK_WINDOW(l->data))) found = GTK_WINDOW(l->data);
-    g_list_free(all);
-    return found;
-}
-
 GtkWidget *file_chooser_new(const char *title, const char *defpath, const char *ext, int flags)
 {
     struct Mode { GtkFileChooserAction action; const char *accept; };
@@ -56,7 +44,7 @@ GtkWidget *file_chooser_new(const char *title, const char *defpath, const char *
     };
     const Mode &m = modes[flags == DW_FILE_SAVE ? 1 : flags == DW_DIRECTORY_OPEN ? 2 : 0];
     std::string spare;
-    GtkWidget *d = gtk_file_chooser_dialog_new(valid_utf8(title, spare), active_window(), m.action, "_Cancel",
+    GtkWidget *d = gtk_file_chooser_dialog_new(valid_utf8(title, spare), nullptr, m.action, "_Cancel",
                                                GTK_RESPONSE_CANCEL, m.accept, GTK_RESPONSE_ACCEPT,
                                                nullptr);
     GtkFileChooser *fc = GTK_FILE_CHOOSER(d);
@@ -104,13 +92,10 @@ char *dw_file_browse(const char *title, const char *defpath, const char *ext, in
 {
     if (!ready()) return nullptr;
     GtkWidget *d = file_chooser_new(title, defpath, ext, flags);
-    int response;
-    {
-        Waiting waiting;
-        response = gtk_dialog_run(GTK_DIALOG(d));
-    }
-    char *name = response == GTK_RESPONSE_ACCEPT ? gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(d)) : nullptr;
-    gtk_widget_destroy(d);
+    char *name = nullptr;
+    run_dialog(d, [&](int response) {
+        if (response == GTK_RESPONSE_ACCEPT) name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(d));
+    });
     return name;
 }
 
@@ -218,33 +203,78 @@ void dw_clipboard_set_text(const char *text, int length)
     gtk_clipboard_set_can_store(cb, targets, 2);
 }
 
+namespace {
+
+/* One clipboard request, answered by GTK in the toolkit's loop.  When the
+   wait is interrupted the request is left to its answer, which frees it. */
+struct ClipRequest {
+    bool done = false;
+    bool abandoned = false;
+    bool found = false;
+    std::string text;
+};
+
+/* Stores what came (data, n bytes; null for nothing) unless nobody waits. */
+void clip_answer(ClipRequest *r, const char *data, size_t n)
+{
+    if (r->abandoned) {
+        delete r;
+        return;
+    }
+    if (data) {
+        r->found = true;
+        r->text.assign(data, n);
+    }
+    r->done = true;
+}
+
+/* Asks with request (which arranges for clip_answer); the text with its
+   length, or false when there is none or the wait was interrupted. */
+template <typename Request>
+bool clip_ask(Request request, std::string *out)
+{
+    ClipRequest *r = new ClipRequest;
+    request(r);
+    if (!run_until(r->done)) {
+        r->abandoned = true;
+        return false;
+    }
+    bool found = r->found;
+    if (found) out->swap(r->text);
+    delete r;
+    return found;
+}
+
+}  // namespace
+
 char *dw_clipboard_get_text(size_t *length)
 {
     if (length) *length = 0;
     if (!ready()) return nullptr;
     GtkClipboard *cb = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
-    GtkSelectionData *sd;
-    {
-        Waiting waiting;
-        sd = gtk_clipboard_wait_for_contents(cb, gdk_atom_intern_static_string("UTF8_STRING"));
-    }
-    char *text = nullptr;
-    size_t n = 0;
-    if (sd && gtk_selection_data_get_length(sd) >= 0) {
-        n = (size_t)gtk_selection_data_get_length(sd);
-        text = (char *)g_malloc(n + 1);
-        if (n) memcpy(text, gtk_selection_data_get_data(sd), n);
-        text[n] = '\0';
-    }
-    if (sd) gtk_selection_data_free(sd);
-    if (!text) {
-        /* owners that offer other text forms only: GTK converts them */
-        Waiting waiting;
-        text = gtk_clipboard_wait_for_text(cb);
-        n = text ? strlen(text) : 0;
-    }
-    if (length) *length = n;
-    return text;
+    std::string text;
+    /* the UTF-8 text as it is, NUL bytes and all */
+    bool found = clip_ask([cb](ClipRequest *r) {
+        gtk_clipboard_request_contents(cb, gdk_atom_intern_static_string("UTF8_STRING"),
+            [](GtkClipboard *, GtkSelectionData *sd, gpointer p) {
+                gint n = sd ? gtk_selection_data_get_length(sd) : -1;
+                clip_answer(static_cast<ClipRequest *>(p),
+                            n >= 0 ? (const char *)gtk_selection_data_get_data(sd) : nullptr, n >= 0 ? (size_t)n : 0);
+            }, r);
+    }, &text);
+    /* owners that offer other text forms only: GTK converts them */
+    if (!found)
+        found = clip_ask([cb](ClipRequest *r) {
+            gtk_clipboard_request_text(cb, [](GtkClipboard *, const gchar *t, gpointer p) {
+                clip_answer(static_cast<ClipRequest *>(p), t, t ? strlen(t) : 0);
+            }, r);
+        }, &text);
+    if (!found) return nullptr;
+    char *copy = (char *)g_malloc(text.size() + 1);
+    memcpy(copy, text.data(), text.size());
+    copy[text.size()] = '\0';
+    if (length) *length = text.size();
+    return copy;
 }
 
 /* ---- screen and pointer ------------------------------------------------- */
