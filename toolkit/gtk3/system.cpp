@@ -10,6 +10,10 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -88,14 +92,33 @@ GtkWidget *file_chooser_new(const char *title, const char *defpath, const char *
 
 }  // namespace dwi
 
+namespace {
+
+/* GTK 3.24's file chooser drops path texts of its location completion
+   (g_strconcat) while it is up.  A sanitizer build does not count what is
+   allocated on this thread while one of these lives as leaked. */
+struct LibraryLeaksIgnored {
+#if defined(__SANITIZE_ADDRESS__)
+    LibraryLeaksIgnored() { __lsan_disable(); }
+    ~LibraryLeaksIgnored() { __lsan_enable(); }
+#else
+    ~LibraryLeaksIgnored() {}
+#endif
+};
+
+}  // namespace
+
 char *dw_file_browse(const char *title, const char *defpath, const char *ext, int flags)
 {
     if (!ready()) return nullptr;
     GtkWidget *d = file_chooser_new(title, defpath, ext, flags);
     char *name = nullptr;
-    run_dialog(d, [&](int response) {
-        if (response == GTK_RESPONSE_ACCEPT) name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(d));
-    });
+    {
+        LibraryLeaksIgnored while_up;
+        run_dialog(d, [&](int response) {
+            if (response == GTK_RESPONSE_ACCEPT) name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(d));
+        });
+    }
     return name;
 }
 
