@@ -43,7 +43,6 @@ say 'clipboard holds the file:' (clip == file) length(clip)
 address system 'rm -rf' tmp
 exit 0
 /*== expect
-env: GSETTINGS_BACKEND=memory
 stdout:
 Opened ~/notes.txt
 Copied 36 bytes

@@ -50,7 +50,6 @@ answer:
     'sleep 0.1; done) </dev/null >/dev/null 2>&1 &'
     return
 /*== expect
-env: GSETTINGS_BACKEND=memory
 stdout:
 Open1 [~/a.txt]
 Open2 [~/b.dat]
