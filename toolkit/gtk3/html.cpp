@@ -103,18 +103,36 @@ const char *search_page()
     return s && *s ? s : "https://duckduckgo.com/";
 }
 
+/* The first view.  Our display is opened without GL (core.cpp) unless the
+   user chose otherwise; WebKit would find that out itself and warn on
+   standard error, so it is told beforehand to draw without compositing.
+   The variable is there only while WebKit reads it (the first view), so
+   programs the REXX program starts do not inherit it. */
+GtkWidget *first_view()
+{
+    bool told = false;
+    if (!getenv("WEBKIT_DISABLE_COMPOSITING_MODE")) {
+        GError *err = nullptr;
+        GdkGLContext *gl = gdk_window_create_gl_context(gdk_get_default_root_window(), &err);
+        if (gl) g_object_unref(gl);
+        g_clear_error(&err);
+        told = !gl && setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 0) == 0;
+    }
+    webkit_web_context_register_uri_scheme(webkit_web_context_get_default(), RAW_SCHEME, serve_raw, nullptr,
+                                           nullptr);
+    GtkWidget *view = webkit_web_view_new();
+    if (told) unsetenv("WEBKIT_DISABLE_COMPOSITING_MODE");
+    return view;
+}
+
 }  // namespace
 
 HWND dw_html_new(unsigned long id)
 {
     if (!ready()) return 0;
-    static bool scheme = false;
-    if (!scheme) {
-        webkit_web_context_register_uri_scheme(webkit_web_context_get_default(), RAW_SCHEME, serve_raw,
-                                               nullptr, nullptr);
-        scheme = true;
-    }
-    GtkWidget *view = webkit_web_view_new();
+    static bool first = true;
+    GtkWidget *view = first ? first_view() : webkit_web_view_new();
+    first = false;
     gtk_widget_show(view);
     HWND h = add(K_HTML, view, nullptr, new View, free_view);
     Obj *o = get(h);
