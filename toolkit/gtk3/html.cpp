@@ -1,9 +1,18 @@
 /*
  * html.cpp - the HTML view, on WebKit2GTK 4.1 when the build found it.
  *
- * Without WebKit (VANTEL_HAVE_WEBKIT undefined) the view cannot be made:
- * dw_html_new returns 0 and dw_html_missing says why; the other calls fail
- * as they do for any handle that is not a view.
+ * WebKit is loaded when the first view is made, not with the program: it
+ * is large, and its JavaScript engine starts threads as it loads, which a
+ * terminating signal could then reach instead of the interpreter's own
+ * thread (the signal handler of a thread-safe Regina finds no interpreter
+ * there and crashes).  The termination signals are blocked while WebKit
+ * loads and makes its first view, so the threads it starts then never take
+ * them.
+ *
+ * Without WebKit at build time (VANTEL_HAVE_WEBKIT undefined), or when its
+ * library cannot be loaded, the view cannot be made: dw_html_new returns 0
+ * and dw_html_missing says why; the other calls fail as they do for any
+ * handle that is not a view.
  */
 #include "internal.h"
 
@@ -18,7 +27,78 @@ using namespace dwi;
 
 #include <webkit2/webkit2.h>
 
+#include <dlfcn.h>
+#include <pthread.h>
+#include <csignal>
+
+/* The WebKit calls the view makes, resolved when WebKit is loaded. */
+#define WEBKIT_CALLS(X) \
+    X(webkit_web_view_new) \
+    X(webkit_web_context_get_default) \
+    X(webkit_web_context_register_uri_scheme) \
+    X(webkit_uri_scheme_request_get_path) \
+    X(webkit_uri_scheme_request_finish) \
+    X(webkit_uri_scheme_request_finish_error) \
+    X(webkit_web_view_get_back_forward_list) \
+    X(webkit_back_forward_list_get_back_list) \
+    X(webkit_web_view_go_to_back_forward_list_item) \
+    X(webkit_web_view_go_back) \
+    X(webkit_web_view_go_forward) \
+    X(webkit_web_view_load_uri) \
+    X(webkit_web_view_reload) \
+    X(webkit_web_view_stop_loading) \
+    X(webkit_web_view_is_loading)
+
+namespace wk {
+#define WK_POINTER(name) decltype(&::name) name = nullptr;
+WEBKIT_CALLS(WK_POINTER)
+#undef WK_POINTER
+}  // namespace wk
+
 namespace {
+
+const char WEBKIT_LIBRARY[] = "libwebkit2gtk-4.1.so.0";
+std::string load_failure;        /* why WebKit could not be loaded; "" when it was */
+
+/* The termination signals blocked on this thread while one lives (threads
+   started meanwhile inherit the mask). */
+struct TerminationBlocked {
+    sigset_t before;
+    TerminationBlocked()
+    {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&set, sig);
+        pthread_sigmask(SIG_BLOCK, &set, &before);
+    }
+    ~TerminationBlocked() { pthread_sigmask(SIG_SETMASK, &before, nullptr); }
+    TerminationBlocked(const TerminationBlocked &) = delete;
+    TerminationBlocked &operator=(const TerminationBlocked &) = delete;
+};
+
+/* Loads WebKit and resolves its calls; false (load_failure says why) when
+   that fails.  Tried once. */
+bool load_webkit()
+{
+    static int state = 0;   /* 0 not tried, 1 loaded, -1 failed */
+    if (state) return state > 0;
+    state = -1;
+    void *lib = dlopen(WEBKIT_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
+    if (!lib) {
+        const char *why = dlerror();
+        load_failure = std::string("This program cannot show HTML: ") + (why ? why : WEBKIT_LIBRARY) + ".";
+        return false;
+    }
+#define WK_RESOLVE(name) \
+    if (!(wk::name = reinterpret_cast<decltype(wk::name)>(dlsym(lib, #name)))) { \
+        load_failure = std::string("This program cannot show HTML: ") + WEBKIT_LIBRARY + " has no " #name "."; \
+        return false; \
+    }
+    WEBKIT_CALLS(WK_RESOLVE)
+#undef WK_RESOLVE
+    state = 1;
+    return true;
+}
 
 /* Raw HTML is shown through a scheme of our own, "vantel-raw:", one URI per
    text given, so the view's history can go back to it: WebKit asks for the
@@ -40,7 +120,7 @@ WebKitWebView *view_of(HWND handle, View **record = nullptr)
 {
     Obj *o = ready() ? get(handle, K_HTML) : nullptr;
     if (record) *record = o ? static_cast<View *>(o->ext) : nullptr;
-    return o ? WEBKIT_WEB_VIEW(inner_of(o)) : nullptr;
+    return o ? reinterpret_cast<WebKitWebView *>(inner_of(o)) : nullptr;
 }
 
 /* vantel-raw:VIEW/N -> the view's Nth text */
@@ -48,18 +128,18 @@ void serve_raw(WebKitURISchemeRequest *request, gpointer)
 {
     unsigned long handle = 0, n = 0;
     View *v = nullptr;
-    const char *path = webkit_uri_scheme_request_get_path(request);
+    const char *path = wk::webkit_uri_scheme_request_get_path(request);
     if (path && sscanf(path, "%lu/%lu", &handle, &n) == 2) view_of((HWND)handle, &v);
     if (!v || n >= v->raw.size()) {
         GError *err = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "no such page");
-        webkit_uri_scheme_request_finish_error(request, err);
+        wk::webkit_uri_scheme_request_finish_error(request, err);
         g_error_free(err);
         return;
     }
     const std::string &text = v->raw[n];
     GInputStream *in = g_memory_input_stream_new_from_data(g_memdup2(text.data(), text.size()),
                                                            (gssize)text.size(), g_free);
-    webkit_uri_scheme_request_finish(request, in, (gint64)text.size(), "text/html");
+    wk::webkit_uri_scheme_request_finish(request, in, (gint64)text.size(), "text/html");
     g_object_unref(in);
 }
 
@@ -73,7 +153,7 @@ void on_load_changed(WebKitWebView *v, WebKitLoadEvent event, gpointer h)
         record->started = true;
         if (record->stop_pending) {
             record->stop_pending = false;
-            webkit_web_view_stop_loading(v);
+            wk::webkit_web_view_stop_loading(v);
         }
     }
 }
@@ -90,9 +170,9 @@ WebKitWebView *new_load(HWND handle)
 /* The first page of the view's history, or null. */
 WebKitBackForwardListItem *first_page(WebKitWebView *v)
 {
-    GList *back = webkit_back_forward_list_get_back_list(webkit_web_view_get_back_forward_list(v));
+    GList *back = wk::webkit_back_forward_list_get_back_list(wk::webkit_web_view_get_back_forward_list(v));
     GList *oldest = g_list_last(back);   /* the list runs from the page before the current one */
-    WebKitBackForwardListItem *item = oldest ? WEBKIT_BACK_FORWARD_LIST_ITEM(oldest->data) : nullptr;
+    WebKitBackForwardListItem *item = oldest ? static_cast<WebKitBackForwardListItem *>(oldest->data) : nullptr;
     g_list_free(back);
     return item;
 }
@@ -118,9 +198,9 @@ GtkWidget *first_view()
         g_clear_error(&err);
         told = !gl && setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 0) == 0;
     }
-    webkit_web_context_register_uri_scheme(webkit_web_context_get_default(), RAW_SCHEME, serve_raw, nullptr,
+    wk::webkit_web_context_register_uri_scheme(wk::webkit_web_context_get_default(), RAW_SCHEME, serve_raw, nullptr,
                                            nullptr);
-    GtkWidget *view = webkit_web_view_new();
+    GtkWidget *view = wk::webkit_web_view_new();
     if (told) unsetenv("WEBKIT_DISABLE_COMPOSITING_MODE");
     return view;
 }
@@ -131,8 +211,15 @@ HWND dw_html_new(unsigned long id)
 {
     if (!ready()) return 0;
     static bool first = true;
-    GtkWidget *view = first ? first_view() : webkit_web_view_new();
-    first = false;
+    GtkWidget *view;
+    if (first) {
+        TerminationBlocked quiet_threads;
+        if (!load_webkit()) return 0;
+        view = first_view();
+        first = false;
+    } else {
+        view = wk::webkit_web_view_new();
+    }
     gtk_widget_show(view);
     HWND h = add(K_HTML, view, nullptr, new View, free_view);
     Obj *o = get(h);
@@ -142,7 +229,7 @@ HWND dw_html_new(unsigned long id)
     return h;
 }
 
-const char *dw_html_missing(void) { return nullptr; }
+const char *dw_html_missing(void) { return load_failure.empty() ? nullptr : load_failure.c_str(); }
 
 void dw_html_action(HWND handle, int action)
 {
@@ -150,19 +237,19 @@ void dw_html_action(HWND handle, int action)
     WebKitWebView *v = view_of(handle, &record);
     if (!v) return;
     if (action == DW_HTML_STOP) {
-        if (webkit_web_view_is_loading(v) && !record->started) record->stop_pending = true;
-        else webkit_web_view_stop_loading(v);
+        if (wk::webkit_web_view_is_loading(v) && !record->started) record->stop_pending = true;
+        else wk::webkit_web_view_stop_loading(v);
         return;
     }
     new_load(handle);
     switch (action) {
-    case DW_HTML_GOBACK: webkit_web_view_go_back(v); break;
-    case DW_HTML_GOFORWARD: webkit_web_view_go_forward(v); break;
+    case DW_HTML_GOBACK: wk::webkit_web_view_go_back(v); break;
+    case DW_HTML_GOFORWARD: wk::webkit_web_view_go_forward(v); break;
     case DW_HTML_GOHOME:
-        if (WebKitBackForwardListItem *home = first_page(v)) webkit_web_view_go_to_back_forward_list_item(v, home);
+        if (WebKitBackForwardListItem *home = first_page(v)) wk::webkit_web_view_go_to_back_forward_list_item(v, home);
         break;
-    case DW_HTML_SEARCH: webkit_web_view_load_uri(v, search_page()); break;
-    case DW_HTML_RELOAD: webkit_web_view_reload(v); break;
+    case DW_HTML_SEARCH: wk::webkit_web_view_load_uri(v, search_page()); break;
+    case DW_HTML_RELOAD: wk::webkit_web_view_reload(v); break;
     }
 }
 
@@ -175,7 +262,7 @@ int dw_html_raw(HWND handle, const char *string)
     record->raw.emplace_back(valid_utf8(string, spare));
     char uri[64];
     snprintf(uri, sizeof uri, "%s:%lu/%zu", RAW_SCHEME, (unsigned long)handle, record->raw.size() - 1);
-    webkit_web_view_load_uri(v, uri);
+    wk::webkit_web_view_load_uri(v, uri);
     return DW_ERROR_NONE;
 }
 
@@ -185,7 +272,7 @@ int dw_html_url(HWND handle, const char *url)
     WebKitWebView *v = new_load(handle);
     if (!v) return DW_ERROR_GENERAL;
     std::string spare;
-    webkit_web_view_load_uri(v, valid_utf8(url, spare));
+    wk::webkit_web_view_load_uri(v, valid_utf8(url, spare));
     return DW_ERROR_NONE;
 }
 
