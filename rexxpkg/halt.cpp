@@ -15,8 +15,16 @@
  * inside a package function (DW_main), so there too only the flag is set,
  * and HALT comes when the procedure's next package call returns, or in the
  * main program once the loop has returned.
+ *
+ * A process-directed signal may arrive on any thread that does not block
+ * it, and libraries start threads of their own (WebKit's JavaScript engine,
+ * GLib's workers); the interpreter's handler finds no interpreter there.
+ * Such a signal is passed on to the program's thread, where it is handled
+ * as above.
  */
 #include "rxcall.h"
+
+#include <pthread.h>
 
 #include <csignal>
 #include <unistd.h>
@@ -31,9 +39,14 @@ const int SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction before[NSIG];
 void (*interrupt_loops)(void) = nullptr;     /* safe in a signal handler */
 void (*clear_interrupt)(void) = nullptr;
+pthread_t program_thread;                    /* the thread that installed the handlers */
 
 void OnTerminate(int sig)
 {
+    if (!pthread_equal(pthread_self(), program_thread)) {
+        pthread_kill(program_thread, sig);   /* async-signal-safe */
+        return;
+    }
     if (PackageCallDepth == 0) {
         /* plain REXX running: the interpreter's own handler */
         const struct sigaction &old = before[sig];
@@ -62,6 +75,7 @@ void RxSetInterrupt(void (*interrupt)(void), void (*clear)(void))
 void InstallHaltHandlers(void)
 {
     HaltHandlersInstalled = true;
+    program_thread = pthread_self();
     for (int sig : SIGNALS) {
         sigaction(sig, nullptr, &before[sig]);
         /* ignored (a program started with nohup, say): stays ignored */
