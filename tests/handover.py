@@ -22,6 +22,8 @@ ANY_THREAD = {
     # formats its text on the calling thread, then hands the box over
     "dw_messagebox",
     "dw_free",
+    # writes its text to standard error, nothing else
+    "dw_debug",
     # interruption: safe in a signal handler
     "dw_interrupt", "dw_interrupted", "dw_interrupt_clear",
 }

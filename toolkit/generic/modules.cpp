@@ -39,6 +39,7 @@ void free_symbol(void *p) { delete static_cast<Symbol *>(p); }
 
 int dw_module_load(const char *name, HMOD *handle)
 {
+    DW_ON_GUI(dw_module_load, name, handle);
     if (handle) *handle = 0;
     if (!ready() || !name || !*name || !handle) return DW_ERROR_GENERAL;
     void *dl = dlopen(name, RTLD_NOW | RTLD_LOCAL);
@@ -50,6 +51,7 @@ int dw_module_load(const char *name, HMOD *handle)
 
 int dw_module_symbol(HMOD handle, const char *name, HSYM *symbol)
 {
+    DW_ON_GUI(dw_module_symbol, handle, name, symbol);
     if (symbol) *symbol = 0;
     Obj *o = ready() ? get(handle, K_MODULE) : nullptr;
     if (!o || !name || !*name || !symbol) return DW_ERROR_GENERAL;
@@ -64,6 +66,7 @@ int dw_module_symbol(HMOD handle, const char *name, HSYM *symbol)
 
 int dw_module_close(HMOD handle)
 {
+    DW_ON_GUI(dw_module_close, handle);
     if (!ready() || !get(handle, K_MODULE)) return DW_ERROR_GENERAL;
     kill(handle);
     return DW_ERROR_NONE;
@@ -71,12 +74,14 @@ int dw_module_close(HMOD handle)
 
 void *dw_symbol_address(HSYM symbol)
 {
+    DW_ON_GUI(dw_symbol_address, symbol);
     Obj *o = ready() ? get(symbol, K_SYMBOL) : nullptr;
     return o ? static_cast<Symbol *>(o->ext)->address : nullptr;
 }
 
 int dw_handle_free(uint32_t handle)
 {
+    DW_ON_GUI(dw_handle_free, handle);
     if (!ready() || !get(handle, K_SYMBOL)) return DW_ERROR_GENERAL;
     kill(handle);
     return DW_ERROR_NONE;

@@ -209,6 +209,7 @@ GtkWidget *first_view()
 
 HWND dw_html_new(unsigned long id)
 {
+    DW_ON_GUI(dw_html_new, id);
     if (!ready()) return 0;
     static bool first = true;
     GtkWidget *view;
@@ -229,10 +230,15 @@ HWND dw_html_new(unsigned long id)
     return h;
 }
 
-const char *dw_html_missing(void) { return load_failure.empty() ? nullptr : load_failure.c_str(); }
+const char *dw_html_missing(void)
+{
+    DW_ON_GUI(dw_html_missing);
+    return load_failure.empty() ? nullptr : load_failure.c_str();
+}
 
 void dw_html_action(HWND handle, int action)
 {
+    DW_ON_GUI(dw_html_action, handle, action);
     View *record;
     WebKitWebView *v = view_of(handle, &record);
     if (!v) return;
@@ -255,6 +261,7 @@ void dw_html_action(HWND handle, int action)
 
 int dw_html_raw(HWND handle, const char *string)
 {
+    DW_ON_GUI(dw_html_raw, handle, string);
     View *record;
     if (!string || !*string || !view_of(handle, &record)) return DW_ERROR_GENERAL;
     WebKitWebView *v = new_load(handle);
@@ -268,6 +275,7 @@ int dw_html_raw(HWND handle, const char *string)
 
 int dw_html_url(HWND handle, const char *url)
 {
+    DW_ON_GUI(dw_html_url, handle, url);
     if (!url || !*url) return DW_ERROR_GENERAL;
     WebKitWebView *v = new_load(handle);
     if (!v) return DW_ERROR_GENERAL;
@@ -278,15 +286,33 @@ int dw_html_url(HWND handle, const char *url)
 
 #else
 
-HWND dw_html_new(unsigned long) { return 0; }
+HWND dw_html_new(unsigned long id)
+{
+    DW_ON_GUI(dw_html_new, id);
+    return 0;
+}
 
 const char *dw_html_missing(void)
 {
+    DW_ON_GUI(dw_html_missing);
     return "This build has no HTML view: it was built without WebKit2GTK 4.1 (libwebkit2gtk-4.1-dev).";
 }
 
-void dw_html_action(HWND, int) {}
-int dw_html_raw(HWND, const char *) { return DW_ERROR_GENERAL; }
-int dw_html_url(HWND, const char *) { return DW_ERROR_GENERAL; }
+void dw_html_action(HWND handle, int action)
+{
+    DW_ON_GUI(dw_html_action, handle, action);
+}
+
+int dw_html_raw(HWND handle, const char *string)
+{
+    DW_ON_GUI(dw_html_raw, handle, string);
+    return DW_ERROR_GENERAL;
+}
+
+int dw_html_url(HWND handle, const char *url)
+{
+    DW_ON_GUI(dw_html_url, handle, url);
+    return DW_ERROR_GENERAL;
+}
 
 #endif

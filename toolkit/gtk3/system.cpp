@@ -110,6 +110,7 @@ struct LibraryLeaksIgnored {
 
 char *dw_file_browse(const char *title, const char *defpath, const char *ext, int flags)
 {
+    DW_ON_GUI(dw_file_browse, title, defpath, ext, flags);
     if (!ready()) return nullptr;
     GtkWidget *d = file_chooser_new(title, defpath, ext, flags);
     char *name = nullptr;
@@ -160,6 +161,7 @@ std::string terminal()
 
 int dw_browse(const char *url)
 {
+    DW_ON_GUI(dw_browse, url);
     if (!url || !*url) return DW_ERROR_GENERAL;
     GError *err = nullptr;
     if (g_app_info_launch_default_for_uri(url, nullptr, &err)) return DW_ERROR_NONE;
@@ -170,6 +172,7 @@ int dw_browse(const char *url)
 
 int dw_exec(const char *program, int type, char **params)
 {
+    DW_ON_GUI(dw_exec, program, type, params);
     if (!program || !*program) return -1;
     char *file = const_cast<char *>(program);
     std::vector<char *> argv;
@@ -212,6 +215,7 @@ void clip_clear(GtkClipboard *, gpointer) {}
 
 void dw_clipboard_set_text(const char *text, int length)
 {
+    DW_ON_GUI(dw_clipboard_set_text, text, length);
     if (!ready()) return;
     static const GtkTargetEntry targets[] = {
         {const_cast<gchar *>("UTF8_STRING"), 0, 0},
@@ -272,6 +276,7 @@ bool clip_ask(Request request, std::string *out)
 
 char *dw_clipboard_get_text(size_t *length)
 {
+    DW_ON_GUI(dw_clipboard_get_text, length);
     if (length) *length = 0;
     if (!ready()) return nullptr;
     GtkClipboard *cb = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
@@ -314,12 +319,21 @@ GdkDevice *pointer()
 
 }  // namespace
 
-int dw_screen_width(void) { return root() ? gdk_window_get_width(root()) : 0; }
+int dw_screen_width(void)
+{
+    DW_ON_GUI(dw_screen_width);
+    return root() ? gdk_window_get_width(root()) : 0;
+}
 
-int dw_screen_height(void) { return root() ? gdk_window_get_height(root()) : 0; }
+int dw_screen_height(void)
+{
+    DW_ON_GUI(dw_screen_height);
+    return root() ? gdk_window_get_height(root()) : 0;
+}
 
 void dw_pointer_query_pos(long *x, long *y)
 {
+    DW_ON_GUI(dw_pointer_query_pos, x, y);
     int px = 0, py = 0;
     if (GdkDevice *p = pointer()) gdk_device_get_position(p, nullptr, &px, &py);
     if (x) *x = px;
@@ -328,6 +342,7 @@ void dw_pointer_query_pos(long *x, long *y)
 
 void dw_pointer_set_pos(long x, long y)
 {
+    DW_ON_GUI(dw_pointer_set_pos, x, y);
     GdkDevice *p = pointer();
     if (!p) return;
     gdk_device_warp(p, gdk_screen_get_default(), (gint)x, (gint)y);
@@ -338,6 +353,7 @@ void dw_pointer_set_pos(long x, long y)
 
 const char *dw_user_dir(void)
 {
+    DW_ON_GUI(dw_user_dir);
     static std::string home;
     if (home.empty()) {
         const char *h = getenv("HOME");
@@ -352,6 +368,7 @@ const char *dw_user_dir(void)
 
 const char *dw_app_dir(void)
 {
+    DW_ON_GUI(dw_app_dir);
     static std::string dir;
     if (dir.empty()) {
         gchar *exe = g_file_read_link("/proc/self/exe", nullptr);
@@ -375,6 +392,7 @@ void put_text(char (&field)[30], const char *s)
 
 void dw_environment_query(DWEnv *env)
 {
+    DW_ON_GUI(dw_environment_query, env);
     if (!env) return;
     *env = DWEnv{};
     struct utsname u;
@@ -402,6 +420,7 @@ void dw_environment_query(DWEnv *env)
 
 void dw_beep(int freq, int dur)
 {
+    DW_ON_GUI(dw_beep, freq, dur);
     (void)freq;
     (void)dur;
     if (ready()) gdk_display_beep(gdk_display_get_default());
@@ -419,5 +438,6 @@ void dw_debug(const char *format, ...)
 
 void dw_flush(void)
 {
+    DW_ON_GUI(dw_flush);
     if (ready()) gdk_display_flush(gdk_display_get_default());
 }

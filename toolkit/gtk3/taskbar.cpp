@@ -44,6 +44,7 @@ void on_carrier_destroy(GtkWidget *, gpointer h) { remove_icon((HWND)GPOINTER_TO
 
 int dw_taskbar_insert(HWND handle, HICN icon, const char *bubble)
 {
+    DW_ON_GUI(dw_taskbar_insert, handle, icon, bubble);
     Obj *o = ready() ? widget_obj(handle) : nullptr;
     if (!o) return DW_ERROR_GENERAL;
     remove_icon(handle);
@@ -65,6 +66,7 @@ int dw_taskbar_insert(HWND handle, HICN icon, const char *bubble)
 
 int dw_taskbar_delete(HWND handle, HICN icon)
 {
+    DW_ON_GUI(dw_taskbar_delete, handle, icon);
     (void)icon;
     if (!ready() || icons.find(handle) == icons.end()) return DW_ERROR_GENERAL;
     remove_icon(handle);
@@ -79,6 +81,7 @@ GtkStatusIcon *dwi::taskbar_icon(HWND carrier)
 
 int dw_taskbar_embedded(HWND handle)
 {
+    DW_ON_GUI(dw_taskbar_embedded, handle);
     auto it = ready() ? icons.find(handle) : icons.end();
     return it != icons.end() && gtk_status_icon_is_embedded(it->second) ? 1 : 0;
 }
