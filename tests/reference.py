@@ -27,7 +27,7 @@ nothing to standard error.  An "output" block right after it holds its
 standard output, a "stderr" block its standard error (a line starting with
 "~" is a regular expression for the whole line).  Info-string words:
 
-    answer=TITLE:KEY[,KEY...]  a window with that title is answered with the
+    answer="TITLE:KEY[,KEY...]"  a window with that title is answered with the
                                keys, as a user would (for modal boxes)
     status=N                   the expected exit status
 
@@ -37,7 +37,7 @@ the completeness check still fails on such an entry unless its function is
 named in PENDING (families that are being built apart and not yet in this
 tree), and always fails on a registered function without an entry.
 """
-import argparse, glob, os, re, shutil, subprocess, sys, tempfile, threading
+import argparse, glob, os, re, shlex, shutil, subprocess, sys, tempfile, threading
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -49,7 +49,7 @@ PENDING = set()
 
 FENCE = re.compile(r"^```(\S*)(.*)$")
 ENTRY = re.compile(r"^### (DW_\w+)\s*$")
-NAME = re.compile(r"\bDW_[A-Za-z]\w*(?=\s*\()", re.I)
+NAME = re.compile(r"(?<![\w.!])(DW_[A-Za-z]\w*)(?=\s*\()|\bcall\s+(DW_[A-Za-z]\w*)", re.I)
 
 
 class Example:
@@ -73,7 +73,7 @@ class Example:
         return f"{os.path.basename(self.page)}:{self.line}"
 
     def functions(self):
-        return {n.upper() for n in NAME.findall(self.code)}
+        return {(a or b).upper() for a, b in NAME.findall(self.code)}
 
 
 def blocks(path):
@@ -83,7 +83,7 @@ def blocks(path):
     while i < len(lines):
         m = FENCE.match(lines[i])
         if m and m.group(1):
-            start, info, body = i + 1, [m.group(1)] + m.group(2).split(), []
+            start, info, body = i + 1, [m.group(1)] + shlex.split(m.group(2)), []
             i += 1
             while i < len(lines) and lines[i] != "```":
                 body.append(lines[i])
