@@ -124,7 +124,8 @@ def answer(ex, proc, env):
     """Presses the keys in the window titled so, until the program ends."""
     title, keys = ex.answer
     while proc.poll() is None:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+        pattern = re.sub(r"([.\[\]{}()*+?^$|\\])", r"\\\1", title)
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{pattern}$"],
                                capture_output=True, text=True, env=env, timeout=20)
         ids = found.stdout.split()
         if ids:
