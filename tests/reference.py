@@ -250,7 +250,9 @@ def check_examples(opts, pages):
             skipped.append(f"SKIP {ex.where()}: not registered in this build: {' '.join(absent)}")
         else:
             todo.append(ex)
-    xvfb, display = start_xvfb()
+    # one server for the batch; -noreset, as it would otherwise reset (and
+    # refuse new clients for a moment) whenever the last example has left
+    xvfb, display = start_xvfb(["-noreset"])
     try:
         env = dict(os.environ)
         env.pop("VANTEL_DEBUG", None)

@@ -8,11 +8,12 @@ pointer or the keyboard focus.  The command's exit status is passed on.
 import os, subprocess, sys
 
 
-def start_xvfb():
-    """Starts a private Xvfb; returns (process, display name or None)."""
+def start_xvfb(extra=()):
+    """Starts a private Xvfb (extra: more server options); returns
+    (process, display name or None)."""
     r, w = os.pipe()
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", *extra],
         pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(w)
     num = b""
