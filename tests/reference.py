@@ -30,6 +30,8 @@ standard output, a "stderr" block its standard error (a line starting with
     answer="TITLE:KEY[,KEY...]"  a window with that title is answered with the
                                keys, as a user would (for modal boxes)
     status=N                   the expected exit status
+    runner=regina              run by stock regina (with vantel's library
+                               on the library path) instead of vantel
 
 An entry of the reference is a heading "### DW_name".  An example whose
 functions the build does not register is skipped and the skip is printed;
@@ -45,6 +47,8 @@ from with_xvfb import start_xvfb
 
 # Functions of families that are being built apart; their entries may name
 # functions this build does not register yet.  Empty once they are in.
+LIBDIR = [""]   # where libvantel.so is, for the examples run by stock regina
+
 PENDING = {
     "DW_app_dir", "DW_beep", "DW_browse", "DW_clipboard_get_text", "DW_clipboard_set_text",
     "DW_color_background_set", "DW_color_choose", "DW_color_depth_get",
@@ -74,6 +78,7 @@ class Example:
         self.stderr = None
         self.answer = None
         self.status = 0
+        self.runner = "vantel"
         for w in words:
             key, _, value = w.partition("=")
             if key == "answer":
@@ -81,6 +86,8 @@ class Example:
                 self.answer = (title, keys.split(","))
             elif key == "status":
                 self.status = int(value)
+            elif key == "runner" and value in ("vantel", "regina"):
+                self.runner = value
             else:
                 raise SystemExit(f"{page}:{line}: unknown example option {w!r}")
 
@@ -158,7 +165,11 @@ def run(ex, vantel, env):
         prog = os.path.join(work, "example.rex")
         with open(prog, "w", encoding="utf-8") as f:
             f.write(ex.code)
-        proc = subprocess.Popen([vantel, prog], cwd=work, env=env, stdin=subprocess.DEVNULL,
+        if ex.runner == "regina":
+            env = dict(env, LD_LIBRARY_PATH=LIBDIR[0] +
+                       (":" + env["LD_LIBRARY_PATH"] if env.get("LD_LIBRARY_PATH") else ""))
+        cmd = [vantel, prog] if ex.runner == "vantel" else ["regina", prog]
+        proc = subprocess.Popen(cmd, cwd=work, env=env, stdin=subprocess.DEVNULL,
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         helper = None
         if ex.answer:
@@ -370,6 +381,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--vantel", required=True)
     ap.add_argument("--docs", required=True)
+    ap.add_argument("--libdir", help="the directory of libvantel.so (default: vantel's)")
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--page", action="append", default=[], help="only this page (file name)")
     ap.add_argument("--source", help="the source tree (constants)")
@@ -377,6 +389,7 @@ def main():
     ap.add_argument("what", choices=("examples", "complete", "constants"))
     opts = ap.parse_args()
     opts.vantel = os.path.abspath(opts.vantel)
+    LIBDIR[0] = os.path.abspath(opts.libdir or os.path.dirname(opts.vantel))
     if opts.what == "constants":
         return check_constants(opts)
     pages = sorted(glob.glob(os.path.join(opts.docs, "reference", "*.md")))
