@@ -6,7 +6,8 @@
     reference.py --vantel VANTEL --docs DOCS complete
         Compares the functions the package registers with the entries of the
         reference; fails on a function without an entry and on an entry that
-        names no registered function.
+        names no registered function, and on a link between the pages whose
+        page or heading is not there.
     reference.py --vantel VANTEL --docs DOCS --source ROOT constants [--write]
         Builds the constants page from the constants table
         (package/constants.cpp: names and groups in table order) and the
@@ -235,6 +236,37 @@ def entries(pages):
     return found, twice
 
 
+def anchors(page):
+    """The link targets a page's headings give (as docs/mkhtml.py makes them)."""
+    found, in_fence = set(), False
+    for line in open(page, encoding="utf-8"):
+        if line.startswith("```"):
+            in_fence = not in_fence
+        m = None if in_fence else re.match(r"^#{1,6} (.*?)\s*$", line)
+        if m:
+            title = m.group(1)
+            found.add(title if re.fullmatch(r"DW_\w+", title)
+                      else re.sub(r"[^a-z0-9]+", "-", title.lower()).strip("-"))
+    return found
+
+
+def broken_links(pages):
+    """Links between the pages whose page or heading is not there."""
+    broken = []
+    for page in pages:
+        text = open(page, encoding="utf-8").read()
+        for target in re.findall(r"\]\(([^)\s]+)\)", text):
+            if re.match(r"[a-z]+:", target):
+                continue
+            file, _, anchor = target.partition("#")
+            path = os.path.normpath(os.path.join(os.path.dirname(page), file)) if file else page
+            if not os.path.isfile(path):
+                broken.append(f"{os.path.basename(page)}: link to a missing page: {target}")
+            elif anchor and path.endswith(".md") and anchor not in anchors(path):
+                broken.append(f"{os.path.basename(page)}: link to a missing heading: {target}")
+    return broken
+
+
 def check_complete(opts, pages):
     names = registered(opts.vantel)
     found, twice = entries(pages)
@@ -249,7 +281,10 @@ def check_complete(opts, pages):
         print(f"entry {n} is written twice")
     if waiting:
         print(f"entries of functions still being built elsewhere: {' '.join(waiting)}")
-    return 1 if missing or stray or twice else 0
+    broken = broken_links(pages + [os.path.join(opts.docs, "programs.md")])
+    for b in broken:
+        print(b)
+    return 1 if missing or stray or twice or broken else 0
 
 
 def check_examples(opts, pages):
