@@ -100,7 +100,8 @@ class Example:
 
 
 def blocks(path):
-    """The fenced blocks of a page: (line, info words, text)."""
+    """The fenced blocks of a page: (first line, closing line, info words,
+    text)."""
     lines = open(path, encoding="utf-8").read().split("\n")
     i = 0
     while i < len(lines):
@@ -113,7 +114,7 @@ def blocks(path):
                 i += 1
             if i == len(lines):
                 raise SystemExit(f"{path}:{start}: fence not closed")
-            yield start, info, "\n".join(body) + "\n"
+            yield start, i + 1, info, "\n".join(body) + "\n"
         i += 1
 
 
@@ -121,15 +122,21 @@ def examples(pages):
     """Every example of the pages, with the output blocks that follow it."""
     found = []
     for page in pages:
-        last = None
-        for line, info, text in blocks(page):
+        lines = open(page, encoding="utf-8").read().split("\n")
+        last, last_end = None, 0
+        for line, end, info, text in blocks(page):
+            # an output block belongs to the example right above it
+            follows = all(not l.strip() for l in lines[last_end:line - 1])
             if info[0] == "rexx":
                 last = Example(page, line, text, info[1:])
                 found.append(last)
-            elif info[0] in ("output", "stderr") and last is not None:
+            elif info[0] in ("output", "stderr") and last is not None and follows:
                 setattr(last, info[0], text.rstrip("\n").split("\n") if text.strip("\n") else [])
+            elif info[0] in ("output", "stderr"):
+                raise SystemExit(f"{page}:{line}: an {info[0]} block without an example right above it")
             else:
                 last = None
+            last_end = end
     return found
 
 
