@@ -47,7 +47,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from with_xvfb import start_xvfb
 
 # Functions of families that are being built apart; their entries may name
-# functions this build does not register yet.  Empty once they are in.
+# functions this build does not register yet.  A function that is registered
+# must leave this list (the check fails until it does); empty once they are
+# all in.
 LIBDIR = [""]   # where libvantel.so is, for the examples run by stock regina
 
 PENDING = {
@@ -288,10 +290,13 @@ def check_complete(opts, pages):
         print(f"entry {n} is written twice")
     if waiting:
         print(f"entries of functions still being built elsewhere: {' '.join(waiting)}")
+    landed = sorted(n for n in PENDING if n.upper() in names)
+    for n in landed:
+        print(f"{n} is registered now: take it out of PENDING in tests/reference.py")
     broken = broken_links(pages + [os.path.join(opts.docs, "programs.md")])
     for b in broken:
         print(b)
-    return 1 if missing or stray or twice or broken else 0
+    return 1 if missing or stray or twice or landed or broken else 0
 
 
 def check_examples(opts, pages):
