@@ -69,6 +69,9 @@ PENDING = {
     "DW_user_dir",
 }
 
+# Functions on what one X server has only once: the clipboard, the pointer.
+SHARED = {"DW_CLIPBOARD_SET_TEXT", "DW_CLIPBOARD_GET_TEXT", "DW_POINTER_SET_POS", "DW_POINTER_GET_POS"}
+
 FENCE = re.compile(r"^```(\S*)(.*)$")
 ENTRY = re.compile(r"^### (DW_\w+)\s*$")
 NAME = re.compile(r"(?<![\w.!])(DW_[A-Za-z]\w*)(?=\s*\()|\bcall\s+(DW_[A-Za-z]\w*)", re.I)
@@ -316,9 +319,10 @@ def check_examples(opts, pages):
         env.pop("VANTEL_DEBUG", None)
         if display:
             env["DISPLAY"] = display
-        # examples that answer a window run alone, so the keys reach it
-        alone = [ex for ex in todo if ex.answer]
-        together = [ex for ex in todo if not ex.answer]
+        # examples that answer a window run alone, so that the keys reach it,
+        # and so do those that use what the X server has only once
+        alone = [ex for ex in todo if ex.answer or ex.functions() & SHARED]
+        together = [ex for ex in todo if ex not in alone]
         with ThreadPoolExecutor(max_workers=opts.jobs) as pool:
             failures = [f for f in pool.map(lambda ex: run(ex, opts.vantel, env), together) if f]
         failures += [f for f in (run(ex, opts.vantel, env) for ex in alone) if f]
