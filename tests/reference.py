@@ -54,19 +54,13 @@ LIBDIR = [""]   # where libvantel.so is, for the examples run by stock regina
 
 PENDING = {
     "DW_app_dir", "DW_beep", "DW_browse", "DW_clipboard_get_text", "DW_clipboard_set_text",
-    "DW_color_background_set", "DW_color_choose", "DW_color_depth_get",
-    "DW_color_foreground_set", "DW_debug", "DW_draw_line", "DW_draw_point", "DW_draw_polygon",
-    "DW_draw_rect", "DW_draw_text", "DW_environment_query", "DW_event_close", "DW_event_new",
-    "DW_event_post", "DW_event_reset", "DW_event_wait", "DW_exec", "DW_file_browse", "DW_flush",
-    "DW_font_choose", "DW_font_set_default", "DW_font_text_extents_get", "DW_free",
+    "DW_debug", "DW_environment_query", "DW_event_close", "DW_event_new", "DW_event_post",
+    "DW_event_reset", "DW_event_wait", "DW_exec", "DW_file_browse", "DW_flush", "DW_free",
     "DW_html_action", "DW_html_new", "DW_html_raw", "DW_html_url", "DW_module_close",
     "DW_module_load", "DW_module_symbol", "DW_mutex_close", "DW_mutex_lock", "DW_mutex_new",
-    "DW_mutex_unlock", "DW_pixmap_bitblt", "DW_pixmap_destroy", "DW_pixmap_height",
-    "DW_pixmap_new", "DW_pixmap_new_from_data", "DW_pixmap_new_from_file",
-    "DW_pixmap_set_transparent_color", "DW_pixmap_width", "DW_pointer_get_pos",
-    "DW_pointer_set_pos", "DW_render_new", "DW_screen_height", "DW_screen_width",
-    "DW_taskbar_delete", "DW_taskbar_insert", "DW_thread_end", "DW_thread_id", "DW_thread_new",
-    "DW_user_dir",
+    "DW_mutex_unlock", "DW_pointer_get_pos", "DW_pointer_set_pos", "DW_screen_height",
+    "DW_screen_width", "DW_taskbar_delete", "DW_taskbar_insert", "DW_thread_end",
+    "DW_thread_id", "DW_thread_new", "DW_user_dir",
 }
 
 # Functions on what one X server has only once: the clipboard, the pointer.
