@@ -54,13 +54,11 @@ LIBDIR = [""]   # where libvantel.so is, for the examples run by stock regina
 
 PENDING = {
     "DW_app_dir", "DW_beep", "DW_browse", "DW_clipboard_get_text", "DW_clipboard_set_text",
-    "DW_debug", "DW_environment_query", "DW_event_close", "DW_event_new", "DW_event_post",
-    "DW_event_reset", "DW_event_wait", "DW_exec", "DW_file_browse", "DW_flush", "DW_free",
+    "DW_debug", "DW_environment_query", "DW_exec", "DW_file_browse", "DW_flush", "DW_free",
     "DW_html_action", "DW_html_new", "DW_html_raw", "DW_html_url", "DW_module_close",
-    "DW_module_load", "DW_module_symbol", "DW_mutex_close", "DW_mutex_lock", "DW_mutex_new",
-    "DW_mutex_unlock", "DW_pointer_get_pos", "DW_pointer_set_pos", "DW_screen_height",
-    "DW_screen_width", "DW_taskbar_delete", "DW_taskbar_insert", "DW_thread_end",
-    "DW_thread_id", "DW_thread_new", "DW_user_dir",
+    "DW_module_load", "DW_module_symbol", "DW_pointer_get_pos", "DW_pointer_set_pos",
+    "DW_screen_height", "DW_screen_width", "DW_taskbar_delete", "DW_taskbar_insert",
+    "DW_user_dir",
 }
 
 # Functions on what one X server has only once: the clipboard, the pointer.
