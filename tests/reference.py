@@ -34,11 +34,12 @@ standard output, a "stderr" block its standard error (a line starting with
     runner=regina              run by stock regina (with vantel's library
                                on the library path) instead of vantel
 
-An entry of the reference is a heading "### DW_name".  An example whose
-functions the build does not register is skipped and the skip is printed;
-the completeness check still fails on such an entry unless its function is
+An entry of the reference is a heading "### DW_name".  An example that
+calls a function the build does not register fails, unless the function is
 named in PENDING (families that are being built apart and not yet in this
-tree), and always fails on a registered function without an entry.
+tree): such an example is skipped and the skip is printed.  The completeness
+check fails on an entry of an unregistered function not in PENDING, and
+always on a registered function without an entry.
 """
 import argparse, glob, os, re, shlex, shutil, subprocess, sys, tempfile, threading
 from concurrent.futures import ThreadPoolExecutor
@@ -52,14 +53,7 @@ from with_xvfb import start_xvfb
 # all in.
 LIBDIR = [""]   # where libvantel.so is, for the examples run by stock regina
 
-PENDING = {
-    "DW_app_dir", "DW_beep", "DW_browse", "DW_clipboard_get_text", "DW_clipboard_set_text",
-    "DW_debug", "DW_environment_query", "DW_exec", "DW_file_browse", "DW_flush", "DW_free",
-    "DW_html_action", "DW_html_new", "DW_html_raw", "DW_html_url", "DW_module_close",
-    "DW_module_load", "DW_module_symbol", "DW_pointer_get_pos", "DW_pointer_set_pos",
-    "DW_screen_height", "DW_screen_width", "DW_taskbar_delete", "DW_taskbar_insert",
-    "DW_user_dir",
-}
+PENDING = set()
 
 # Functions on what one X server has only once: the clipboard, the pointer.
 SHARED = {"DW_CLIPBOARD_SET_TEXT", "DW_CLIPBOARD_GET_TEXT", "DW_POINTER_SET_POS", "DW_POINTER_GET_POS"}
@@ -297,10 +291,14 @@ def check_complete(opts, pages):
 def check_examples(opts, pages):
     names = registered(opts.vantel)
     todo, skipped = [], []
+    pending = {n.upper() for n in PENDING}
+    wrong = []
     for ex in examples(pages):
         absent = sorted(ex.functions() - names)
-        if absent:
+        if absent and set(absent) <= pending:
             skipped.append(f"SKIP {ex.where()}: not registered in this build: {' '.join(absent)}")
+        elif absent:
+            wrong.append(f"FAIL {ex.where()}: calls functions the package does not have: {' '.join(absent)}")
         else:
             todo.append(ex)
     # one server for the batch; -noreset, as it would otherwise reset (and
@@ -325,8 +323,10 @@ def check_examples(opts, pages):
         print(s)
     for f in failures:
         print("FAIL " + f)
+    for w in wrong:
+        print(w)
     print(f"{len(todo) - len(failures)} of {len(todo)} examples ran as shown, {len(skipped)} skipped")
-    return 1 if failures or not todo else 0
+    return 1 if failures or wrong or not todo else 0
 
 
 CONSTANTS_HEAD = """# Constants
