@@ -10,36 +10,31 @@ call DW_box_pack_start box, DW_text_new('Some text', 0), -1, -1, 1, 0, 0
 call DW_window_set_pos_size w, 50, 60, 300, 200
 say 'before show:' DW_window_get_pos_size(w)
 call DW_window_show w
-call DW_main_sleep 300
-say 'after show:' DW_window_get_pos_size(w) '/ X:' xgeometry()
+call shown 'after show:', '50 60 300 200'
 
 call DW_window_set_size w, 320, 240
-call DW_main_sleep 300
-say 'set_size:' DW_window_get_pos_size(w) '/ X:' xgeometry()
+call shown 'set_size:', '50 60 320 240'
 
 call DW_window_set_pos w, 130, 140
-call DW_main_sleep 300
-say 'set_pos:' DW_window_get_pos_size(w) '/ X:' xgeometry()
+call shown 'set_pos:', '130 140 320 240'
 
 /* omitted coordinates are 0; negative ones are accepted */
 call DW_window_set_pos w, , ''
-call DW_main_sleep 300
+call waitfor 'DW_window_get_pos_size(w) = "0 0 320 240"'
 say 'omitted:' DW_window_get_pos_size(w)
 call DW_window_set_pos w, -10, -20
-call DW_main_sleep 300
+call waitfor 'DW_window_get_pos_size(w) = "-10 -20 320 240"'
 say 'negative:' DW_window_get_pos_size(w)
 
 call DW_window_set_pos_size w, 200, 210, 400, 300
-call DW_main_sleep 300
-say 'pos_size:' DW_window_get_pos_size(w) '/ X:' xgeometry()
+call shown 'pos_size:', '200 210 400 300'
 
 /* a hidden window keeps its geometry, and can be moved while hidden */
 call DW_window_hide w
 call DW_window_set_pos_size w, 20, 30, 250, 150
 say 'hidden:' DW_window_get_pos_size(w)
 call DW_window_show w
-call DW_main_sleep 300
-say 'shown again:' DW_window_get_pos_size(w) '/ X:' xgeometry()
+call shown 'shown again:', '20 30 250 150'
 
 /* a window never shown reports what it was given */
 n = DW_window_new(!VANTEL.!DW_DESKTOP, 'Never shown', flags)
@@ -51,16 +46,29 @@ parse value DW_window_get_preferred_size(DW_button_new('A longer caption', 0)) w
 say 'preferred:' (pw > 0) (ph > 0) '"'rest'"'
 exit 0
 
-/* x y width height of the window titled 'Geometry case', as the X server has it */
+/* shown title, geometry: handles events until the toolkit and the X server
+   both have the window w at that geometry (at most 5 seconds: the X server
+   and GTK take their time under load), then says the title and what each
+   has */
+shown:
+    parse arg shown.title, shown.want
+    call waitfor 'DW_window_get_pos_size(w) "/" xgeometry() = shown.want "/" shown.want'
+    say shown.title DW_window_get_pos_size(w) '/ X:' xgeometry()
+    return
+
+/* x y width height of the shown window titled 'Geometry case', as the X
+   server has it (from xsend, which writes its list in one piece: Regina
+   copies overlapping memory when a command's output reaches a stem in
+   pieces, as xdotool writes it) */
 xgeometry: procedure
-    address system "xdotool search --name '^Geometry case$' getwindowgeometry --shell" with output stem out.
-    g. = ''
+    address system '"$XSEND" list' with output stem out.
     do i = 1 to out.0
-        parse var out.i key '=' value
-        g.key = value
+        parse var out.i . gx gy gw gh title
+        if title == 'Geometry case' then return gx gy gw gh
     end
-    return g.X g.Y g.WIDTH g.HEIGHT
+    return ''
 /*== expect
+include: events
 stdout:
 before show: 50 60 300 200
 after show: 50 60 300 200 / X: 50 60 300 200

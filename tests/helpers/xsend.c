@@ -4,6 +4,10 @@
  *
  *   xsend close WINDOW-ID
  *   xsend list              prints "id x y width height title" per window
+ *
+ * The list is written in one piece when xsend ends (a REXX case that reads
+ * it into a stem must not get it line by line: Regina's collection of a
+ * command's output copies overlapping memory then).
  */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -31,6 +35,8 @@ int main(int argc, char **argv)
         return 0;
     }
     if (argc == 2 && strcmp(argv[1], "list") == 0) {
+        static char out[1 << 16];
+        setvbuf(stdout, out, _IOFBF, sizeof out);
         Window root, parent, *kids = NULL;
         unsigned int n = 0;
         XQueryTree(d, DefaultRootWindow(d), &root, &parent, &kids, &n);
