@@ -29,8 +29,10 @@ void *operator new(size_t n)
     if (!p) throw std::bad_alloc();
     return p;
 }
-void operator delete(void *p) noexcept { free(p); }
-void operator delete(void *p, size_t) noexcept { free(p); }
+/* Not inlined: where GCC inlines them into a caller it sees its own
+   idea of operator new paired with free() and warns of a mismatch. */
+__attribute__((noinline)) void operator delete(void *p) noexcept { free(p); }
+__attribute__((noinline)) void operator delete(void *p, size_t) noexcept { free(p); }
 
 namespace {
 
