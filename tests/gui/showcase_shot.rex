@@ -8,29 +8,25 @@ address system 'mktemp -d' with output stem tmp.
 tmp = tmp.1
 shot = tmp'/shot.xwd'
 
-/* run the example; find its window by title; take the picture; click the
-   button (below the counter text in the left pane); close the window */
+/* run the example; find its window by title; keep it open for a second
+   (the example reports how long it was open); take pictures until one
+   shows the window drawn (many different colours), at most 20 seconds;
+   click the button (below the counter text in the left pane); close the
+   window */
 script = '"$VANTEL"' example '>' tmp'/out.txt 2>&1 & pid=$!;',
          'wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Vantel showcase" | head -n 1);',
-         'sleep 1; xwd -silent -id $wid -out' shot';',
+         'if [ -z "$wid" ]; then echo "no showcase window in 20 s" >>' tmp'/out.txt; kill $pid; exit; fi;',
+         'sleep 1;',
+         'for i in $(seq 100); do xwd -silent -id $wid -out' shot';',
+         '[ "$(convert' shot '-format %k info:)" -gt 10 ] 2>/dev/null && break; sleep 0.2; done;',
          'xdotool mousemove --window $wid 60 70 click 1; sleep 0.3;',
          'xdotool mousemove --window $wid 60 70 click 1; sleep 0.3;',
          '"$XSEND" close $wid; wait $pid; echo "status $?" >>' tmp'/out.txt'
 address system script
 
-/* the xwd header: 32-bit big-endian words; width and height are the 5th and
-   6th, the pixels follow the header and its colour table (12 bytes a colour) */
-image = charin(shot, 1, stream(shot, 'c', 'query size'))
-call stream shot, 'c', 'close'
-width = c2d(substr(image, 17, 4))
-height = c2d(substr(image, 21, 4))
-pixels = c2d(substr(image, 1, 4)) + 12 * c2d(substr(image, 77, 4))
-/* a drawn window, not an empty one: many different colours */
-colours. = 0; ncolours = 0
-do p = pixels + 1 to length(image) - 3 by 4 * 7
-    v = substr(image, p, 3)
-    if \colours.v then do; colours.v = 1; ncolours = ncolours + 1; end
-end
+/* the picture's size and its number of different colours (ImageMagick) */
+address system 'convert' shot '-format "%w %h %k" info:' with output stem info.
+parse var info.1 width height ncolours
 
 lines = ''
 do while lines(tmp'/out.txt') > 0
