@@ -6,15 +6,10 @@ cases = 'Return:5:1 alt+n:4:0 Escape:1:2 Escape:4:0 Return:0:0'
 n = 0
 do while cases \= ''
     parse var cases key ':' style ':' want cases
-    /* answer from outside once the box is up; each box has its own title,
-       and the key is pressed again until that box is gone */
+    /* answered from outside once the box is up; each box has its own title */
     n = n + 1
     title = 'Ask' n
-    '(seen=; for i in $(seq 40); do',
-    'id=$(xdotool search --name "^'title'$" | head -n 1);',
-    'if [ -n "$id" ]; then seen=1;',
-    'timeout 2 xdotool windowfocus --sync $id && sleep 0.2 && xdotool key' key';',
-    'elif [ -n "$seen" ]; then break; fi; sleep 0.5; done) &'
+    call answer '^'title'$', key
     got = DW_messagebox(title, style + !VANTEL.!DW_MB_QUESTION, 'Really 100%s %d?')
     say key style '->' got (got = want)
 end
@@ -26,6 +21,7 @@ syntax:
 say 'bad style: error' rc
 exit 0
 /*== expect
+include: xinput events
 stdout:
 Return 5 -> 1 1
 alt+n 4 -> 0 1

@@ -43,9 +43,7 @@ unexposed: procedure expose !VANTEL.
 
 /* a helper in the background that closes the next message box */
 closer:
-    '(id=$(timeout 10 xdotool search --sync --name "^Error!$" | head -n 1);',
-    '[ -n "$id" ] && xdotool getwindowname $id >>' notes '&&',
-    'xdotool windowfocus --sync $id && xdotool key Escape) &'
+    call answer '^Error!$', 'Escape', notes
     return
 
 notes_seen:
@@ -56,7 +54,7 @@ notes_seen:
     call stream notes, 'c', 'close'
     return strip(t)
 /*== expect
-include: events listbox
+include: events listbox xinput
 stdout:
 setup: ""
 missing element 2: 0 1 1 / left [] / right [A]

@@ -47,12 +47,11 @@ say 'item:' (DW_menu_append_item(menu, cut3, 0, 0, 1, 0, 0) > 0)
 say 'bar item:' (DW_menu_append_item(bar, bad, 0, 0, 1, 0, menu) > 0)
 call DW_main_sleep 100
 /* a message box with a bad title and message, answered from outside */
-'(for i in $(seq 40); do id=$(xdotool search --name "^Bad" | head -n 1);',
-'if [ -n "$id" ]; then xdotool windowfocus --sync $id; sleep 0.2; xdotool key Return; break; fi;',
-'sleep 0.25; done) &'
+call answer '^Bad', 'Return'
 say 'message box:' DW_messagebox('Bad' || 'FF'x, !VANTEL.!DW_MB_OK, 'x' || cut)
 exit 0
 /*== expect
+include: xinput events
 stdout:
 title: 41EFBFBD42 group: 43EFBFBD
 bad: 41EFBFBD42 41EFBFBD42 41EFBFBD42 41EFBFBD42 41EFBFBD42 41EFBFBD42
