@@ -20,8 +20,9 @@ closing comment block:
 Absent stdout/stderr sections must be empty.  An expected line that starts
 with "~" is a regular expression for the whole line; {PROG} stands for the
 program path as given on the command line.  The program sees the
-environment variables VANTEL (the host), XSEND (the window-manager helper)
-and CASE_DIR (the directory of the case).
+environment variables VANTEL (the host), XSEND (the window-manager helper),
+CASE_DIR (the directory of the case) and SANITIZER (asan or tsan in a
+sanitizer build, else empty).
 
 A case with "include:" runs as a copy that has the named library files
 (tests/lib/<name>.rex, internal routines) appended after the case's own text,
@@ -133,6 +134,7 @@ def run(spec, runner, opts, case, program):
     env["VANTEL"] = opts.vantel
     env["XSEND"] = opts.xsend or ""
     env["CASE_DIR"] = os.path.dirname(os.path.abspath(case))
+    env["SANITIZER"] = opts.sanitizer
     env["G_DEBUG"] = "fatal-criticals"
     env["LD_LIBRARY_PATH"] = opts.libdir + (":" + env["LD_LIBRARY_PATH"] if env.get("LD_LIBRARY_PATH") else "")
     for item in shlex.split(spec["env"]):
@@ -186,6 +188,7 @@ def main():
     ap.add_argument("--libdir", required=True)
     ap.add_argument("--xsend", default="")
     ap.add_argument("--preload", default="", help="library that stock regina preloads (sanitizer builds)")
+    ap.add_argument("--sanitizer", default="", help="asan or tsan in a sanitizer build")
     ap.add_argument("case")
     opts = ap.parse_args()
     spec = parse(opts.case)
