@@ -15,6 +15,7 @@ closing comment block:
     stdin:                      lines for standard input follow
     ...
     include: try events         shared routines from tests/lib/<name>.rex
+    timeout: 60                 time limit of the case in seconds (default 60)
     ==*/
 
 Absent stdout/stderr sections must be empty.  An expected line that starts
@@ -42,7 +43,7 @@ import argparse, os, re, shlex, shutil, subprocess, sys, tempfile
 
 from with_xvfb import start_xvfb
 
-KEYS = ("runner", "options", "args", "env", "status", "include", "stdout", "stderr", "stdin")
+KEYS = ("runner", "options", "args", "env", "status", "include", "timeout", "stdout", "stderr", "stdin")
 LIBDIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib")
 
 
@@ -51,7 +52,8 @@ def parse(path):
     m = re.search(r"/\*== expect\n(.*?)==\*/", text, re.S)
     if not m:
         sys.exit(f"{path}: no expect block")
-    spec = {"runner": "vantel", "options": "", "args": "", "env": "", "status": "0", "include": ""}
+    spec = {"runner": "vantel", "options": "", "args": "", "env": "", "status": "0", "include": "",
+            "timeout": "60"}
     current = None
     for line in m.group(1).split("\n"):
         key, sep, rest = line.partition(":")
@@ -126,8 +128,9 @@ def compare(what, expected, actual, prog):
     return errors
 
 
-def run(spec, runner, opts, case, program):
-    """Runs program (the case, or its copy with the includes) as the case."""
+def run(spec, runner, opts, case, program, limit):
+    """Runs program (the case, or its copy with the includes) as the case,
+    for at most limit seconds."""
     prog = "./" + os.path.relpath(program) if not os.path.relpath(program).startswith("..") else program
     env = dict(os.environ)
     env.pop("VANTEL_DEBUG", None)
@@ -148,7 +151,13 @@ def run(spec, runner, opts, case, program):
             # a sanitizer build's libvantel.so needs its run-time library first
             env["LD_PRELOAD"] = opts.preload
     stdin = "\n".join(spec["stdin"]) + "\n" if isinstance(spec.get("stdin"), list) else ""
-    p = subprocess.run(cmd, input=stdin.encode(), capture_output=True, env=env, timeout=50)
+    try:
+        p = subprocess.run(cmd, input=stdin.encode(), capture_output=True, env=env, timeout=limit)
+    except subprocess.TimeoutExpired as e:
+        print(f"--- {runner}: {' '.join(cmd)}\nstopped: still running after {limit:.0f} s (the case's timeout)")
+        print("--- stdout:\n" + (e.stdout or b"").decode("utf-8", "replace") +
+              "--- stderr:\n" + (e.stderr or b"").decode("utf-8", "replace"))
+        return False
     out = p.stdout.decode("utf-8", "replace")
     err = p.stderr.decode("utf-8", "replace")
     errors = []
@@ -193,15 +202,18 @@ def main():
     opts = ap.parse_args()
     spec = parse(opts.case)
     runners = ["vantel", "regina"] if spec["runner"] == "both" else [spec["runner"]]
+    # ctest stops the case at its timeout (CMakeLists.txt reads the key
+    # too); a run stops 10 s before, so that its output is shown
+    limit = int(spec["timeout"]) - 10
     gui = os.path.basename(os.path.dirname(os.path.abspath(opts.case))) == "gui"
     tmpdir = tempfile.mkdtemp(prefix="vantel_case_") if spec["include"] else None
     try:
         program = with_includes(opts.case, spec["include"].split(), tmpdir) if tmpdir else opts.case
         if gui:
             with OwnDisplay():
-                ok = all([run(spec, r, opts, opts.case, program) for r in runners])
+                ok = all([run(spec, r, opts, opts.case, program, limit) for r in runners])
         else:
-            ok = all([run(spec, r, opts, opts.case, program) for r in runners])
+            ok = all([run(spec, r, opts, opts.case, program, limit) for r in runners])
     finally:
         if tmpdir:
             shutil.rmtree(tmpdir, ignore_errors=True)

@@ -25,17 +25,17 @@ call lineout prog, "call waitfor 'seen.page = 3 & DW_notebook_page_get(n) = 0', 
 call lineout prog, "say 'left: pages' DW_notebook_page_get(n) 'rows' DW_listbox_count(l)"
 call lineout prog, "exit"
 /* under valgrind the program is slow and its speed varies: it waits on
-   what it expects, up to 20 seconds, and says what it missed */
-call lineout prog, "waitfor: call time 'R'; do while time('E') < 20; interpret 'ok =' arg(1); if ok then return; call DW_main_iteration; end"
-call lineout prog, "    say 'no' arg(2) 'in 20 s'; return"
+   what it expects, up to 60 seconds, and says what it missed */
+call lineout prog, "waitfor: call time 'R'; do while time('E') < 60; interpret 'ok =' arg(1); if ok then return; call DW_main_iteration; end"
+call lineout prog, "    say 'no' arg(2) 'in 60 s'; return"
 /* a click before the window is drawn has no effect: clicked again until
    the event comes (a click after the event has no row left to select) */
 call lineout prog, "clicked: parse upper arg cx, cy, what; call time 'R'"
-call lineout prog, "    do while time('E') < 20 & seen.what = 0"
+call lineout prog, "    do while time('E') < 60 & seen.what = 0"
 call lineout prog, "        'xdotool mousemove' cx cy 'click 1'"
 call lineout prog, "        do i = 1 to 100 while seen.what = 0; call DW_main_iteration; end"
 call lineout prog, "    end"
-call lineout prog, "    if seen.what = 0 then say 'no' what 'event in 20 s'; return"
+call lineout prog, "    if seen.what = 0 then say 'no' what 'event in 60 s'; return"
 call lineout prog, "ontree: seen.tree = seen.tree + 1; say 'tree'; call DW_tree_item_delete t, arg(2); call DW_tree_clear t; return 0"
 call lineout prog, "onlist: seen.list = seen.list + 1; say 'list' arg(2); call DW_listbox_delete l, arg(2); call DW_listbox_clear l; return 0"
 call lineout prog, "onpage: seen.page = seen.page + 1; say 'page' arg(2); call DW_notebook_page_destroy n, arg(2); return 0"
@@ -56,6 +56,7 @@ end
 address system 'rm -r' tmp.1
 exit 0
 /*== expect
+timeout: 240
 stdout:
 tree
 list 0
