@@ -60,13 +60,10 @@ call DW_window_show w
 
 /* what the screen shows: red icons in both tree rows and both container
    rows, blue in four bitmap places, red on the button */
-parse value DW_window_get_pos_size(t) with tx ty tw th
-parse value DW_window_get_pos_size(c) with cx cy cw ch
-parse value DW_window_get_pos_size(bar) with bx by bw bh
-say 'tree icons:' waitfor('onscreen(tx, ty, 60, th, "FF0000") >= 2 * 16 * 16')
-say 'container icons:' waitfor('onscreen(cx, cy, 60, ch, "FF0000") >= 2 * 16 * 16')
-say 'bitmaps shown:' waitfor('onscreen(bx, by, 160, bh, "0000FF") >= 3 * 24 * 24') onscreen(bx + 80, by, 40, bh, '0000FF')
-say 'button shown:' waitfor('onscreen(bx + 160, by, 40, bh, "FF0000") >= 16 * 16')
+say 'tree icons:' waitfor('shows(t, 0, 60, "FF0000") >= 2 * 16 * 16')
+say 'container icons:' waitfor('shows(c, 0, 60, "FF0000") >= 2 * 16 * 16')
+say 'bitmaps shown:' waitfor('shows(bar, 0, 160, "0000FF") >= 3 * 24 * 24') shows(bar, 80, 40, '0000FF')
+say 'button shown:' waitfor('shows(bar, 160, 40, "FF0000") >= 16 * 16')
 address system 'rm -rf "'dir'"'
 
 calls = 'DW_icon_load_from_data("")',
@@ -79,6 +76,14 @@ calls = 'DW_icon_load_from_data("")',
       '|DW_window_set_bitmap(b1, 0)'
 call tryeach calls
 exit 0
+
+/* shows(control, dx, width, colour): how many pixels of that colour the
+   screen shows in the strip of the control from dx on, width wide, where
+   the control is now (it is placed only once the window is laid out) */
+shows: procedure
+    parse arg sc, sdx, swidth, scolour
+    parse value DW_window_get_pos_size(sc) with sx sy . sh
+    return onscreen(sx + sdx, sy, swidth, sh, scolour)
 /*== expect
 include: try events images
 stdout:

@@ -15,13 +15,15 @@ settle:
     return
 
 /* waitfor(expr): handles events until the expression (in the case's
-   variables) is true: 1; 0 when it is still false after 5 seconds */
+   variables) is true: 1; 0 when it is still false after 20 seconds (a
+   loaded machine can take that long), said on standard error too */
 waitfor:
     parse arg waitexpr
     call time 'R'
-    do while time('E') < 5
+    do while time('E') < 20
         interpret 'waitok =' waitexpr
         if waitok then return 1
         call DW_main_iteration
     end
+    call lineout 'stderr', 'waitfor: still false after 20 s:' waitexpr
     return 0
