@@ -58,7 +58,7 @@ say 'ctrl-clicks:' walk(multi, !VANTEL.!DW_CRA_SELECTED) '/ cursor' walk(multi, 
 say 'all rows:' walk(multi, !VANTEL.!DW_CRA_ALL)
 say 'no select events yet: ['events']'
 
-'xdotool mousemove' mx + 60 row(3) 'click --repeat 2 --delay 60 1'
+'"$XSEND" click' mx + 60 row(3) 2     /* a double click, however slow the machine */
 say 'double click:' waitfor('events \= ""') events
 events = ''
 call key 'Down'
@@ -96,7 +96,7 @@ call click sx + 50, row(3, sy), 'shift'
 call click sx + 150, row(4, sy), 'ctrl'
 say 'single:' walk(single, !VANTEL.!DW_CRA_SELECTED)
 call DW_main_sleep 500        /* not a triple click with the one before */
-'xdotool mousemove' sx + 60 row(2, sy) 'click --repeat 2 --delay 60 1'
+'"$XSEND" click' sx + 60 row(2, sy) 2
 say 'single double click:' waitfor('events \= ""') events
 exit 0
 

@@ -28,7 +28,7 @@ cases = ,
   'notebook|DW_SWITCH_PAGE_EVENT|filled("notebook", DW_notebook_new(1, 1))|call DW_notebook_page_set c, page.c#' ||,
   'column|DW_COLUMN_CLICK_EVENT|filled("container", DW_container_new(1, 0))|call click 80, 50#' ||,
   'context|DW_ITEM_CONTEXT_EVENT|filled("container", DW_container_new(1, 0))|"xdotool mousemove 80 80 click 3"#' ||,
-  'enter|DW_ITEM_ENTER_EVENT|filled("container", DW_container_new(1, 0))|"xdotool mousemove 80 80 click --repeat 2 --delay 80 1"#'
+  'enter|DW_ITEM_ENTER_EVENT|filled("container", DW_container_new(1, 0))|''"$XSEND" click 80 80 2''#'
 do while cases \= ''
     parse var cases name '|' event '|' create '|' how '#' cases
     w = DW_window_new(!VANTEL.!DW_DESKTOP, name, 0)

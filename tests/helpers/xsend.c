@@ -4,6 +4,11 @@
  *
  *   xsend close WINDOW-ID
  *   xsend list              prints "id x y width height title" per window
+ *   xsend click X Y COUNT   moves the pointer to X Y and clicks the left
+ *                           button COUNT times (XTest), all in one request
+ *                           batch: the server takes the clicks at once, so
+ *                           a double click stays one however slow the
+ *                           machine is (xdotool sleeps between the clicks)
  *
  * The list is written in one piece when xsend ends (a REXX case that reads
  * it into a stem must not get it line by line: Regina's collection of a
@@ -11,6 +16,7 @@
  */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -34,6 +40,17 @@ int main(int argc, char **argv)
         XCloseDisplay(d);
         return 0;
     }
+    if (argc == 5 && strcmp(argv[1], "click") == 0) {
+        int x = atoi(argv[2]), y = atoi(argv[3]), count = atoi(argv[4]);
+        XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
+        for (int i = 0; i < count; i++) {
+            XTestFakeButtonEvent(d, 1, True, CurrentTime);
+            XTestFakeButtonEvent(d, 1, False, CurrentTime);
+        }
+        XSync(d, False);
+        XCloseDisplay(d);
+        return 0;
+    }
     if (argc == 2 && strcmp(argv[1], "list") == 0) {
         static char out[1 << 16];
         setvbuf(stdout, out, _IOFBF, sizeof out);
@@ -52,6 +69,6 @@ int main(int argc, char **argv)
         XCloseDisplay(d);
         return 0;
     }
-    fprintf(stderr, "usage: xsend close WINDOW-ID | xsend list\n");
+    fprintf(stderr, "usage: xsend close WINDOW-ID | xsend list | xsend click X Y COUNT\n");
     return 2;
 }
