@@ -7,29 +7,29 @@ call DW_init
 ticks = 0
 call DW_timer_connect 20, 'Tick'
 start = DW_rgb(10, 20, 30)
-call answer 'Choose a colour', 'Escape'
+call answer '^Choose a colour$', 'Escape'
 c = DW_color_choose(start)
-call answer 'Choose a colour', 'Escape'
+call answer '^Choose a colour$', 'Escape'
 say 'colour cancelled:' (c = start) (DW_color_choose(9) = 9) ticks_seen()
-call answer 'Choose a colour', 'alt+s'
+call answer '^Choose a colour$', 'alt+s'
 say 'colour kept:' (DW_color_choose(start) = start)
-call answer 'Choose a colour', 'alt+s'
+call answer '^Choose a colour$', 'alt+s'
 say 'palette colour chosen as it is:' DW_color_choose(!VANTEL.!DW_CLR_RED) '= red' DW_rgb(255, 0, 0)
-call answer 'Choose a colour', 'Right Return Return'
+call answer '^Choose a colour$', 'Right Return Return'
 c = DW_color_choose(start)
 say 'another colour chosen:' direct(c) (c \= start)
-call answer 'Choose a colour', 'alt+s'
+call answer '^Choose a colour$', 'alt+s'
 say 'from the default colour:' direct(DW_color_choose(!VANTEL.!DW_CLR_DEFAULT))
 
-call answer 'Choose a font', 'Escape'
+call answer '^Choose a font$', 'Escape'
 say 'font cancelled:' '"'DW_font_choose('12.Sans')'"' ticks_seen()
-call answer 'Choose a font', 'alt+s'
+call answer '^Choose a font$', 'alt+s'
 say 'font kept:' '"'DW_font_choose('12.Sans')'"'
-call answer 'Choose a font', 'alt+s'
+call answer '^Choose a font$', 'alt+s'
 none = DW_font_choose()
-call answer 'Choose a font', 'alt+s'
+call answer '^Choose a font$', 'alt+s'
 say 'no font given:' (none = DW_font_choose('')) '"'none'"'
-call answer 'Choose a font', 'Tab Down Return'
+call answer '^Choose a font$', 'Tab Down Return'
 say 'moved down the list:' '"'DW_font_choose('12.Sans')'"'
 exit 0
 
@@ -45,13 +45,8 @@ ticks_seen:
 
 direct: return arg(1) >= 4026531840 & arg(1) <= 4294967295
 
-/* a helper in the background that presses the keys in the next window of
-   that title */
-answer:
-    '(id=$(timeout 10 xdotool search --sync --onlyvisible --name "^'arg(1)'$" | head -n 1);',
-    '[ -n "$id" ] && xdotool windowfocus --sync $id && xdotool key' arg(2)') &'
-    return
 /*== expect
+include: xinput events
 stdout:
 colour cancelled: 1 1 1
 colour kept: 1

@@ -33,9 +33,13 @@ do mode = 1 to 2
     prefix = word('env:-u:GDK_GL env:GDK_GL=', mode)
     script = translate(prefix, ' ', ':') '"$VANTEL"' tmp'/win.rex & pid=$!;',
              'wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^nogl look" | head -n 1);',
-             'sleep 1; xwd -silent -id $wid -out' tmp'/'gl'.xwd; kill $pid; { wait $pid; } 2>/dev/null; true'
+             'prev=; for i in $(seq 40); do sleep 0.5; xwd -silent -id $wid -out' tmp'/'gl'.xwd;',
+             'sum=$(md5sum <' tmp'/'gl'.xwd); [ "$sum" = "$prev" ] && break; prev=$sum; done;',
+             'kill $pid; { wait $pid; } 2>/dev/null; true'
     address system script
 end
+/* (each picture is taken once two in a row are the same: the window is
+   drawn and has stopped changing, however slow the machine) */
 /* the same pixels: the pictures differ in nothing but their headers (the
    window ids in the names are the same length) */
 a = charin(tmp'/unset.xwd', 1, stream(tmp'/unset.xwd', 'c', 'query size'))
