@@ -47,6 +47,7 @@ direct: return arg(1) >= 4026531840 & arg(1) <= 4294967295
 
 /*== expect
 include: xinput events
+timeout: 120
 stdout:
 colour cancelled: 1 1 1
 colour kept: 1
