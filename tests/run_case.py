@@ -15,7 +15,8 @@ closing comment block:
     stdin:                      lines for standard input follow
     ...
     include: try events         shared routines from tests/lib/<name>.rex
-    timeout: 60                 time limit of the case in seconds (default 60)
+    timeout: 60                 time limit of the case in seconds (default 60;
+                                before the output sections)
     ==*/
 
 Absent stdout/stderr sections must be empty.  An expected line that starts
@@ -57,7 +58,8 @@ def parse(path):
     current = None
     for line in m.group(1).split("\n"):
         key, sep, rest = line.partition(":")
-        if sep and key in KEYS and (key not in ("stdout", "stderr", "stdin") or rest.strip() in ("", "any")):
+        if sep and key in KEYS and (key not in ("stdout", "stderr", "stdin") or rest.strip() in ("", "any")) \
+                and not (key == "timeout" and current):   # an output line may start with "timeout:"
             current = key if key in ("stdout", "stderr", "stdin") else None
             if current:
                 spec[key] = [] if rest.strip() == "" else "any"
