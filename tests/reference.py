@@ -52,6 +52,7 @@ from with_xvfb import start_xvfb
 # must leave this list (the check fails until it does); empty once they are
 # all in.
 LIBDIR = [""]   # where libvantel.so is, for the examples run by stock regina
+PRELOAD = [""]  # a sanitizer build's run-time library, which its libvantel.so needs first
 
 PENDING = set()
 
@@ -167,6 +168,8 @@ def run(ex, vantel, env):
         if ex.runner == "regina":
             env = dict(env, LD_LIBRARY_PATH=LIBDIR[0] +
                        (":" + env["LD_LIBRARY_PATH"] if env.get("LD_LIBRARY_PATH") else ""))
+            if PRELOAD[0]:
+                env["LD_PRELOAD"] = PRELOAD[0]
         cmd = [vantel, prog] if ex.runner == "vantel" else ["regina", prog]
         proc = subprocess.Popen(cmd, cwd=work, env=env, stdin=subprocess.DEVNULL,
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE)
@@ -425,6 +428,7 @@ def main():
     ap.add_argument("--vantel", required=True)
     ap.add_argument("--docs", required=True)
     ap.add_argument("--libdir", help="the directory of libvantel.so (default: vantel's)")
+    ap.add_argument("--preload", default="", help="LD_PRELOAD for stock regina (a sanitizer build)")
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--page", action="append", default=[], help="only this page (file name)")
     ap.add_argument("--source", help="the source tree (constants)")
@@ -433,6 +437,7 @@ def main():
     opts = ap.parse_args()
     opts.vantel = os.path.abspath(opts.vantel)
     LIBDIR[0] = os.path.abspath(opts.libdir or os.path.dirname(opts.vantel))
+    PRELOAD[0] = opts.preload
     if opts.what == "constants":
         return check_constants(opts)
     pages = sorted(glob.glob(os.path.join(opts.docs, "reference", "*.md")))
