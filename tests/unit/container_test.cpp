@@ -1,7 +1,8 @@
 /*
  * container_test - containers as the view sees them: every typed cell read
  * back through the view's own model as it is drawn (dates and times in the
- * locale's form), row blocks that are stale or another container's, the
+ * locale's form), cells a REXX program fills from texts read back from the
+ * view's renderers, row blocks that are stale or another container's, the
  * filesystem view's columns, queries, deletes, and what the X server shows
  * in an icon column; icons and bitmaps from files and from bytes, bad ones
  * included.  Any GTK warning or critical message fails the test (it aborts).
@@ -496,6 +497,146 @@ TEST(Images, IconsAndBitmapsFromFilesAndBytes)
     for (const std::string &f : {png, svg, junk}) remove(f.c_str());
     g_rmdir(dir);
     g_free(dir);
+}
+
+/* The text the view's renderer for column k is given for a row, after the
+   column has set its cells up for it as it does before it draws the row;
+   "?" when there is no such row or no text renderer. */
+std::string rendered_text(GtkTreeView *tv, int row, int k)
+{
+    GtkTreeModel *m = gtk_tree_view_get_model(tv);
+    GtkTreeViewColumn *col = gtk_tree_view_get_column(tv, k);
+    GtkTreeIter it;
+    if (!m || !col || !gtk_tree_model_iter_nth_child(m, &it, nullptr, row)) return "?";
+    gtk_tree_view_column_cell_set_cell_data(col, m, &it, FALSE, FALSE);
+    std::string s = "?";
+    GList *cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(col));
+    for (GList *l = cells; l; l = l->next)
+        if (GTK_IS_CELL_RENDERER_TEXT(l->data)) {
+            gchar *t = nullptr;
+            g_object_get(l->data, "text", &t, nullptr);
+            s = t ? t : "";
+            g_free(t);
+        }
+    g_list_free(cells);
+    return s;
+}
+
+/* The picture the renderer for column k is given for a row (no reference
+   is kept), nullptr for none. */
+GdkPixbuf *rendered_icon(GtkTreeView *tv, int row, int k)
+{
+    GtkTreeModel *m = gtk_tree_view_get_model(tv);
+    GtkTreeViewColumn *col = gtk_tree_view_get_column(tv, k);
+    GtkTreeIter it;
+    if (!m || !col || !gtk_tree_model_iter_nth_child(m, &it, nullptr, row)) return nullptr;
+    gtk_tree_view_column_cell_set_cell_data(col, m, &it, FALSE, FALSE);
+    GdkPixbuf *pb = nullptr;
+    GList *cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(col));
+    for (GList *l = cells; l; l = l->next)
+        if (GTK_IS_CELL_RENDERER_PIXBUF(l->data)) g_object_get(l->data, "pixbuf", &pb, nullptr);
+    g_list_free(cells);
+    if (pb) g_object_unref(pb);   /* the renderer still holds it */
+    return pb;
+}
+
+/* A REXX program declares the five column types and fills the cells from
+   texts, the way programs write them; what each cell then shows is read
+   from the view's own renderers, in two locales.  Each date and time has
+   distinct digits in every place, so a day read as the month, or minutes
+   read from the hours' places, show differently. */
+TEST(ContainerCells, TextsFromRexxAreShownAsWritten)
+{
+    g_log_set_always_fatal((GLogLevelFlags)(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING));
+    RegisterPackageFunctions();
+    gchar *dir = g_dir_make_tmp("vantel_cells_XXXXXX", nullptr);
+    ASSERT_NE(dir, nullptr);
+    std::string icon_file = std::string(dir) + "/red.bmp";
+    std::string bytes = bmp(16, 16, 255, 0, 0);
+    ASSERT_TRUE(g_file_set_contents(icon_file.c_str(), bytes.data(), (gssize)bytes.size(), nullptr));
+    std::string out = RunInStorage(
+        "iconfile = '" + icon_file + "'\n"
+        "call DW_LoadFuncs\n"
+        "if DW_init() <> 0 then return 'no display'\n"
+        "w = DW_window_new(!VANTEL.!DW_DESKTOP, 'cells', 0)\n"
+        "c = DW_container_new(1, 0)\n"
+        "call DW_box_pack_start w, c, 500, 200, 1, 1, 0\n"
+        "f.0 = 5\n"
+        "f.1 = !VANTEL.!DW_CFA_STRING; f.2 = !VANTEL.!DW_CFA_ULONG; f.3 = !VANTEL.!DW_CFA_DATE\n"
+        "f.4 = !VANTEL.!DW_CFA_TIME;   f.5 = !VANTEL.!DW_CFA_BITMAPORICON\n"
+        "t.0 = 5; t.1 = 'Name'; t.2 = 'Size'; t.3 = 'Date'; t.4 = 'Time'; t.5 = 'Icon'\n"
+        "if DW_container_setup(c, 'f.', 't.') <> 0 then return 'setup failed'\n"
+        "icon = DW_icon_load_from_file(iconfile)\n"
+        "if icon = 0 then return 'no icon from' iconfile\n"
+        "name.0 = 'Alpha';    size.0 = 0;          date.0 = '20240131'; time.0 = '09.05.07'; pic.0 = 0\n"
+        "name.1 = 'Älpha ☃';  size.1 = 4294967295; date.1 = '19991231'; time.1 = '23:59:58'; pic.1 = icon\n"
+        "name.2 = '';         size.2 = '0012';     date.2 = '20000101'; time.2 = '00:00:00'; pic.2 = 0\n"
+        "name.3 = 'Omega';    size.3 = 7;          date.3 = '2024ab31'; time.3 = '1x2y3z45'; pic.3 = 0\n"
+        "b = DW_container_alloc(c, 4)\n"
+        "do i = 0 to 3\n"
+        "    call DW_container_set_item c, b, 0, i, name.i\n"
+        "    call DW_container_set_item c, b, 1, i, size.i\n"
+        "    call DW_container_set_item c, b, 2, i, date.i\n"
+        "    call DW_container_set_item c, b, 3, i, time.i\n"
+        "    call DW_container_set_item c, b, 4, i, pic.i\n"
+        "    call DW_container_set_row_title b, i, 'row' i\n"
+        "end\n"
+        "call DW_container_insert c, b, 4\n"
+        "/* inserted rows changed: the third row's date, time and icon */\n"
+        "call DW_container_change_item c, 2, 2, '20251203'\n"
+        "call DW_container_change_item c, 3, 2, '14-36-27'\n"
+        "call DW_container_change_item c, 4, 2, icon\n"
+        "call DW_window_show w\n"
+        "return w c icon\n",
+        "./container_cells.rex");
+    remove(icon_file.c_str());
+    g_rmdir(dir);
+    g_free(dir);
+    unsigned long w = 0, c = 0, icon = 0;
+    ASSERT_EQ(sscanf(out.c_str(), "%lu %lu %lu", &w, &c, &icon), 3) << out;
+    Obj *o = get((HWND)c, K_CONTAINER);
+    ASSERT_NE(o, nullptr);
+    GtkTreeView *tv = GTK_TREE_VIEW(inner_of(o));
+    ASSERT_TRUE(pump_until([&] { return gtk_widget_get_mapped(GTK_WIDGET(tv)); }));
+    ASSERT_EQ(gtk_tree_model_iter_n_children(gtk_tree_view_get_model(tv), nullptr), 4);
+
+    /* texts and numbers do not depend on the locale */
+    EXPECT_EQ(rendered_text(tv, 0, 0), "Alpha");
+    EXPECT_EQ(rendered_text(tv, 1, 0), "Älpha ☃");
+    EXPECT_EQ(rendered_text(tv, 2, 0), "");
+    EXPECT_EQ(rendered_text(tv, 0, 1), "0");
+    EXPECT_EQ(rendered_text(tv, 1, 1), "4294967295");
+    EXPECT_EQ(rendered_text(tv, 2, 1), "12");
+    EXPECT_EQ(rendered_icon(tv, 0, 4), nullptr) << "icon 0 is no icon";
+    EXPECT_EQ(rendered_icon(tv, 1, 4), pixbuf_of((HICN)icon));
+    EXPECT_EQ(rendered_icon(tv, 2, 4), pixbuf_of((HICN)icon)) << "a changed icon";
+    ASSERT_NE(pixbuf_of((HICN)icon), nullptr);
+    EXPECT_EQ(gdk_pixbuf_get_width(pixbuf_of((HICN)icon)), 16);
+
+    /* dates and times as the locale writes them, the C locale's first */
+    const char *old = setlocale(LC_TIME, nullptr);
+    std::string saved = old ? old : "C";
+    ASSERT_NE(setlocale(LC_TIME, "C"), nullptr);
+    EXPECT_EQ(rendered_text(tv, 0, 2), "01/31/24");
+    EXPECT_EQ(rendered_text(tv, 1, 2), "12/31/99");
+    EXPECT_EQ(rendered_text(tv, 2, 2), "12/03/25") << "a changed date";
+    EXPECT_EQ(rendered_text(tv, 0, 3), "09:05:07") << "any separators";
+    EXPECT_EQ(rendered_text(tv, 1, 3), "23:59:58");
+    EXPECT_EQ(rendered_text(tv, 2, 3), "14:36:27") << "a changed time";
+    EXPECT_EQ(rendered_text(tv, 3, 2), "00/31/24") << "no digits in the month's places: month 0";
+    EXPECT_EQ(rendered_text(tv, 3, 3), "01:00:45") << "each place read on its own";
+    if (setlocale(LC_TIME, "de_DE.UTF-8")) {
+        EXPECT_EQ(rendered_text(tv, 0, 2), "31.01.2024");
+        EXPECT_EQ(rendered_text(tv, 1, 2), "31.12.1999");
+        EXPECT_EQ(rendered_text(tv, 2, 2), "03.12.2025");
+        EXPECT_EQ(rendered_text(tv, 0, 3), "09:05:07");
+        EXPECT_EQ(rendered_text(tv, 2, 3), "14:36:27");
+        EXPECT_EQ(rendered_text(tv, 3, 2), "31.00.2024");
+    } else {
+        fprintf(stderr, "no de_DE.UTF-8 locale (scripts/setup.sh makes it): the C locale's forms only\n");
+    }
+    setlocale(LC_TIME, saved.c_str());
+    dw_window_destroy((HWND)w);
 }
 
 TEST(ContainerRows, TitlesCellsAndQueriesLeaveNoCopiesBehind)
