@@ -145,6 +145,9 @@ bool cell_data(Call &c, int column, int type, ULONG v, bool icon_message, CellDa
         return true;
     }
     default:
+        /* not reached with this toolkit: its setup gives every declared
+           column exactly one of the five types (text when the flags name
+           none or several), and an undeclared column is type 0 */
         c.error("*ERROR* Unhandled column format: %d.", type);
         return false;
     }

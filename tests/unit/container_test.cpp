@@ -2,10 +2,10 @@
  * container_test - containers as the view sees them: every typed cell read
  * back through the view's own model as it is drawn (dates and times in the
  * locale's form), cells a REXX program fills from texts read back from the
- * view's renderers, row blocks that are stale or another container's, the
- * filesystem view's columns, queries, deletes, and what the X server shows
- * in an icon column; icons and bitmaps from files and from bytes, bad ones
- * included.  Any GTK warning or critical message fails the test (it aborts).
+ * view's renderers, the one type every column has, row blocks that are
+ * stale or another container's, the filesystem view's columns, queries,
+ * deletes, and what the X server shows in an icon column; icons and bitmaps
+ * from files and from bytes, bad ones included.  Any GTK warning or critical message fails the test (it aborts).
  */
 #include "tests/unit/instore.h"
 #include "tests/unit/loop.h"
@@ -179,6 +179,23 @@ TEST_F(Container, DatesAndTimesFollowTheLocale)
     EXPECT_EQ(shown(0, 2), "31.01.2024");
     EXPECT_EQ(shown(0, 3), "09:05:07");
     setlocale(LC_TIME, saved.c_str());
+}
+
+TEST_F(Container, EveryColumnHasOneOfTheFiveTypes)
+{
+    /* no type, two types, an alignment only, an unknown bit: text columns,
+       which show a value as it was set */
+    uint32_t flags[] = {0, DW_CFA_DATE | DW_CFA_TIME, DW_CFA_ULONG | DW_CFA_BITMAPORICON, DW_CFA_CENTER,
+                        1u << 20, DW_CFA_TIME | DW_CFA_SEPARATOR};
+    const char *titles[] = {"a", "b", "c", "d", "e", "f"};
+    ASSERT_EQ(dw_container_setup(cont, flags, (char **)titles, 6, 0), DW_ERROR_NONE);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(dw_container_get_column_type(cont, k), DW_CFA_STRING) << k;
+    EXPECT_EQ(dw_container_get_column_type(cont, 5), DW_CFA_TIME) << "the other flags do not count";
+    HCONTBLOCK b = dw_container_alloc(cont, 1);
+    const char *text = "20240131";
+    dw_container_set_item(cont, b, 1, 0, &text);
+    dw_container_insert(cont, b, 1);
+    EXPECT_EQ(shown(0, 1), "20240131");
 }
 
 TEST_F(Container, BlocksAreRefusedOnceInsertedOrWhenForeign)
