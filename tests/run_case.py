@@ -147,6 +147,8 @@ def run(spec, runner, opts, case, program, limit):
         env[k] = v
     if runner == "vantel":
         cmd = [opts.vantel] + shlex.split(spec["options"]) + [prog] + shlex.split(spec["args"])
+        if opts.memcheck:
+            cmd = ["valgrind", "-q", "--error-exitcode=99", "--suppressions=" + opts.memcheck] + cmd
     else:
         cmd = ["regina", prog] + shlex.split(spec["args"])
         if opts.preload:
@@ -200,6 +202,8 @@ def main():
     ap.add_argument("--xsend", default="")
     ap.add_argument("--preload", default="", help="library that stock regina preloads (sanitizer builds)")
     ap.add_argument("--sanitizer", default="", help="asan or tsan in a sanitizer build")
+    ap.add_argument("--memcheck", default="",
+                    help="run vantel under valgrind with these suppressions: any error fails the case")
     ap.add_argument("case")
     opts = ap.parse_args()
     spec = parse(opts.case)
@@ -207,6 +211,9 @@ def main():
     # ctest stops the case at its timeout (CMakeLists.txt reads the key
     # too); a run stops 10 s before, so that its output is shown
     limit = int(spec["timeout"]) - 10
+    if opts.memcheck:
+        # valgrind runs the program some 20 to 50 times slower
+        limit *= 4
     gui = os.path.basename(os.path.dirname(os.path.abspath(opts.case))) == "gui"
     tmpdir = tempfile.mkdtemp(prefix="vantel_case_") if spec["include"] else None
     try:

@@ -1,8 +1,8 @@
 /* System functions that need no display, in vantel and in stock regina:
    the user's and the program's directories, the environment stem (Linux
    values), programs started with a real argument vector (no shell reads
-   the arguments), the desktop's URL handler (a GIO
-   default application for a scheme of the test's own), debug text as it
+   the arguments), the desktop's URL handler (a GIO default application
+   for a scheme of the test's own, else xdg-open), debug text as it
    stands; and the display's services failing safely before DW_init. */
 if RxFuncQuery('DW_LoadFuncs') then do
   call RxFuncAdd 'DW_LoadFuncs', 'vantel', 'DW_LoadFuncs'
@@ -67,7 +67,22 @@ call lineout dir'/config/mimeapps.list'
 call value 'XDG_DATA_HOME', dir'/data', 'ENVIRONMENT'
 call value 'XDG_CONFIG_HOME', dir'/config', 'ENVIRONMENT'
 say 'handled' DW_browse('vanteltest://host/page?q=1') wait(dir'/url') linein(dir'/url')
-say 'no handler' DW_browse('nohandler-vantel:x') DW_browse('')
+/* no handler for the scheme: the URL goes to xdg-open where there is one
+   (here a stand-in that notes its argument), else the call fails */
+'mkdir -p' dir'/bin' dir'/nobin'
+opener = dir'/bin/xdg-open'
+call lineout opener, '#!/bin/sh'
+call lineout opener, 'echo "$1" >' dir'/opened.tmp && /bin/mv' dir'/opened.tmp' dir'/opened'
+call lineout opener
+'chmod +x' opener
+path = value('PATH', , 'ENVIRONMENT')
+call value 'PATH', dir'/bin', 'ENVIRONMENT'
+opened = DW_browse('nohandler-vantel:x')
+call value 'PATH', dir'/nobin', 'ENVIRONMENT'
+none = DW_browse('nohandler-vantel:x') DW_browse('')
+call value 'PATH', path, 'ENVIRONMENT'
+say 'xdg-open' opened wait(dir'/opened') linein(dir'/opened')
+say 'no handler' none
 
 say '-- debug'
 call DW_debug 'Debug 100%s %d done' || '0a'x
@@ -116,6 +131,7 @@ DW_exec('/bin/true', 1, 'nostem') -> error 40
 DW_exec('/bin/true', 'x', 'p.') -> error 40
 -- browse
 handled 0 1 vanteltest://host/page?q=1
+xdg-open 0 1 nohandler-vantel:x
 no handler 1 1
 -- debug
 -- before DW_init
