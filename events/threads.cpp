@@ -119,7 +119,7 @@ LONG APIENTRY WorkerInitExit(LONG, LONG, PEXIT)
     /* the new interpreter installed its signal handlers for the process:
        terminating signals stay the main program's HALT */
     RxKeepHaltHandlers();
-    RxPublishConstants(GetDoVidoageContext(), RxPackageConstants);
+    RxPublishConstants(GetDoVidoageContext(), RxPackageConstantTable());
     return RXEXIT_HANDLED;
 }
 

@@ -1,10 +1,11 @@
 /*
- * constants.cpp - the package constants (published by rexxpkg/constants.cpp).
+ * constants.cpp - the package constants, handed to the framework
+ * (rexxpkg/constants.cpp publishes them) by the package initialiser.
  *
  * Values are those of our toolkit on Linux with GTK 3.  A value the toolkit
  * uses itself is defined once, in toolkit/dw.h, and its row names it.
  */
-#include "../rexxpkg/pkgframe.h"
+#include "functable.h"
 #include "../toolkit/dw.h"
 
 #define NUM(name, v)  {name, 0, (int32_t)(v), nullptr, 0.0, 0}

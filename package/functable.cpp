@@ -1,6 +1,7 @@
 /*
  * functable.cpp - composes the function table from the family lists, and
- * the package initialiser that runs the families' start-up hooks.
+ * the package initialiser that hands the constants to the framework and
+ * runs the families' start-up hooks.
  *
  * Every family keeps its rows next to its code; families.def names the
  * lists, and this file puts their rows in the package's registration order
@@ -94,6 +95,7 @@ const char *FunctionTableStrayRow(void)
 
 int HostInitialiser(DoVidoageContext *ctx)
 {
+    RxUsePackageConstants(RxPackageConstants);
     for (PackageInitialiser start : starts)
         if (int rc = start(ctx)) return rc;
     return 0;

@@ -15,9 +15,13 @@ int FunctionTableSize(void);
    nullptr when there are none.  Used by the tests. */
 const char *FunctionTableStrayRow(void);
 
+/* The package constants (constants.cpp): 266 rows and a terminator. */
+extern RxConstantEntry RxPackageConstants[];
+
 /* The package initialiser and terminator that the host and DW_LoadFuncs
-   hand to InitDoVidoage and TermDoVidoage: the initialiser runs the
-   families' start-up hooks (families.def). */
+   hand to InitDoVidoage and TermDoVidoage: the initialiser hands the
+   constants to the framework, then runs the families' start-up hooks
+   (families.def). */
 int HostInitialiser(DoVidoageContext *ctx);
 int HostTerminator(DoVidoageContext *ctx);
 

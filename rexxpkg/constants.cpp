@@ -1,10 +1,12 @@
 /*
  * constants.cpp - publication of the package constants as REXX variables
  * (prefix + name, for example !VANTEL.!DW_CLR_RED) and access to their
- * numbers.  The table itself is the package's (package/constants.cpp).
+ * numbers.  The table itself is the package's, which hands it over with
+ * RxUsePackageConstants.
  */
 #include "pkgframe.h"
 
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -12,9 +14,19 @@
 #include <string>
 #include <vector>
 
+namespace {
+/* Each start of the package hands the table over again (DW_LoadFuncs may
+   run in a thread while another reads a constant). */
+std::atomic<RxConstantEntry *> package_constants{nullptr};
+}
+
+void RxUsePackageConstants(RxConstantEntry *table) { package_constants.store(table, std::memory_order_release); }
+
+RxConstantEntry *RxPackageConstantTable(void) { return package_constants.load(std::memory_order_acquire); }
+
 int32_t *RxConstantSlot(const char *name)
 {
-    for (RxConstantEntry *row = RxPackageConstants; row->name; ++row)
+    for (RxConstantEntry *row = RxPackageConstantTable(); row && row->name; ++row)
         if (strcmp(row->name, name) == 0) return &row->number;
     return nullptr;
 }

@@ -367,7 +367,7 @@ LONG APIENTRY RxInitExit(LONG, LONG, PEXIT)
 {
     RxSetConstantNumber("HAVE_REXXCALLBACK", 1);
     try {
-        SetPackageConstants(GetDoVidoageContext(), RxPackageConstants, 0);
+        SetPackageConstants(GetDoVidoageContext(), RxPackageConstantTable(), 0);
     } catch (const std::bad_alloc &) {
         /* the constants published so far stay; the program still runs */
     }

@@ -197,7 +197,12 @@ int RxStemToShortArray(DoVidoageContext *ctx, PRXSTRING stem, int16_t **out);
 void RxFreeArray(DoVidoageContext *ctx, void *array, int count);
 
 /* ---- constants ---- */
-extern RxConstantEntry RxPackageConstants[];    /* 266 rows + terminator */
+/* The package's constants table (rows up to one with a null name), handed
+   over by the package as it starts and before anything reads a constant;
+   the table stays the package's and lives as long as the process.  Until
+   then there are no rows: no slot, number 0, nothing published. */
+void RxUsePackageConstants(RxConstantEntry *table);
+RxConstantEntry *RxPackageConstantTable(void);   /* the table handed over, or null */
 int SetPackageConstants(DoVidoageContext *ctx, const RxConstantEntry *table, int drop);
 /* The same publication (setting, under the current prefix) in one request
    to the interpreter and without trace lines: for a new thread's

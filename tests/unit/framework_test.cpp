@@ -272,6 +272,7 @@ struct Environment : ::testing::Environment {
         int rc = -1;
         unsetenv("VANTEL_DEBUG");
         InitDoVidoage(Ctx(), nullptr, PACKAGE_STEM, &rc);
+        RxUsePackageConstants(RxPackageConstants);   /* what the package initialiser does first */
         const struct { const char *name; RexxFunctionHandler *fn; } functions[] = {
             {"TCONV", TConv}, {"TRET", TRet}, {"TLONG", TLong}, {"TSTEM", TStem}, {"TSET", TSet},
             {"TDROP", TDrop}, {"TGET", TGet}, {"TGETNUM", TGetNum}, {"TNOP", TNop}, {"TCOUNT", TCount},
@@ -675,6 +676,55 @@ TEST(Constants, TableAndPublication)
     EXPECT_EQ(*slot, 1);
     EXPECT_EQ(RxConstantNumber("HAVE_REXXCALLBACK"), 1);
     *slot = saved;
+}
+
+/* Runs a program with the framework's initialisation exit; its result. */
+std::string RunWithInitExit(const std::string &program)
+{
+    RXSTRING instore[2] = {{program.size(), const_cast<char *>(program.data())}, {0, nullptr}};
+    RXSYSEXIT exits[2] = {{const_cast<char *>("constantsINIT"), RXINI}, {nullptr, RXENDLST}};
+    char buffer[256];
+    RXSTRING result = {sizeof buffer, buffer};
+    SHORT rc = 0;
+    RexxStart(0, nullptr, "framework_test", instore, PACKAGE_NAME, RXCOMMAND, exits, &rc, &result);
+    if (instore[1].strptr) RexxFreeMemory(instore[1].strptr);
+    std::string text = result.strptr ? std::string(result.strptr, result.strlength) : "";
+    if (result.strptr && result.strptr != buffer) RexxFreeMemory(result.strptr);
+    return text;
+}
+
+/* The framework knows the table the package handed over, and no other. */
+TEST(Constants, OnlyTheTableHandedOver)
+{
+    ASSERT_EQ(RegisterRxInit(Ctx(), RxInitExit, "constantsINIT"), 0);
+    EXPECT_EQ(RxPackageConstantTable(), RxPackageConstants);
+    const RxConstantEntry *red = RxPackageConstants;
+    while (strcmp(red->name, "DW_CLR_RED") != 0) ++red;
+    EXPECT_EQ(RxConstantSlot("DW_CLR_RED"), &red->number);
+
+    RxConstantEntry own[] = {{"OWN_NUMBER", 0, 41, nullptr, 0.0, 0}, {nullptr, 0, 0, nullptr, 0.0, 0}};
+    RxUsePackageConstants(own);
+    EXPECT_EQ(RxConstantSlot("OWN_NUMBER"), &own[0].number);
+    EXPECT_EQ(RxConstantSlot("DW_CLR_RED"), nullptr);
+    RxSetConstantNumber("OWN_NUMBER", 42);
+    EXPECT_EQ(own[0].number, 42);
+    EXPECT_EQ(RunWithInitExit("return !VANTEL.!OWN_NUMBER !VANTEL.!DW_CLR_RED"), "42 !VANTEL.!DW_CLR_RED");
+
+    RxUsePackageConstants(nullptr);   /* none handed over: no rows, nothing published */
+    EXPECT_EQ(RxConstantSlot("OWN_NUMBER"), nullptr);
+    EXPECT_EQ(RxConstantNumber("OWN_NUMBER"), 0);
+    RxSetConstantNumber("OWN_NUMBER", 7);
+    EXPECT_EQ(own[0].number, 42);
+    EXPECT_EQ(RunWithInitExit("return !VANTEL.!OWN_NUMBER !VANTEL.!DW_CLR_RED"),
+              "!VANTEL.!OWN_NUMBER !VANTEL.!DW_CLR_RED");
+
+    RxUsePackageConstants(RxPackageConstants);
+    int32_t *callback = RxConstantSlot("HAVE_REXXCALLBACK");
+    ASSERT_NE(callback, nullptr);
+    int32_t saved = *callback;   /* the init exit sets it to 1 */
+    EXPECT_EQ(RunWithInitExit("return !VANTEL.!DW_CLR_RED !VANTEL.!HAVE_REXXCALLBACK"), "9 1");
+    *callback = saved;
+    RexxDeregisterExit("constantsINIT", nullptr);
 }
 
 APIRET APIENTRY TPrefix(PCSZ name, ULONG argc, PRXSTRING argv, PCSZ, PRXSTRING result)

@@ -14,9 +14,12 @@
 #include <cstdio>
 #include <string>
 
-/* Registers every row of the table; traces go to standard error, none on. */
+/* Registers every row of the table and hands the constants to the
+   framework, as the package initialiser does; traces go to standard error,
+   none on. */
 inline void RegisterPackageFunctions()
 {
+    RxUsePackageConstants(RxPackageConstants);
     for (const RxFunctionTableEntry *f = FunctionTable(); f->upper_name; ++f)
         RexxRegisterFunctionExe(f->upper_name, f->handler);
     DoVidoageContext *ctx = GetDoVidoageContext();
