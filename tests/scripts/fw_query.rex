@@ -24,21 +24,20 @@ do i = 1 to n
 end
 say 'checked' bad unregistered
 /* the rows are, one for one and in its order, the names of the package's
-   registration order that the interpreter knows (the order file has all
-   247 names); the unit test FunctionTable pins the provided functions */
+   registration order (all 247 of them), and the interpreter knows every one */
 order = value('CASE_DIR', , 'ENVIRONMENT')'/../../package/function_order.def'
-j = 1; listed = 0; mismatch = ''
+listed = 0; mismatch = ''; unknown = ''
 do while lines(order) > 0
   line = linein(order)
   if left(line, 2) \== 'X(' then iterate  /* the comment */
   parse var line 'X(' name ')'
   listed = listed + 1
-  if RxFuncQuery(name) then iterate        /* not provided (yet) */
-  if j > n | translate(name) \== all.j then mismatch = mismatch name
-  j = j + 1
+  if RxFuncQuery(name) then unknown = unknown name
+  if mismatch == '' then  /* the first row that differs, with its number */
+    if listed > n | translate(name) \== all.listed then mismatch = listed name
 end
 call stream order, 'C', 'CLOSE'
-say 'in order' listed (j = n + 1) '['strip(mismatch)']'
+say 'in order' listed (listed = n) '['mismatch']' 'unknown ['strip(unknown)']'
 say 'lower stem' DW_QueryFunction('low.', 'A') (LOW.0 = n) (LOW.1 = all.1)
 exit 0
 /*== expect
@@ -52,6 +51,6 @@ stem 0 0 1
 tail DW_VARIABLE DW_DROPFUNCS DW_LOADFUNCS DW_QUERYFUNCTION DW_OR
 tail DW_AND DW_RED_VALUE DW_GREEN_VALUE DW_BLUE_VALUE DW_RGB
 checked 0 0
-in order 247 1 []
+in order 247 1 [] unknown []
 lower stem 0 1 1
 ==*/

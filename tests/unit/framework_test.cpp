@@ -21,10 +21,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -892,98 +894,41 @@ TEST(Lifecycle, Termination)
 
 /* ---- function table ---- */
 
-/* The registration order: every name the package may register, once. */
+/* The registration order: every function the package registers, once. */
 const char *const registration_order[] = {
 #define X(name) #name,
 #include "package/function_order.def"
 #undef X
 };
 
-/* The functions the package provides: each must keep its row (a family
-   that loses one, or names it wrongly, fails here).  A family that adds
-   functions adds their names. */
-const char *const provided[] = {
-    "DW_bitmap_new", "DW_bitmap_new_from_file", "DW_bitmap_new_from_data", "DW_bitmapbutton_new_from_file",
-    "DW_bitmapbutton_new_from_data", "DW_box_new", "DW_box_pack_at_index", "DW_box_pack_end",
-    "DW_box_pack_start", "DW_box_unpack", "DW_box_unpack_at_index", "DW_button_new", "DW_calendar_new",
-    "DW_calendar_get_date", "DW_calendar_set_date", "DW_callback_get_timestamp", "DW_checkbox_new",
-    "DW_checkbox_get", "DW_checkbox_set", "DW_combobox_new", "DW_container_alloc", "DW_container_change_item",
-    "DW_container_clear", "DW_container_cursor", "DW_container_delete", "DW_container_delete_row",
-    "DW_container_insert", "DW_container_new", "DW_container_optimize", "DW_container_query_next",
-    "DW_container_query_start", "DW_container_scroll", "DW_container_set_column_width",
-    "DW_container_set_item", "DW_container_set_row_title", "DW_container_set_stripe", "DW_container_setup",
-    "DW_dialog_dismiss", "DW_dialog_new", "DW_dialog_wait", "DW_entryfield_new", "DW_entryfield_password_new",
-    "DW_entryfield_set_limit", "DW_exit", "DW_filesystem_change_file", "DW_filesystem_change_item",
-    "DW_filesystem_set_file", "DW_filesystem_set_item", "DW_filesystem_setup", "DW_groupbox_new",
-    "DW_icon_load_from_data", "DW_icon_load_from_file", "DW_init", "DW_listbox_append",
-    "DW_listbox_list_append", "DW_listbox_clear", "DW_listbox_count", "DW_listbox_delete",
-    "DW_listbox_insert", "DW_listbox_new", "DW_listbox_get_text", "DW_listbox_select", "DW_listbox_selected",
-    "DW_listbox_selected_multi", "DW_listbox_selector_new", "DW_listbox_selector_setup",
-    "DW_listbox_selector_clear", "DW_listbox_set_text", "DW_listbox_set_top", "DW_main", "DW_main_iteration",
-    "DW_main_quit", "DW_main_sleep", "DW_mdi_new", "DW_menu_append_item", "DW_menu_delete_item",
-    "DW_menu_destroy", "DW_menu_item_set_state", "DW_menu_new", "DW_menu_popup", "DW_menubar_new",
-    "DW_messagebox", "DW_mle_delete", "DW_mle_export", "DW_mle_freeze", "DW_mle_import", "DW_mle_new",
-    "DW_mle_get_size", "DW_mle_search", "DW_mle_set_cursor", "DW_mle_set_editable", "DW_mle_set_visible",
-    "DW_mle_set_word_wrap", "DW_mle_thaw", "DW_notebook_new", "DW_notebook_pack", "DW_notebook_page_destroy",
-    "DW_notebook_page_new", "DW_notebook_page_get", "DW_notebook_page_set",
-    "DW_notebook_page_set_status_text", "DW_notebook_page_set_text", "DW_percent_new", "DW_percent_set_pos",
-    "DW_radiobutton_new", "DW_radiobutton_get", "DW_radiobutton_set", "DW_scrollbar_new",
-    "DW_scrollbar_get_pos", "DW_scrollbar_set_pos", "DW_scrollbar_set_range", "DW_scrollbox_new",
-    "DW_shutdown", "DW_signal_connect", "DW_signal_disconnect", "DW_signal_disconnect_by_window",
-    "DW_slider_new", "DW_slider_get_pos", "DW_slider_set_pos", "DW_spinbutton_new", "DW_spinbutton_get_pos",
-    "DW_spinbutton_set_limits", "DW_spinbutton_set_pos", "DW_splitbar_get", "DW_splitbar_new",
-    "DW_splitbar_set", "DW_status_text_new", "DW_text_new", "DW_timer_connect", "DW_timer_disconnect",
-    "DW_tree_clear", "DW_tree_item_collapse", "DW_tree_item_delete", "DW_tree_item_expand",
-    "DW_tree_item_get_data", "DW_tree_insert", "DW_tree_insert_after", "DW_tree_item_select", "DW_tree_new",
-    "DW_tree_item_change", "DW_tree_item_set_data", "DW_tree_get_parent", "DW_window_capture",
-    "DW_window_click_default", "DW_window_default", "DW_window_destroy", "DW_window_disable",
-    "DW_window_enable", "DW_window_from_id", "DW_window_get_data", "DW_window_get_pos_size",
-    "DW_window_get_preferred_size", "DW_window_get_text", "DW_window_get_font", "DW_window_hide",
-    "DW_window_lower", "DW_window_minimize", "DW_window_new", "DW_window_set_pointer", "DW_window_raise",
-    "DW_window_redraw", "DW_window_release", "DW_window_reparent", "DW_window_set_bitmap",
-    "DW_window_set_bitmap_from_data", "DW_window_set_border", "DW_window_set_color", "DW_window_set_data",
-    "DW_window_set_focus", "DW_window_set_font", "DW_window_set_gravity", "DW_window_set_icon",
-    "DW_window_set_pos", "DW_window_set_pos_size", "DW_window_set_style", "DW_window_set_tooltip",
-    "DW_window_set_text", "DW_window_set_size", "DW_window_show", "DW_Variable", "DW_DropFuncs",
-    "DW_LoadFuncs", "DW_QueryFunction", "DW_or", "DW_and", "DW_red_value", "DW_green_value", "DW_blue_value",
-    "DW_rgb",
-};
-
-TEST(FunctionTable, ComposedInOrder)
+TEST(FunctionTable, EveryNameOfTheOrderFileInItsOrder)
 {
-    EXPECT_EQ(FunctionTableStrayRow(), nullptr);
+    /* the order file: the package's 247 functions, none twice */
+    const size_t listed = sizeof registration_order / sizeof registration_order[0];
+    EXPECT_EQ(listed, 247u);
+    std::set<std::string> distinct(std::begin(registration_order), std::end(registration_order));
+    EXPECT_EQ(distinct.size(), listed) << "a name twice in function_order.def";
+
+    /* the table: a row for every one of them, in that order, and no other */
+    EXPECT_EQ(FunctionTableStrayRow(), nullptr) << "a family row that function_order.def does not name";
     const RxFunctionTableEntry *table = FunctionTable();
     std::vector<std::string> names;
     for (const RxFunctionTableEntry *row = table; row->mixed_name; ++row) {
         std::string upper = row->mixed_name;
         for (char &ch : upper) ch = (char)toupper((unsigned char)ch);
         EXPECT_EQ(upper, row->upper_name);
-        EXPECT_NE(row->handler, nullptr);
+        EXPECT_NE(row->handler, nullptr) << row->mixed_name;
         names.push_back(row->mixed_name);
     }
-    ASSERT_GE(names.size(), 10u);
-    const char *tail[] = {"DW_Variable", "DW_DropFuncs", "DW_LoadFuncs", "DW_QueryFunction", "DW_or",
-                          "DW_and", "DW_red_value", "DW_green_value", "DW_blue_value", "DW_rgb"};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(names[names.size() - 10 + i], tail[i]);
-
-    /* the order file: 247 names, none twice */
-    std::map<std::string, size_t> position;
-    for (const char *name : registration_order) position.emplace(name, position.size());
-    EXPECT_EQ(sizeof registration_order / sizeof registration_order[0], 247u);
-    EXPECT_EQ(position.size(), 247u) << "a name twice in function_order.def";
-    /* the table: names of the order file, in its order */
-    size_t last = 0;
-    for (size_t i = 0; i < names.size(); ++i) {
-        auto at = position.find(names[i]);
-        ASSERT_NE(at, position.end()) << names[i] << " is not in function_order.def";
-        if (i > 0) {
-            EXPECT_GT(at->second, last) << names[i] << " out of order";
+    EXPECT_EQ(FunctionTableSize(), (int)names.size());
+    for (size_t i = 0; i < std::max(names.size(), listed); ++i) {
+        std::string row = i < names.size() ? names[i] : "(end of the table)";
+        std::string name = i < listed ? registration_order[i] : "(end of function_order.def)";
+        if (row != name) {
+            ADD_FAILURE() << "row " << i + 1 << " is " << row << ", function_order.def names " << name;
+            break;
         }
-        last = at->second;
     }
-    /* and every function provided has its row */
-    std::set<std::string> rows(names.begin(), names.end());
-    for (const char *name : provided) EXPECT_EQ(rows.count(name), 1u) << name << " has lost its row";
 }
 
 /* ---- option parser ---- */
