@@ -2,11 +2,16 @@
 """The layers run one way (docs/layers.md): fails on an include from a lower
 layer to a higher one, on an include of the toolkit's halves from outside
 the toolkit, on a platform (GTK, GLib, X) include outside a toolkit backend
-folder, and on weak symbols.  --selftest first checks that a tree with such
-faults is refused."""
+folder, and on weak symbols.  With --objects (the built object files) it
+also fails on a link-level edge upwards: an object that refers to a symbol
+defined only in objects of a layer it may not include (a declaration
+written by hand, with no include, is what the include check cannot see).
+--selftest first checks that a tree and a symbol listing with such faults
+are refused."""
 import argparse
 import os
 import re
+import subprocess
 import sys
 import tempfile
 
@@ -80,6 +85,65 @@ def check(root):
     return faults
 
 
+# nm -P -A: "<object>: <symbol> <type> [<value> <size>]".  Symbols defined
+# once and for good (weak and common ones may have copies in any object).
+STRONG = set('TDBRGS')
+
+
+def object_layer(path):
+    """The layer of an object file, from the source path that CMake keeps
+    under <target>.dir/; None when it is in none."""
+    path = path.replace(os.sep, '/')
+    if '.dir/' in path:
+        path = path.rsplit('.dir/', 1)[1]
+    return layer_of(path)
+
+
+def link_layer(layer):
+    """Objects of the toolkit's halves count as one layer for linking:
+    what may include toolkit/dw.h may call any of them."""
+    return 'toolkit' if layer.startswith('toolkit') else layer
+
+
+def link_faults(listing):
+    """Link-level edges upwards in a listing of nm -P -A over the objects:
+    (faults, number of references between layers that are allowed)."""
+    defined, wanted = {}, []
+    for line in listing.splitlines():
+        m = re.match(r'^(.*?): (\S+) (\S)\b', line)
+        if not m:
+            continue
+        obj, symbol, kind = m.groups()
+        layer = object_layer(obj)
+        if layer is None:
+            continue
+        if kind == 'U':
+            wanted.append((obj, layer, symbol))
+        elif kind in STRONG:
+            defined.setdefault(symbol, set()).add(link_layer(layer))
+    faults, crossings = [], 0
+    for obj, layer, symbol in wanted:
+        into = defined.get(symbol)
+        if not into or link_layer(layer) in into or layer.startswith('toolkit'):
+            continue     # a library's, its own layer's, or the toolkit's own halves
+        may = {link_layer(a) for a in allowed(layer)}
+        if into & may:
+            crossings += 1
+        else:
+            name = obj.replace(os.sep, '/').rsplit('.dir/', 1)[-1]
+            faults.append('%s: %s refers to %s, defined in %s' % (name, layer, symbol, ', '.join(sorted(into))))
+    return faults, crossings
+
+
+def check_objects(objects):
+    listing = subprocess.run(['nm', '-P', '-A'] + objects, check=True, capture_output=True, text=True).stdout
+    faults, crossings = link_faults(listing)
+    if not faults and not crossings:
+        faults.append('link check: no reference between layers in %d objects (not the objects of the package?)'
+                      % len(objects))
+    return faults
+
+
 def selftest():
     """A tree with one fault of each sort must give exactly those faults."""
     files = {
@@ -109,6 +173,34 @@ def selftest():
     if got != want:
         print('self-test: the checker found\n  ' + '\n  '.join(got) + '\ninstead of\n  ' + '\n  '.join(want))
         return False
+    d = '/b/CMakeFiles/vantel_package.dir/'
+    listing = '\n'.join([
+        d + 'rexxpkg/c.cpp.o: _Z5Tablev U',             # the framework reaches into the package
+        d + 'rexxpkg/c.cpp.o: _Z4Slotv T 0 8',
+        d + 'rexxpkg/c.cpp.o: RexxVariablePool U',      # a library's
+        d + 'rexxpkg/c.cpp.o: _Z6Inlinev U',            # defined weakly above: a copy of an inline function
+        d + 'events/e.cpp.o: _Z4Slotv U',                # allowed: events uses the framework
+        d + 'events/e.cpp.o: _Z5Startv T 10 4',
+        d + 'events/e.cpp.o: _Z4Leafv U',                # a family reaches into another
+        d + 'widgets/w.cpp.o: _Z4Leafv T 0 4',
+        d + 'widgets/w.cpp.o: _Z6Inlinev W 0 4',
+        d + 'widgets/w.cpp.o: dw_box_new U',             # allowed: the toolkit
+        d + 'package/p.cpp.o: _Z5Tablev D 0 8',
+        d + 'package/p.cpp.o: _Z5Startv U',
+        d + 'package/p.cpp.o: .LC0 r 0',
+        '/b/CMakeFiles/vantel_toolkit.dir/toolkit/generic/g.cpp.o: backend_release U',
+        '/b/CMakeFiles/vantel_toolkit.dir/toolkit/gtk3/b.cpp.o: backend_release T 0 4',
+        '/b/CMakeFiles/vantel_toolkit.dir/toolkit/gtk3/b.cpp.o: dw_box_new T 8 4',
+    ])
+    got, crossings = link_faults(listing)
+    want = [
+        'rexxpkg/c.cpp.o: rexxpkg refers to _Z5Tablev, defined in package',
+        'events/e.cpp.o: events refers to _Z4Leafv, defined in widgets',
+    ]
+    if sorted(got) != sorted(want) or crossings != 3:
+        print('self-test: the link check found\n  ' + '\n  '.join(got) + '\nand %d allowed references'
+              % crossings + ' instead of\n  ' + '\n  '.join(want) + '\nand 3')
+        return False
     return True
 
 
@@ -116,10 +208,15 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--root', default=os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
     ap.add_argument('--selftest', action='store_true')
+    ap.add_argument('--objects', action='append', default=[],
+                    help='object files (a ;-separated list, as CMake gives it) for the link check')
     args = ap.parse_args()
     if args.selftest and not selftest():
         return 1
     faults = check(args.root)
+    objects = [o for arg in args.objects for o in arg.split(';') if o]
+    if objects:
+        faults += check_objects(objects)
     for fault in faults:
         print(fault)
     return 1 if faults else 0
