@@ -80,12 +80,9 @@ begin:
     painted = 0
     return time('E')
 
-/* Runs the loop until drawn and idle; returns the seconds from t0 to the
-   end of the last busy slice.  Until the view has painted every slice is
-   busy; then bench/settle.rex applies the rule of bench/settle.h. */
+/* Runs the loop until drawn and idle (bench/settle.rex, which notes the
+   view's paint itself while it runs the loop); returns the seconds from t0
+   to the end of the last busy slice. */
 settle:
     parse arg t0
-    do 2500 while \painted
-        call DW_main_sleep 2
-    end
-    return time('E') + 'bench/settle.rex'() - t0
+    return time('E') + 'bench/settle.rex'(painted) - t0

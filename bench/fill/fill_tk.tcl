@@ -1,38 +1,12 @@
-# The fill benchmarks, Tk side: the same cases and the same settle steps as
-# bench/fill/fill.rex (see bench/settle.h).  Prints "<case> <seconds>".
+# The fill benchmarks, Tk side: the same cases as bench/fill/fill.rex, until
+# drawn and idle by the same rule (bench/settle.tcl: that of bench/settle.h).
+# Prints "<case> <seconds>".
 #   wish fill_tk.tcl lb_stem N | lb_single N | tree_flat N | tree_nested N | mle N
 lassign $argv what n
 if {$n eq ""} { set n 100000 }
 wm geometry . 300x400+0+0
 
-proc now {} { return [expr {[clock microseconds] / 1e6}] }
-proc cpu {} {
-    set f [open /proc/self/schedstat]
-    set l [read $f]
-    close $f
-    return [expr {[lindex $l 0] / 1e6}]
-}
-# Tk paints from idle callbacks, which the first slice runs.
-proc begin {} { set ::painted 0; return [now] }
-proc settle {t0} {
-    set mark [now]
-    set spent 0
-    while 1 {
-        set c [cpu]
-        after 2 {set ::slice 1}
-        vwait ::slice
-        set d [expr {[cpu] - $c}]
-        set t [now]
-        if {$d >= 1 || $spent + $d >= 5 || !$::painted} {
-            set mark $t
-            set spent 0
-        } else {
-            set spent [expr {$spent + $d}]
-        }
-        set ::painted 1
-        if {$t - $mark >= 0.05} { return [expr {$mark - $t0}] }
-    }
-}
+source [file join [file dirname [info script]] .. settle.tcl]
 proc report {what s} { puts [format "%s %.4f" $what $s] }
 
 switch -glob -- $what {
