@@ -1,13 +1,12 @@
 /* 10,000 rows of four typed columns (text, number, date, time) into a shown
    container: one block, four cells and a title a row, one insert; timed
-   until drawn and idle (see idle below).  Prints "fill <seconds>". */
+   until drawn and idle (bench/settle.rex: the rule of bench/settle.h, as
+   cnt_gtk.c and cnt_tk.tcl wait; no paint is awaited for no rows).  Prints
+   "fill <seconds>", then "calls <seconds>" for the calls alone. */
 parse arg n
 if n = '' then n = 10000
+call time 'R'   /* the clock the routines below read (each call inherits it) */
 call DW_init
-/* IDLE_CPU: the processor time (seconds) an idle step may use; raised
-   for runs under valgrind, where measuring costs more */
-idle_cpu = value('IDLE_CPU', , 'ENVIRONMENT')
-if idle_cpu = '' then idle_cpu = 0.0005
 w = DW_window_new(!VANTEL.!DW_DESKTOP, 'container bench', !VANTEL.!DW_FCF_TITLEBAR + !VANTEL.!DW_FCF_SIZEBORDER)
 c = DW_container_new(1, !VANTEL.!DW_SINGLE_SELECTION)
 call DW_box_pack_start w, c, 500, 400, 1, 1, 0
@@ -18,9 +17,10 @@ f.3 = !VANTEL.!DW_CFA_DATE;   t.3 = 'Date'
 f.4 = !VANTEL.!DW_CFA_TIME;   t.4 = 'Time'
 call DW_container_setup c, 'f.', 't.'
 call DW_window_set_pos_size w, 0, 0, 500, 400
+call DW_signal_connect c, !VANTEL.!DW_EXPOSE_EVENT, 'PAINTED'
 call DW_window_show w
-call idle
-start = time('E')
+call settle begin(1)
+start = begin(n > 0)
 b = DW_container_alloc(c, n)
 do i = 0 to n - 1
     name = 'Item' i
@@ -32,40 +32,23 @@ do i = 0 to n - 1
 end
 call DW_container_insert c, b, n
 calls = time('E') - start
-say 'fill' format(idle() - start, , 3)
+say 'fill' format(settle(start), , 3)
 say 'calls' format(calls, , 3)
 exit 0
 
-/* idle: runs the event loop until the program is drawn and idle: three
-   iterations in a row that each waited their full 10 ms for an event while
-   this thread used (next to) no processor time (/proc/self/sched,
-   less than idle_cpu), so the
-   program's own work never counts as idle.  Returns the elapsed time at the
-   start of that idle stretch. */
-idle:
-    quiet = 0
-    do forever
-        before = time('E')
-        cpu = cputime()
-        call DW_main_iteration
-        if time('E') - before >= 0.009 & cputime() - cpu < idle_cpu then do
-            quiet = quiet + 1
-            if quiet = 1 then idle_from = before
-            if quiet = 3 then return idle_from
-        end
-        else quiet = 0
-    end
+PAINTED:
+    painted = 1
+    return 0
 
-/* the seconds of processor time this thread has used */
-cputime: procedure
-    file = '/proc/self/sched'
-    value = 0
-    do 100 until stream(file, 's') \= 'READY'
-        parse value linein(file) with key ':' found
-        if strip(key) = 'se.sum_exec_runtime' then do
-            value = strip(found)
-            leave
-        end
-    end
-    call stream file, 'c', 'close'
-    return value / 1000
+/* begin(rows): the start of some work; a paint is awaited when the work
+   shows rows (no rows: nothing new to paint, as in cnt_gtk.c). */
+begin:
+    painted = \arg(1)
+    return time('E')
+
+/* Runs the loop until drawn and idle (bench/settle.rex, which notes the
+   view's paint itself while it runs the loop); returns the seconds from t0
+   to the end of the last busy slice. */
+settle:
+    parse arg t0
+    return time('E') + 'bench/settle.rex'(painted) - t0

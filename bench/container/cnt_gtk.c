@@ -2,14 +2,13 @@
    GtkTreeView in fixed-height mode over a GtkListStore of four typed columns
    (text, number, date, time as numbers), the store detached from the view
    while it is filled, numbers, dates and times formatted in the locale's
-   form by cell functions when a row is drawn.  Timed until drawn and idle by
-   the same rule as cnt.rex, with the same one-step loop as DW_main_iteration.
-   Prints "fill <seconds>", "calls <seconds>" for the fill alone and
-   "paints <n>", the frames painted while it settled. */
-#include <gtk/gtk.h>
-#include <stdio.h>
+   form by cell functions when a row is drawn.  Timed until drawn and idle
+   (settle.h, the rule cnt.rex and cnt_tk.tcl follow too; no paint is
+   awaited for no rows).  Prints "fill <seconds>", "calls <seconds>" for the
+   fill alone and "paints <n>", the frames painted while it settled. */
+#include "../settle.h"
+
 #include <stdlib.h>
-#include <string.h>
 #include <time.h>
 
 enum { NAME, SIZE, DATE, TIME, COLUMNS };
@@ -21,56 +20,6 @@ static void after_paint(GdkFrameClock *clock, gpointer data)
     (void)clock;
     (void)data;
     ++paints;
-}
-
-static double now(void) { return g_get_monotonic_time() / 1e6; }
-
-static double cputime(void)
-{
-    FILE *f = fopen("/proc/self/sched", "r");
-    char line[256];
-    double ms = 0;
-    while (f && fgets(line, sizeof line, f))
-        if (strncmp(line, "se.sum_exec_runtime", 19) == 0) {
-            ms = atof(strchr(line, ':') + 1);
-            break;
-        }
-    if (f) fclose(f);
-    return ms / 1000;
-}
-
-static gboolean set_flag(gpointer p)
-{
-    *(gboolean *)p = TRUE;
-    return G_SOURCE_REMOVE;
-}
-
-/* one step: what is pending, else wait at most 10 ms for one event */
-static void iteration(void)
-{
-    if (g_main_context_iteration(NULL, FALSE)) return;
-    gboolean fired = FALSE;
-    guint wait = g_timeout_add(10, set_flag, &fired);
-    g_main_context_iteration(NULL, TRUE);
-    if (!fired) g_source_remove(wait);
-}
-
-static double idle(void)
-{
-    const char *limit = getenv("IDLE_CPU");   /* raised for runs under valgrind */
-    double idle_cpu = limit ? atof(limit) : 0.0005;
-    int quiet = 0;
-    double from = 0;
-    for (;;) {
-        double before = now(), cpu = cputime();
-        iteration();
-        if (now() - before >= 0.009 && cputime() - cpu < idle_cpu) {
-            if (++quiet == 1) from = before;
-            if (quiet == 3) return from;
-        } else {
-            quiet = 0;
-        }
-    }
 }
 
 static void show_number(GtkTreeViewColumn *c, GtkCellRenderer *r, GtkTreeModel *m, GtkTreeIter *it, gpointer d)
@@ -139,9 +88,10 @@ int main(int argc, char **argv)
     gtk_container_add(GTK_CONTAINER(win), scroller);
     gtk_widget_show_all(win);
     g_signal_connect(gtk_widget_get_frame_clock(win), "after-paint", G_CALLBACK(after_paint), NULL);
-    idle();
+    settle_watch(GTK_WIDGET(view));
+    settle(settle_begin());
 
-    double start = now();
+    double start = settle_begin();
     g_object_ref(store);
     gtk_tree_view_set_model(view, NULL);
     for (int i = 0; i < n; i++) {
@@ -154,9 +104,10 @@ int main(int argc, char **argv)
     }
     gtk_tree_view_set_model(view, GTK_TREE_MODEL(store));
     g_object_unref(store);
-    double calls = now() - start;
+    double calls = (wall_ms() - start) / 1e3;
     paints = 0;
-    printf("fill %.3f\n", idle() - start);
+    if (n == 0) settle_painted = TRUE;   /* no rows: nothing new to paint */
+    printf("fill %.3f\n", settle(start));
     printf("calls %.3f\n", calls);
     printf("paints %d\n", paints);
     return 0;

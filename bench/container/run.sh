@@ -5,11 +5,12 @@
 # ttk::treeview and a plain C GTK 3 TreeView over a detached ListStore in
 # fixed-height mode, all in the same run, median of RUNS runs.
 #
-# "Drawn and idle" is one rule on every side: the event loop runs in steps
-# that wait at most 10 ms for an event, and the fill ends where three steps
-# in a row waited their full 10 ms while the program's thread used no
-# processor time (/proc/self/sched), so the program's own work never counts
-# as idle.  Tk formats its dates and times with clock format (the locale's
+# "Drawn and idle" is one rule on every side, that of bench/settle.h (C),
+# bench/settle.rex and bench/settle.tcl: the loop runs in 2 ms slices, a
+# slice in which the main thread used 1 ms of CPU or more (or before the
+# view has painted) is busy, and the fill ends with the last busy slice
+# before 50 ms without one, so the program's own work never counts as idle.
+# Tk formats its dates and times with clock format (the locale's
 # form, as the other two show them); "Tk plain" cuts them from the digits.
 #
 # CALLGRIND=1 adds instruction counts (valgrind --tool=callgrind) of the
@@ -19,12 +20,9 @@ cd "$(dirname "$0")/../.."
 B=${B:-build}
 N=${ROWS:-10000}
 RUNS=${RUNS:-5}
-if ! command -v wish >/dev/null 2>&1; then
-    echo "Installing Tk (package tk) for the comparison"
-    SUDO=""
-    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq tk >/dev/null
-fi
+# what the comparison needs beyond the tests' set-up (Tk), installed as
+# bench/run.sh does it (scripts/setup.sh builds build/)
+EXTRA_PACKAGES=tk VANTEL_CMAKE_OPTIONS=-DVANTEL_BENCH=ON sh scripts/setup.sh vantel bench_cnt_gtk >/dev/null
 if [ ! -x "$B/vantel" ] || [ ! -x "$B/bench/container/bench_cnt_gtk" ]; then
     cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_BENCH=ON >/dev/null 2>&1
 fi
@@ -66,7 +64,7 @@ if [ -n "$CALLGRIND" ]; then
     echo "== instructions of the fill (callgrind, $N rows less 0 rows), millions"
     # the count of the program's own process (a process it forks without
     # exec reports one of its own)
-    ir() { IDLE_CPU=0.05 valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+    ir() { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
            awk -F'==' 'NR == 1 {pid = $2} $2 == pid && /Collected/ {print $NF}' | awk '{print $NF}'; }
     for who in $WHO; do
         case $who in
