@@ -21,7 +21,7 @@ cd "$(dirname "$0")/.."
 
 # What only the benchmarks need (the tests' set-up stays lean).
 PY=/usr/bin/python3
-EXTRA_PACKAGES="python3-gi python3-gi-cairo gir1.2-gtk-3.0" \
+EXTRA_PACKAGES="tk python3-gi python3-gi-cairo gir1.2-gtk-3.0" \
     VANTEL_CMAKE_OPTIONS=-DVANTEL_BENCH=ON sh scripts/setup.sh >/dev/null
 B=build
 RUNS=${RUNS:-5}

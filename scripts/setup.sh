@@ -4,7 +4,8 @@
 #   sh scripts/setup.sh              everything: vantel, libvantel.so, the tests
 #   sh scripts/setup.sh TARGET...    only these targets (scripts/run.sh: vantel)
 # Extra CMake options may be given in VANTEL_CMAKE_OPTIONS, extra Debian
-# packages in EXTRA_PACKAGES (bench/run.sh: the peers it compares with).
+# packages in EXTRA_PACKAGES (bench/run.sh and bench/*/run.sh: the peers they
+# compare with).
 # A failing step ends with its own cause; apt's and the build's output go to
 # log files whose names the failure message gives.
 set -e
@@ -12,11 +13,12 @@ cd "$(dirname "$0")/.."
 
 # build: compiler, CMake, Regina (dpkg-dev: Debian's regina-config needs
 # dpkg-architecture), GTK 3, WebKit for the HTML view; package: dpkg-dev;
-# tests: GoogleTest, X11/XTest, Xvfb, xdotool, xclip, ImageMagick, xwd, Tk,
-# fonts, SVG icons, a second locale; benchmarks: time, valgrind
+# tests: GoogleTest, X11/XTest, Xvfb, xdotool, xclip, ImageMagick, xwd,
+# fonts, SVG icons, a second locale, valgrind (a memory case runs under it).
+# What only the benchmarks use (Tk, PyGObject) comes in EXTRA_PACKAGES.
 PACKAGES="cmake g++ make pkg-config binutils dpkg-dev regina-rexx libregina3-dev libgtk-3-dev \
 libwebkit2gtk-4.1-dev python3 libx11-dev libxtst-dev libgtest-dev xvfb xdotool xclip x11-apps \
-x11-utils imagemagick fonts-dejavu-core librsvg2-common locales tk time valgrind $EXTRA_PACKAGES"
+x11-utils imagemagick fonts-dejavu-core librsvg2-common locales valgrind $EXTRA_PACKAGES"
 
 LOGDIR=${VANTEL_LOG_DIR:-$PWD/build}
 mkdir -p build "$LOGDIR"
