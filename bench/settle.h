@@ -16,12 +16,19 @@
  * work can pass for idle time: idle means the main thread used less than a
  * tenth of the CPU for 50 ms (reading the CPU clock and waking up costs
  * about 0.1 ms a slice).
+ *
+ * Under valgrind, which runs a program some 20 to 50 times slower, an idle
+ * slice of the REXX side alone uses 1 to 2 ms of CPU, so it would never
+ * settle: runs under valgrind set SETTLE_CPU_SCALE (the drawing and
+ * container scripts: 20), which multiplies BUSY_MS and QUIET_CPU_MS on
+ * every side (settle.rex and settle.tcl read it too).
  */
 #ifndef BENCH_SETTLE_H
 #define BENCH_SETTLE_H
 
 #include <gtk/gtk.h>
 #include <stdio.h>
+#include <stdlib.h>
 
 enum { SLICE_MS = 2, QUIET_MS = 50 };
 #define BUSY_MS 1.0
@@ -38,6 +45,14 @@ static double cpu_ms(void)
         fclose(f);
     }
     return ns / 1e6;
+}
+
+/* SETTLE_CPU_SCALE, 1 when unset */
+static double settle_cpu_scale(void)
+{
+    const char *s = getenv("SETTLE_CPU_SCALE");
+    double k = s ? atof(s) : 0;
+    return k > 0 ? k : 1;
 }
 
 static double wall_ms(void) { return g_get_monotonic_time() / 1e3; }
@@ -69,14 +84,14 @@ static double settle_begin(void)
    last busy slice. */
 static double settle(double t0)
 {
-    double mark = wall_ms(), spent = 0;
+    double mark = wall_ms(), spent = 0, k = settle_cpu_scale();
     for (;;) {
         double c = cpu_ms();
         gboolean done = FALSE;
         g_timeout_add(SLICE_MS, settle_slice_done, &done);
         while (!done) gtk_main_iteration_do(TRUE);
         double d = cpu_ms() - c, t = wall_ms();
-        if (d >= BUSY_MS || spent + d >= QUIET_CPU_MS || !settle_painted) {
+        if (d >= k * BUSY_MS || spent + d >= k * QUIET_CPU_MS || !settle_painted) {
             mark = t;
             spent = 0;
         } else {

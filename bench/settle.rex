@@ -11,9 +11,13 @@
    paints nothing), 0 when a paint is awaited.  The caller connects the
    view's expose event to a procedure named PAINTED: the events this loop
    delivers call the procedures of this file, so its own PAINTED below
-   notes the paint. */
+   notes the paint.  SETTLE_CPU_SCALE in the environment multiplies the
+   two CPU amounts, as in settle.h (runs under valgrind). */
 parse arg painted
 if painted = '' then painted = 1
+k = value('SETTLE_CPU_SCALE', , 'ENVIRONMENT')
+if \datatype(k, 'N') then k = 1
+else if k <= 0 then k = 1
 call time 'R'
 mark = 0
 spent = 0
@@ -22,7 +26,7 @@ do forever
     call DW_main_sleep 2
     d = cpu() - c
     t = time('E')
-    if d >= 1 | spent + d >= 5 | \painted then do
+    if d >= k | spent + d >= 5 * k | \painted then do
         mark = t
         spent = 0
     end

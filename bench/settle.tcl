@@ -6,6 +6,8 @@
 # painted: Tk paints from idle callbacks, which a slice's vwait runs before
 # the slice's timer fires, so at the end of every slice the view has painted
 # (and, as in settle.h, the slice in which it painted counts by its CPU).
+# SETTLE_CPU_SCALE in the environment multiplies the two CPU amounts, as in
+# settle.h (runs under valgrind).
 #   set t0 [begin]; ...the work...; set seconds [settle $t0]
 
 proc now {} { return [expr {[clock microseconds] / 1e6}] }
@@ -20,6 +22,9 @@ proc begin {} { return [now] }
 # runs the loop until settled; returns the seconds from t0 to the end of the
 # last busy slice
 proc settle {t0} {
+    set k 1
+    if {[info exists ::env(SETTLE_CPU_SCALE)] && [string is double -strict $::env(SETTLE_CPU_SCALE)]
+        && $::env(SETTLE_CPU_SCALE) > 0} { set k $::env(SETTLE_CPU_SCALE) }
     set mark [now]
     set spent 0
     while 1 {
@@ -28,7 +33,7 @@ proc settle {t0} {
         vwait ::slice
         set d [expr {[cpu] - $c}]
         set t [now]
-        if {$d >= 1 || $spent + $d >= 5} {
+        if {$d >= $k || $spent + $d >= 5 * $k} {
             set mark $t
             set spent 0
         } else {

@@ -64,7 +64,7 @@ if [ -n "$CALLGRIND" ]; then
     echo "== instructions of the fill (callgrind, $N rows less 0 rows), millions"
     # the count of the program's own process (a process it forks without
     # exec reports one of its own)
-    ir() { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+    ir() { SETTLE_CPU_SCALE=20 valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
            awk -F'==' 'NR == 1 {pid = $2} $2 == pid && /Collected/ {print $NF}' | awk '{print $NF}'; }
     for who in $WHO; do
         case $who in

@@ -60,7 +60,7 @@ if [ "${CALLGRIND:-1}" != 0 ] && command -v valgrind >/dev/null; then
     MC=${RECTS_CG:-2000}
     # the program's own count (a child forked before an exec reports its own)
     ir() {
-        valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+        SETTLE_CPU_SCALE=20 valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
             awk '/Collected :/ { if ($NF > max) max = $NF } END { print max }'
     }
     base_v=$(ir "$B/vantel" bench/drawing/draw.rex 0 0)
