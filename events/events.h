@@ -112,7 +112,7 @@ int TimerDispatcher(void *record);
    waits for them, at most milliseconds in all; the number still running. */
 int EndThreads(unsigned long milliseconds);
 /* How long the end of the program waits for threads that do not end
-   (a procedure that runs no package function sees no request to end). */
+   (one that goes on after its HALT, or is stuck in a command). */
 enum { END_THREADS_MS = 3000 };
 
 /* Queued delivery of a thread start (type 17); 0, or -1 when memory is short. */

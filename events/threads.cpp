@@ -19,12 +19,28 @@
  * DW_thread_end (from any depth) or after the main program ended: the
  * package raises HALT in its instance and keeps the interpreter's report
  * of that halt to itself.
+ *
+ * HALT can only be raised from the worker's own thread: Regina's
+ * RexxSetHalt takes a process and a thread id but ignores both and halts
+ * the calling thread's instance, and its RexxStart refuses a halt exit
+ * (RXHLT), which would have let the instance ask between clauses.  A
+ * worker in a package call is reached when the call returns (its waits are
+ * cut short).  A worker in plain REXX is reached through a signal: the
+ * program's end queues a real-time signal, marked as the package's own, to
+ * each worker's thread, and its handler, running there, calls RexxSetHalt
+ * (which only sets the instance's halt flag, as the interpreter's own
+ * signal handler does).
  */
 #include "events.h"
 #include "../rexxpkg/wrap.h"
 
+#include <pthread.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +61,8 @@ struct Worker {
     std::shared_ptr<const std::string> text;     /* the program's text */
     std::atomic<int> stop{0};
     DWTID id = 0;
+    pthread_t thread{};
+    bool can_signal = false;    /* its thread may take the stop signal (its instance is set up) */
     char label[100];
 };
 
@@ -53,6 +71,38 @@ std::vector<Worker *> workers;                   /* running */
 std::vector<DWTID> unjoined;                     /* every thread started, until EndThreads waits for it */
 std::map<std::string, std::shared_ptr<const std::string>> texts;   /* read once per file */
 thread_local Worker *current = nullptr;
+
+/* The real-time signal that halts a worker's plain REXX (0: none was
+   free), and the value that marks it as sent by the package: the handler
+   ignores the same signal from anyone else. */
+int stop_signal = 0;
+const int STOP_MARK = 0x56544c48;
+
+void OnStopSignal(int, siginfo_t *info, void *)
+{
+    if (info->si_code != SI_QUEUE || info->si_pid != getpid() || info->si_value.sival_int != STOP_MARK) return;
+    int saved = errno;
+    RxHaltThisThread();   /* stores the flag of this thread's instance */
+    errno = saved;
+}
+
+/* The highest real-time signal that nothing else handles. */
+void InstallStopSignal()
+{
+    for (int sig = SIGRTMAX; sig >= SIGRTMIN; --sig) {
+        struct sigaction old;
+        if (sigaction(sig, nullptr, &old) != 0) continue;
+        if ((old.sa_flags & SA_SIGINFO) || old.sa_handler != SIG_DFL) continue;
+        struct sigaction now = {};
+        now.sa_sigaction = OnStopSignal;
+        now.sa_flags = SA_SIGINFO | SA_RESTART;
+        sigfillset(&now.sa_mask);
+        if (sigaction(sig, &now, nullptr) == 0) {
+            stop_signal = sig;
+            return;
+        }
+    }
+}
 
 const char INIT_EXIT[] = PACKAGE_NAME "THREADINIT";
 const char SIO_EXIT[] = PACKAGE_NAME "THREADSIO";
@@ -120,6 +170,8 @@ LONG APIENTRY WorkerInitExit(LONG, LONG, PEXIT)
        terminating signals stay the main program's HALT */
     RxKeepHaltHandlers();
     RxPublishConstants(GetDoVidoageContext(), RxPackageConstantTable());
+    /* asked to end before its first clause */
+    if (current && current->stop.load()) RxHaltThisThread();
     return RXEXIT_HANDLED;
 }
 
@@ -187,6 +239,11 @@ void WorkerMain(void *data)
     RxUseOwnFunctionName();
     RxWatchStopRequest(&w->stop);
     RegisterInstance();
+    {
+        std::lock_guard<std::mutex> lk(workers_lock);
+        w->thread = pthread_self();
+        w->can_signal = true;   /* until Forget takes it out of the list */
+    }
     CallbackRecord *r = w->record;
     RxEnterFunction(nullptr, nullptr, PACKAGE_STEM, w->label, (ULONG)r->extra_count, r->extra);
     std::string program = WorkerProgram(w);
@@ -222,7 +279,10 @@ void EndThreadsAtExit() { EndThreads(END_THREADS_MS); }
 int thread_new(Call &c)
 {
     static std::once_flag at_exit;
-    std::call_once(at_exit, [] { atexit(EndThreadsAtExit); });
+    std::call_once(at_exit, [] {
+        atexit(EndThreadsAtExit);
+        InstallStopSignal();
+    });
     CallbackRecord *r = BuildCallbackRecord(c, 1, false);
     if (!r) return 1;
     if (!DirectDelivery()) {
@@ -280,7 +340,15 @@ int EndThreads(unsigned long milliseconds)
     {
         std::lock_guard<std::mutex> lk(workers_lock);
         for (Worker *w : workers)
-            if (w != current) w->stop = 1;
+            if (w != current) {
+                w->stop = 1;
+                /* the thread is alive while it is in the list */
+                if (w->can_signal && stop_signal) {
+                    union sigval mark;
+                    mark.sival_int = STOP_MARK;
+                    pthread_sigqueue(w->thread, stop_signal, mark);
+                }
+            }
         /* those that ended by themselves are waited for too (they are
            joined: nothing of them is left) */
         for (DWTID id : unjoined)
