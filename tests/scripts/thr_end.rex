@@ -2,7 +2,9 @@
    after it runs, and the mutex the thread held is let go as it ends.  At
    the end of the main program, threads still running (waiting on a
    semaphore, on a mutex, sleeping, or in a loop of plain REXX) are ended
-   without a word, and the exit status is the main program's. */
+   without a word, and the exit status is the main program's.  The loop of
+   plain REXX is halted: its SIGNAL ON HALT trap runs (were it cut off with
+   the process instead, its line would be missing). */
 m = DW_mutex_new()
 ev = DW_event_new()
 call DW_thread_new 'ender', m, ev
@@ -57,10 +59,15 @@ sleeper:
         call DW_main_sleep 10
     end
 spinner:
+    signal on halt
     call DW_event_post arg(1)
+    n = 0
     do forever
-        nop
+        n = n + 1
     end
+halt:
+    say 'spinner: HALT trap ran'
+    return
 /*== expect
 status: 5
 stdout:
@@ -68,4 +75,5 @@ posted: 0
 the thread has ended
 DW_thread_end in the main program: ""
 running: 0 0 0 0
+spinner: HALT trap ran
 ==*/
