@@ -1,18 +1,16 @@
 /* At the end of the main program, threads in loops of plain REXX (no
    package call) are halted at once, not cut off with the process after
-   the time it gives them: one with no trap, one whose SIGNAL ON HALT trap
-   is set in a nested routine, and one started just before the end (it may
-   not have run a clause yet).  This program runs itself as the "child"
-   under the host that runs it, and measures the time from the child's
-   last clause to its end. */
+   the time it gives them: one with no trap, one with only NOP, one whose
+   SIGNAL ON HALT trap is set in a nested routine, and one started just
+   before the end (it may not have run a clause yet).  This program runs
+   itself as the "child", and measures the time from the child's last
+   clause to its end.  (Stock regina preloading a ThreadSanitizer run-time
+   cannot run commands: thr_regina has a spinner under stock regina.) */
 parse arg role
 if role = 'child' then signal child
 parse source . . prog
-/* under stock regina the package is not registered before it loads it */
-if RxFuncQuery('DW_thread_new') then host = 'regina'
-else host = '"'value('VANTEL', , 'ENVIRONMENT')'"'
 trace off   /* the child's exit status is no failure to trace */
-address system host '"'prog'" child' with output stem out.
+address system '"'value('VANTEL', , 'ENVIRONMENT')'" "'prog'" child' with output stem out.
 status = rc
 now = Seconds(time('L'))
 ended = ''
@@ -39,6 +37,9 @@ child:
     call DW_thread_new 'plain', up.1
     call DW_thread_new 'trapped', up.2
     say 'running:' DW_event_wait(up.1, 4294967295) DW_event_wait(up.2, 4294967295)
+    /* ThreadSanitizer holds a signal back until the thread's next call
+       that it intercepts (a NOP loop makes none) */
+    if value('SANITIZER', , 'ENVIRONMENT') \== 'tsan' then call DW_thread_new 'idle'
     call DW_thread_new 'plain', DW_event_new()
     say 'ended at' time('L')
     exit 5
@@ -48,6 +49,11 @@ plain: procedure
     n = 0
     do forever
         n = n + 1
+    end
+
+idle:
+    do forever
+        nop
     end
 
 trapped:
@@ -66,7 +72,6 @@ stopped:
     say 'trapped: HALT trap ran in the nested routine'
     return
 /*== expect
-runner: both
 stdout:
 running: 0 0
 trapped: HALT trap ran in the nested routine
