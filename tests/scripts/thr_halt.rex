@@ -10,7 +10,11 @@ parse arg role
 if role = 'child' then signal child
 parse source . . prog
 trace off   /* the child's exit status is no failure to trace */
-address system '"'value('VANTEL', , 'ENVIRONMENT')'" "'prog'" child' with output stem out.
+/* the shell hands the child's output over in one piece: the interpreter,
+   taking in a command's output that comes in pieces, copies its buffer
+   onto itself (AddressSanitizer stops it) */
+address system 'out=$("$VANTEL" "'prog'" child); s=$?; printf "%s\n" "$out"; exit $s',
+    with output stem out.
 status = rc
 now = Seconds(time('L'))
 ended = ''
