@@ -43,6 +43,20 @@ say 'uncovered:' snapwhen(0, 0, 200, 100, 25, 25, '0000FF') picture()
 say 'expose arguments:' '"'badexpose'"'
 call DW_window_set_color r, !VANTEL.!DW_CLR_DEFAULT, !VANTEL.!DW_CLR_YELLOW
 say 'background:' snapwhen(0, 0, 200, 100, 100, 60, 'FFFF00') pixel(25, 25) pixel(0, 0)
+
+/* an area drawn on before it is sized or packed keeps what is drawn after
+   it was given a size, out to that size */
+call DW_window_destroy w
+w = DW_window_new(!VANTEL.!DW_DESKTOP, 'Sized', 0)
+r = DW_render_new(2)
+call DW_color_foreground_set !VANTEL.!DW_CLR_BLUE
+call DW_draw_point r, 0, 0, 0
+call DW_window_set_size r, 120, 80
+call DW_draw_rect r, 0, 1, 100, 60, 20, 20
+call DW_box_pack_start w, r, 0, 0, 1, 1, 0
+call DW_window_set_pos_size w, 0, 0, 120, 80
+call DW_window_show w
+say 'sized before packing:' snapwhen(0, 0, 120, 80, 119, 79, '0000FF') pixel(100, 60) pixel(0, 0)
 call unsnap
 exit 0
 
@@ -105,4 +119,5 @@ shown again: 1 1 ok
 uncovered: 1 ok
 expose arguments: ""
 background: 1 0000FF FF0000
+sized before packing: 1 0000FF 0000FF
 ==*/

@@ -84,6 +84,33 @@ checks = '156 16 00FF00 copied corner|175 25 00FF00 copied far corner|165 20 FFF
     || '|64 35 0A141E moved fill|44 35 0A141E left of the moved fill|40 35 0A141E fill start kept'
 call checkpixels checks
 say 'transparent before the copy:' pixel(150, 10)
+
+/* the foreground stays the colour drawn in after a copy, text on a
+   background and drawing elsewhere in another colour: dark green, a copied
+   blue square, dark green, text on cyan, dark green; copied onto the area */
+m = DW_pixmap_new(r, 10, 10, 0)
+s = DW_pixmap_new(r, 60, 10, 0)
+call DW_color_foreground_set !VANTEL.!DW_CLR_BLUE
+call DW_draw_rect 0, m, 1, 0, 0, 10, 10
+call DW_color_foreground_set DW_rgb(0, 128, 0)
+call DW_draw_rect 0, s, 1, 0, 0, 10, 10
+call DW_pixmap_bitblt 0, s, 10, 0, 10, 10, 0, m, 0, 0
+call DW_draw_rect 0, s, 1, 20, 0, 10, 10
+call DW_color_background_set !VANTEL.!DW_CLR_CYAN
+call DW_draw_text 0, s, 30, 0, 'i'
+call DW_color_background_set !VANTEL.!DW_CLR_DEFAULT
+call DW_draw_rect r, 0, 1, 100, 70, 10, 10
+call DW_color_foreground_set !VANTEL.!DW_CLR_YELLOW
+call DW_draw_rect 0, m, 1, 0, 0, 10, 10
+call DW_color_foreground_set DW_rgb(0, 128, 0)
+call DW_draw_rect 0, s, 1, 50, 0, 10, 10
+call DW_pixmap_bitblt r, 0, 100, 85, 60, 10, 0, s, 0, 0
+call DW_color_foreground_set !VANTEL.!DW_CLR_PINK
+call DW_draw_point r, 0, 199, 97
+say 'foreground kept on screen:' snapwhen(0, 0, 200, 100, 199, 97, 'FF00FF')
+checks = '105 90 008000 first rectangle|115 90 0000FF copied square|125 90 008000 after the copy',
+    || '|155 90 008000 after text and other drawing|105 75 008000 on the area'
+call checkpixels checks
 call unsnap
 exit 0
 /*== expect
@@ -94,4 +121,5 @@ on screen: 1
 text: 1 1 1 FFFFFF FFFFFF
 copies on screen: 1
 transparent before the copy: FFFFFF
+foreground kept on screen: 1
 ==*/

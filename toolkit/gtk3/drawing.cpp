@@ -11,7 +11,11 @@
  * (to the widget's allocation or its size request), keeping what it holds.
  *
  * A pixmap (K_PIXMAP) is a cairo image surface (ARGB32) in the handle
- * table.  Each surface keeps one cairo context for all drawing into it.
+ * table.  Each surface keeps one cairo context for all drawing into it, and
+ * that context keeps the colour and antialiasing it was last given, so a
+ * run of drawing calls in one colour sets it once.  A render area's backing
+ * surface is checked against the widget's size only when the allocation or
+ * the size request has changed since.
  */
 #include "internal.h"
 
@@ -30,6 +34,11 @@ struct Canvas {
     cairo_surface_t *surface = nullptr;
     cairo_t *cr = nullptr;
     int width = 0, height = 0;
+    /* what cr's source and antialiasing are: the foreground value they were
+       set from (valid only while inked), and the antialiasing (-1: unknown) */
+    bool inked = false;
+    unsigned long ink_value = 0;
+    int antialias = -1;
 
     bool make(int w, int h)
     {
@@ -50,6 +59,8 @@ struct Canvas {
         cr = c;
         width = w;
         height = h;
+        inked = false;
+        antialias = -1;
         cairo_set_line_width(cr, 1.0);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
         return true;
@@ -67,6 +78,7 @@ struct Render {
     Canvas canvas;
     int exposing = 0;      /* inside its own expose callbacks */
     bool queued = false;   /* a redraw is asked for and not yet done */
+    bool resized = true;   /* the size request or allocation may have changed */
 };
 
 struct Pixmap {
@@ -109,6 +121,7 @@ Pixmap *pixmap_of(HPIXMAP h)
 bool ensure_backing(Obj *o)
 {
     Render *r = render_of(o);
+    r->resized = false;
     GtkWidget *w = inner_of(o);
     int rw = 0, rh = 0;
     gtk_widget_get_size_request(w, &rw, &rh);
@@ -136,8 +149,10 @@ struct Target {
             return true;
         }
         render = render_obj(handle);
-        if (!render || !ensure_backing(render)) return false;
-        canvas = &render_of(render)->canvas;
+        if (!render) return false;
+        Render *r = render_of(render);
+        if ((r->resized || !r->canvas.surface) && !ensure_backing(render)) return false;
+        canvas = &r->canvas;
         font_window = handle;
         return true;
     }
@@ -151,7 +166,12 @@ struct Target {
     }
 };
 
-void set_ink(cairo_t *cr, const GdkRGBA &c) { cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha); }
+/* Sets a colour other than the foreground as the source. */
+void set_ink(Canvas *canvas, const GdkRGBA &c)
+{
+    cairo_set_source_rgba(canvas->cr, c.red, c.green, c.blue, c.alpha);
+    canvas->inked = false;
+}
 
 /* The foreground: DW_CLR_DEFAULT is black, DW_CLR_TRANSPARENT draws nothing. */
 GdkRGBA ink()
@@ -162,10 +182,27 @@ GdkRGBA ink()
     return c;
 }
 
-void begin(cairo_t *cr, int fill)
+/* The foreground as the source, unless it is so already. */
+void set_foreground(Canvas *canvas)
 {
-    set_ink(cr, ink());
-    cairo_set_antialias(cr, (fill & DW_DRAW_NOAA) ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
+    if (canvas->inked && canvas->ink_value == foreground) return;
+    GdkRGBA c = ink();
+    cairo_set_source_rgba(canvas->cr, c.red, c.green, c.blue, c.alpha);
+    canvas->inked = true;
+    canvas->ink_value = foreground;
+}
+
+void set_antialias(Canvas *canvas, cairo_antialias_t a)
+{
+    if (canvas->antialias == (int)a) return;
+    cairo_set_antialias(canvas->cr, a);
+    canvas->antialias = (int)a;
+}
+
+void begin(Canvas *canvas, int fill)
+{
+    set_foreground(canvas);
+    set_antialias(canvas, (fill & DW_DRAW_NOAA) ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
 }
 
 /* ---- text ------------------------------------------------------------- */
@@ -240,6 +277,12 @@ void render_allocate(GtkWidget *, GdkRectangle *, gpointer h)
     if (Obj *o = render_obj((HWND)GPOINTER_TO_UINT(h))) ensure_backing(o);
 }
 
+/* A new size request: the next drawing call checks the backing surface. */
+void render_requested(GObject *, GParamSpec *, gpointer h)
+{
+    if (Obj *o = render_obj((HWND)GPOINTER_TO_UINT(h))) render_of(o)->resized = true;
+}
+
 /* Keys go to a render area once it was clicked. */
 gboolean render_press(GtkWidget *w, GdkEventButton *, gpointer)
 {
@@ -298,6 +341,8 @@ HWND dw_render_new(unsigned long id)
     gpointer hp = GUINT_TO_POINTER(h);
     g_signal_connect(area, "draw", G_CALLBACK(render_draw), hp);
     g_signal_connect(area, "size-allocate", G_CALLBACK(render_allocate), hp);
+    g_signal_connect(area, "notify::width-request", G_CALLBACK(render_requested), hp);
+    g_signal_connect(area, "notify::height-request", G_CALLBACK(render_requested), hp);
     g_signal_connect(area, "button-press-event", G_CALLBACK(render_press), hp);
     gtk_widget_show(area);
     return h;
@@ -309,7 +354,7 @@ void dw_draw_point(HWND handle, HPIXMAP pixmap, int x, int y)
     Target t;
     if (!t.open(handle, pixmap)) return;
     cairo_t *cr = t.canvas->cr;
-    begin(cr, 0);
+    begin(t.canvas, 0);
     cairo_rectangle(cr, x, y, 1, 1);
     cairo_fill(cr);
     t.done();
@@ -321,7 +366,7 @@ void dw_draw_line(HWND handle, HPIXMAP pixmap, int x1, int y1, int x2, int y2)
     Target t;
     if (!t.open(handle, pixmap)) return;
     cairo_t *cr = t.canvas->cr;
-    begin(cr, 0);
+    begin(t.canvas, 0);
     /* through the pixel centres; the square caps cover both end points */
     cairo_move_to(cr, x1 + 0.5, y1 + 0.5);
     cairo_line_to(cr, x2 + 0.5, y2 + 0.5);
@@ -335,7 +380,7 @@ void dw_draw_rect(HWND handle, HPIXMAP pixmap, int fill, int x, int y, int width
     Target t;
     if (width <= 0 || height <= 0 || !t.open(handle, pixmap)) return;
     cairo_t *cr = t.canvas->cr;
-    begin(cr, fill);
+    begin(t.canvas, fill);
     if (fill & DW_DRAW_FILL) {
         cairo_rectangle(cr, x, y, width, height);
         cairo_fill(cr);
@@ -352,7 +397,7 @@ void dw_draw_polygon(HWND handle, HPIXMAP pixmap, int fill, int npoints, const i
     Target t;
     if (npoints <= 0 || !x || !y || !t.open(handle, pixmap)) return;
     cairo_t *cr = t.canvas->cr;
-    begin(cr, fill);
+    begin(t.canvas, fill);
     double off = (fill & DW_DRAW_FILL) ? 0.0 : 0.5;
     cairo_move_to(cr, x[0] + off, y[0] + off);
     for (int i = 1; i < npoints; ++i) cairo_line_to(cr, x[i] + off, y[i] + off);
@@ -371,15 +416,15 @@ void dw_draw_text(HWND handle, HPIXMAP pixmap, int x, int y, const char *text)
     PangoLayout *layout = text_layout(t.font_window, text);
     bool no_back;
     GdkRGBA back = color_of(background, &no_back);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    set_antialias(t.canvas, CAIRO_ANTIALIAS_DEFAULT);
     if (!no_back) {
         int w, h;
         pango_layout_get_pixel_size(layout, &w, &h);
-        set_ink(cr, back);
+        set_ink(t.canvas, back);
         cairo_rectangle(cr, x, y, w, h);
         cairo_fill(cr);
     }
-    set_ink(cr, ink());
+    set_foreground(t.canvas);
     cairo_move_to(cr, x, y);
     pango_cairo_show_layout(cr, layout);
     cairo_new_path(cr);
@@ -416,6 +461,7 @@ static HPIXMAP pixmap_add(HWND handle, int width, int height, GdkPixbuf *image)
     if (ok && image) {
         cairo_t *cr = pm->canvas.cr;
         gdk_cairo_set_source_pixbuf(cr, image, 0, 0);
+        pm->canvas.inked = false;
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
@@ -469,8 +515,9 @@ void dw_pixmap_bitblt(HWND dest, HPIXMAP destp, int xdest, int ydest, int width,
         xsrc = ysrc = 0;
     }
     cairo_t *cr = to.canvas->cr;
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    set_antialias(to.canvas, CAIRO_ANTIALIAS_DEFAULT);
     cairo_set_source_surface(cr, source, xdest - xsrc, ydest - ysrc);
+    to.canvas->inked = false;
     cairo_rectangle(cr, xdest, ydest, width, height);
     cairo_fill(cr);
     if (part) {
