@@ -15,6 +15,14 @@
  * queues are its instance's own; threads share data through the package
  * (window data, semaphores, mutexes).
  *
+ * The interpreter parses that text only on the first start of each
+ * procedure with each number of arguments: RexxStart hands back the
+ * tokenized program it made (instore[1]), and later starts on other
+ * threads run that image without parsing.  Regina only reads the image
+ * (many instances can run one at the same time) and takes the program's
+ * lines from the text beside it (instore[0]) for tracebacks, SOURCELINE
+ * and TRACE, so both are kept, read-only, until the program's end.
+ *
  * A worker ends when its procedure returns, or at its next clause after
  * DW_thread_end (from any depth) or after the main program ended: the
  * package raises HALT in its instance and keeps the interpreter's report
@@ -34,6 +42,7 @@
 #include "events.h"
 #include "../rexxpkg/wrap.h"
 
+#include <malloc.h>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -55,10 +64,25 @@
 
 namespace {
 
+/* A worker's program text and the interpreter's tokenized form of it. */
+struct Image {
+    std::string source;
+    RXSTRING tokens{0, nullptr};
+    Image(std::string text, RXSTRING made) : source(std::move(text)), tokens(made) {}
+    Image(const Image &) = delete;
+    Image &operator=(const Image &) = delete;
+    ~Image()
+    {
+        if (tokens.strptr) RexxFreeMemory(tokens.strptr);
+    }
+};
+
 struct Worker {
     CallbackRecord *record;
     std::string program;                         /* the program's file, as the interpreter names it */
     std::shared_ptr<const std::string> text;     /* the program's text */
+    std::string key;                             /* its image's: the file and the first clause */
+    std::shared_ptr<const Image> image;          /* made by an earlier start, or none yet */
     std::atomic<int> stop{0};
     DWTID id = 0;
     pthread_t thread{};
@@ -70,6 +94,10 @@ std::mutex workers_lock;
 std::vector<Worker *> workers;                   /* running */
 std::vector<DWTID> unjoined;                     /* every thread started, until EndThreads waits for it */
 std::map<std::string, std::shared_ptr<const std::string>> texts;   /* read once per file */
+/* made once per file and first clause; emptied at the program's end (a
+   worker still running holds its own); the map itself is never destroyed,
+   as a worker left running at exit may still add to it */
+auto &images = *new std::map<std::string, std::shared_ptr<const Image>>;
 thread_local Worker *current = nullptr;
 
 /* The real-time signal that halts a worker's plain REXX (0: none was
@@ -150,18 +178,24 @@ std::shared_ptr<const std::string> ProgramText(const std::string &file)
     return text;
 }
 
-/* The worker's program: the first clause, then the program from its first
-   line on (a "#!" line gives its place to the clause). */
-std::string WorkerProgram(const Worker *w)
+/* The clause put in front of the worker's program. */
+std::string FirstClause(const Worker *w)
 {
     std::string clause = "call ";
     clause += w->record->procedure;
     for (int i = 1; i <= w->record->extra_count; ++i) clause += (i > 1 ? ", arg(" : " arg(") + std::to_string(i) + ")";
     clause += "; exit;";
+    return clause;
+}
+
+/* The worker's program: the first clause, then the program from its first
+   line on (a "#!" line gives its place to the clause). */
+std::string WorkerProgram(const Worker *w)
+{
     const std::string &text = *w->text;
     size_t from = 0;
     if (text.compare(0, 2, "#!") == 0) from = std::min(text.find('\n'), text.size());
-    return clause + text.substr(from);
+    return FirstClause(w) + text.substr(from);
 }
 
 LONG APIENTRY WorkerInitExit(LONG, LONG, PEXIT)
@@ -246,8 +280,17 @@ void WorkerMain(void *data)
     }
     CallbackRecord *r = w->record;
     RxEnterFunction(nullptr, nullptr, PACKAGE_STEM, w->label, (ULONG)r->extra_count, r->extra);
-    std::string program = WorkerProgram(w);
-    RXSTRING instore[2] = {{(ULONG)program.size(), &program[0]}, {0, nullptr}};
+    /* the image of an earlier start, or the text to parse (and the image
+       made of it, for the next start) */
+    std::string program;
+    RXSTRING instore[2] = {{0, nullptr}, {0, nullptr}};
+    if (w->image) {
+        instore[0] = {(ULONG)w->image->source.size(), const_cast<char *>(w->image->source.data())};
+        instore[1] = w->image->tokens;
+    } else {
+        program = WorkerProgram(w);
+        instore[0] = {(ULONG)program.size(), &program[0]};
+    }
     RXSYSEXIT exits[] = {{const_cast<char *>(INIT_EXIT), RXINI}, {const_cast<char *>(SIO_EXIT), RXSIO},
                          {const_cast<char *>(FNC_EXIT), RXFNC}, {nullptr, RXENDLST}};
     char buffer[256];
@@ -256,7 +299,16 @@ void WorkerMain(void *data)
     RexxStart((LONG)r->extra_count, r->extra, w->program.c_str(), instore, PACKAGE_NAME, RXSUBROUTINE, exits,
               &rc, &result);
     if (result.strptr && result.strptr != buffer) RexxFreeMemory(result.strptr);
-    if (instore[1].strptr) RexxFreeMemory(instore[1].strptr);
+    if (!w->image) {
+        if (instore[1].strptr) {
+            auto made = std::make_shared<const Image>(std::move(program), instore[1]);
+            std::lock_guard<std::mutex> lk(workers_lock);
+            images.emplace(w->key, made);   /* (a start at the same time may have been first) */
+        }
+    } else if (instore[1].strptr != w->image->tokens.strptr && instore[1].strptr) {
+        RexxFreeMemory(instore[1].strptr);   /* not Regina's way, but not ours to keep */
+    }
+    w->image.reset();
     RxWatchStopRequest(nullptr);
     current = nullptr;
     Forget(w);
@@ -272,6 +324,20 @@ void QueuedMain(void *data)
     DropCallbackRecord(r);
 }
 
+/* A worker's interpreter allocates about a megabyte (more for a long
+   program) and frees it all when its thread ends.  With the C library's
+   defaults the larger blocks are mapped and unmapped on their own and the
+   freed top of the thread's heap goes back to the system, so each new
+   worker takes a hundred or more page faults to get the same memory back,
+   which cost more than everything else in its start.  Once threads are in
+   use the memory is kept for the next worker instead (up to the trim
+   threshold at the top of each heap). */
+void KeepFreedMemory()
+{
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
+}
+
 /* Under a host that does not end the threads itself (stock regina), they
    end when the process does. */
 void EndThreadsAtExit() { EndThreads(END_THREADS_MS); }
@@ -282,6 +348,7 @@ int thread_new(Call &c)
     std::call_once(at_exit, [] {
         atexit(EndThreadsAtExit);
         InstallStopSignal();
+        KeepFreedMemory();
     });
     CallbackRecord *r = BuildCallbackRecord(c, 1, false);
     if (!r) return 1;
@@ -308,7 +375,9 @@ int thread_new(Call &c)
         return 1;
     }
     snprintf(w->label, sizeof w->label, "DW_THREAD_NEW callback: %s() args: %d", r->procedure, r->extra_count);
+    w->key = w->program + '\n' + FirstClause(w);
     std::lock_guard<std::mutex> lk(workers_lock);   /* the worker forgets itself only once its id is set */
+    if (auto it = images.find(w->key); it != images.end()) w->image = it->second;
     w->id = dw_thread_new(reinterpret_cast<void *>(WorkerMain), w, 0);
     if (!w->id) {
         ReleaseCallbackRecord(r);
@@ -355,6 +424,8 @@ int EndThreads(unsigned long milliseconds)
             if (!current || id != current->id) ids.push_back(id);
         unjoined.clear();
         if (current) unjoined.push_back(current->id);
+        /* the program is ending: the images go (the workers hold theirs) */
+        if (!current) images.clear();
     }
     for (DWTID id : ids) dw_thread_interrupt(id);
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);

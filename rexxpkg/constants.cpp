@@ -11,6 +11,8 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -77,37 +79,73 @@ int SetPackageConstants(DoVidoageContext *ctx, const RxConstantEntry *table, int
     return 0;
 }
 
+namespace {
+/* The variables' names for one table and prefix, one after another, made
+   once: a new thread's interpreter gets them on each start. */
+struct ConstantNames {
+    const RxConstantEntry *table = nullptr;
+    std::string prefix;
+    std::string all;
+    std::vector<size_t> ends;   /* where each name ends in all */
+};
+std::mutex names_lock;
+std::shared_ptr<const ConstantNames> last_names;
+
+std::shared_ptr<const ConstantNames> NamesFor(const RxConstantEntry *table, const std::string &prefix)
+{
+    std::lock_guard<std::mutex> lk(names_lock);
+    if (last_names && last_names->table == table && last_names->prefix == prefix) return last_names;
+    auto made = std::make_shared<ConstantNames>();
+    made->table = table;
+    made->prefix = prefix;
+    for (const RxConstantEntry *row = table; row->name; ++row) {
+        made->all += prefix;
+        made->all += row->name;
+        made->ends.push_back(made->all.size());
+    }
+    last_names = made;
+    return made;
+}
+}  // namespace
+
 int RxPublishConstants(DoVidoageContext *ctx, const RxConstantEntry *table)
 {
+    if (!table || !table->name) return 0;
     std::string prefix;
     {
         RxSettingsGuard guard;
         prefix = ctx->constant_prefix;
     }
     for (char &ch : prefix) ch = (char)toupper((unsigned char)ch);
-    size_t rows = 0;
-    for (const RxConstantEntry *row = table; row && row->name; ++row) ++rows;
-    std::vector<std::string> names(rows), values(rows);
-    std::vector<SHVBLOCK> blocks(rows);
+    std::shared_ptr<const ConstantNames> names = NamesFor(table, prefix);
+    size_t rows = names->ends.size();
+    /* the interpreter gets copies of its own: the names, and the values as
+       they are now (a number may have been set since) */
+    std::string all = names->all, values;
+    std::vector<size_t> value_ends(rows);
+    values.reserve(rows * 8);
     for (size_t i = 0; i < rows; ++i) {
         const RxConstantEntry *row = &table[i];
-        names[i] = prefix + row->name;
         if (row->type == 0) {
             char buf[16];
-            values[i].assign(buf, std::to_chars(buf, buf + sizeof buf, (long)row->number).ptr);
+            values.append(buf, std::to_chars(buf, buf + sizeof buf, (long)row->number).ptr);
         } else {
-            values[i] = ConstantText(row);
+            values += ConstantText(row);
         }
+        value_ends[i] = values.size();
+    }
+    std::vector<SHVBLOCK> blocks(rows);
+    for (size_t i = 0; i < rows; ++i) {
+        size_t name_from = i ? names->ends[i - 1] : 0, value_from = i ? value_ends[i - 1] : 0;
         SHVBLOCK &b = blocks[i];
         memset(&b, 0, sizeof b);
         b.shvnext = i + 1 < rows ? &blocks[i + 1] : nullptr;
         b.shvcode = RXSHV_SET;
-        b.shvname.strptr = &names[i][0];
-        b.shvname.strlength = b.shvnamelen = (ULONG)names[i].size();
-        b.shvvalue.strptr = &values[i][0];
-        b.shvvalue.strlength = b.shvvaluelen = (ULONG)values[i].size();
+        b.shvname.strptr = &all[name_from];
+        b.shvname.strlength = b.shvnamelen = (ULONG)(names->ends[i] - name_from);
+        b.shvvalue.strptr = &values[0] + value_from;
+        b.shvvalue.strlength = b.shvvaluelen = (ULONG)(value_ends[i] - value_from);
     }
-    if (!rows) return 0;
     ULONG rc = RexxVariablePool(&blocks[0]);
     return rc & ~(ULONG)RXSHV_NEWV ? 1 : 0;
 }
