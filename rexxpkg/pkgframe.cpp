@@ -49,10 +49,10 @@ struct BlockLinks {
 /* Threads that run REXX code allocate from the one list. */
 std::mutex allocation_lock;
 
-void *TrackedAllocate(DoVidoageContext *ctx, size_t size)
+/* Links a block obtained from malloc (its links in front) into the list and
+   returns the caller's memory behind the links. */
+void *TrackedAdopt(DoVidoageContext *ctx, BlockLinks *block)
 {
-    BlockLinks *block = (BlockLinks *)malloc(sizeof(BlockLinks) + size);
-    if (!block) return nullptr;
     std::lock_guard<std::mutex> lk(allocation_lock);
     BlockLinks **head = (BlockLinks **)ctx->allocation_list;
     block->prev = nullptr;
@@ -60,6 +60,12 @@ void *TrackedAllocate(DoVidoageContext *ctx, size_t size)
     if (*head) (*head)->prev = block;
     *head = block;
     return block + 1;
+}
+
+void *TrackedAllocate(DoVidoageContext *ctx, size_t size)
+{
+    BlockLinks *block = (BlockLinks *)malloc(sizeof(BlockLinks) + size);
+    return block ? TrackedAdopt(ctx, block) : nullptr;
 }
 
 void TrackedRelease(DoVidoageContext *ctx, void *memory)
@@ -1059,15 +1065,20 @@ namespace {
 
 /* The elements of a text stem, fetched in batches: one variable-pool call
    takes a chain of BATCH request blocks, whose names are the upper-cased
-   stem followed by the index (written without printf) and whose values land
-   in slots of our own, so the interpreter allocates nothing.  A value longer
-   than its slot comes back truncated and is fetched again on its own.  The
-   texts are packed into one tracked block behind the pointer array, so the
-   array and its texts go back together (RxFreeArray).  Tracing lines are
-   per element, so with tracing on each element goes through GetRexxVariable
+   stem followed by the index (written without printf).  The array and its
+   texts are one tracked block (RxFreeArray gives both back): the pointers
+   first, then the texts, each with its NUL.  The values land straight in
+   that block, each in a slot of its own behind the texts so far, and are
+   moved down onto the end of the texts while still in the cache, so the
+   interpreter allocates nothing and the texts are written once; the block
+   grows by realloc while it is still ours alone, and the pointers hold
+   offsets until it is placed.  A value that does not fit its slot comes
+   back truncated and is fetched again on its own, after the batch.  Tracing lines are per
+   element, so with tracing on each element goes through GetRexxVariable
    instead. */
 constexpr int BATCH = 256;
 constexpr size_t SLOT = 128;
+constexpr size_t STRIDE = SLOT + 1;   /* a full slot's value and its NUL */
 constexpr size_t INDEX_DIGITS = 11;
 
 size_t PutIndex(char *at, unsigned index)
@@ -1082,48 +1093,94 @@ size_t PutIndex(char *at, unsigned index)
     return n;
 }
 
-/* Appends the value of one fetched block (or of a fresh fetch of its name
-   when it was cut) to the texts; false when the element is not there. */
-bool TakeValue(const SHVBLOCK &b, std::string &texts)
-{
-    if (b.shvret == RXSHV_OK) {
-        texts.append(b.shvvalue.strptr, b.shvvalue.strlength);
-        texts.push_back('\0');
+/* The block being filled: links, then the pointers, then the texts; `used`
+   and `room` count from the start of the pointers. */
+struct PackedArray {
+    BlockLinks *block = nullptr;
+    size_t used = 0;
+    size_t room = 0;
+
+    ~PackedArray() { free(block); }
+    char *base() { return (char *)(block + 1); }
+    bool reserve(size_t more)
+    {
+        if (used + more <= room) return true;
+        size_t want = std::max(used + more, room + room / 2);
+        BlockLinks *grown = (BlockLinks *)realloc(block, sizeof(BlockLinks) + want);
+        if (!grown) return false;
+        block = grown;
+        room = want;
         return true;
     }
-    if (b.shvret != RXSHV_TRUNC) return false;
-    RXSTRING whole;
-    if (FetchVariable(std::string(b.shvname.strptr, b.shvname.strlength), &whole) != 0) return false;
-    if (whole.strptr) texts.append(whole.strptr, whole.strlength);
-    texts.push_back('\0');
-    if (whole.strptr) RexxFreeMemory(whole.strptr);
-    return true;
+    static_assert(sizeof(size_t) == sizeof(char *), "an offset waits in a pointer's place");
+    void set_offset(size_t i, size_t offset) { memcpy(base() + i * sizeof(char *), &offset, sizeof offset); }
+    /* Places the block in the tracked list and turns offsets into pointers. */
+    char **adopt(DoVidoageContext *ctx, int count)
+    {
+        if (used < room) {
+            if (BlockLinks *fitted = (BlockLinks *)realloc(block, sizeof(BlockLinks) + used)) block = fitted;
+        }
+        char *b = base();
+        char **array = (char **)b;
+        for (int i = 0; i < count; ++i) {
+            size_t offset;
+            memcpy(&offset, b + (size_t)i * sizeof(char *), sizeof offset);
+            array[i] = b + offset;
+        }
+        TrackedAdopt(ctx, block);
+        block = nullptr;
+        return array;
+    }
+};
+
+/* Appends element i's text (length bytes at from, which may lie in the
+   block's free room) and its NUL; the room is reserved. */
+void PutText(PackedArray &p, size_t i, const char *from, size_t length)
+{
+    p.set_offset(i, p.used);
+    memmove(p.base() + p.used, from, length);
+    p.used += length;
+    p.base()[p.used++] = '\0';
 }
 
-bool FetchTraced(DoVidoageContext *ctx, const std::string &stem, int count, std::vector<size_t> &offsets,
-                 std::string &texts)
+bool FetchTraced(DoVidoageContext *ctx, const std::string &stem, int count, PackedArray &p)
 {
     for (int i = 1; i <= count; ++i) {
         RXSTRING element;
         if (!GetRexxVariable(ctx, stem.c_str(), &element, i)) return false;
-        offsets[(size_t)(i - 1)] = texts.size();
-        texts.append(element.strptr, element.strlength);
-        texts.push_back('\0');
+        bool ok = p.reserve(element.strlength + 1);
+        if (ok) PutText(p, (size_t)(i - 1), element.strptr, element.strlength);
         ctx->release(ctx, element.strptr);
+        if (!ok) return false;
     }
     return true;
 }
 
-bool FetchBatched(const std::string &stem, int count, std::vector<size_t> &offsets, std::string &texts)
+/* Element i fetched again on its own, once its value came back cut; false
+   when it is gone. */
+bool TakeWhole(PackedArray &p, size_t i, const std::string &name)
+{
+    RXSTRING whole;
+    if (FetchVariable(name, &whole) != 0) return false;
+    size_t length = whole.strptr ? whole.strlength : 0;
+    bool ok = p.reserve(length + 1);
+    if (ok) PutText(p, i, whole.strptr ? whole.strptr : "", length);
+    if (whole.strptr) RexxFreeMemory(whole.strptr);
+    return ok;
+}
+
+bool FetchBatched(const std::string &stem, int count, PackedArray &p)
 {
     std::string upper = stem;
     UpperCase(&upper[0]);
     const size_t name_room = upper.size() + INDEX_DIGITS;
     std::vector<SHVBLOCK> blocks(BATCH);
     std::vector<char> names(name_room * BATCH);
-    std::vector<char> slots(SLOT * BATCH);
+    std::vector<int> cut;
     for (int first = 1; first <= count; first += BATCH) {
         int n = std::min(BATCH, count - first + 1);
+        if (!p.reserve(STRIDE * (size_t)n)) return false;
+        const size_t slots = p.used;
         for (int k = 0; k < n; ++k) {
             SHVBLOCK &b = blocks[k];
             char *name = &names[name_room * k];
@@ -1135,34 +1192,36 @@ bool FetchBatched(const std::string &stem, int count, std::vector<size_t> &offse
             b.shvname.strptr = name;
             b.shvname.strlength = (ULONG)length;
             b.shvnamelen = (ULONG)length;
-            b.shvvalue.strptr = &slots[SLOT * k];
+            b.shvvalue.strptr = p.base() + slots + STRIDE * k;
             b.shvvalue.strlength = SLOT;
             b.shvvaluelen = SLOT;
         }
         RexxVariablePool(&blocks[0]);
+        /* the texts so far end at or before slot k, so each value moves
+           down (or stays) without touching a later slot; cut values come
+           after the batch, where they overwrite no slot */
+        cut.clear();
         for (int k = 0; k < n; ++k) {
-            offsets[(size_t)(first + k - 1)] = texts.size();
-            if (!TakeValue(blocks[k], texts)) return false;
+            const SHVBLOCK &b = blocks[k];
+            if (b.shvret == RXSHV_OK) PutText(p, (size_t)(first + k - 1), b.shvvalue.strptr, b.shvvalue.strlength);
+            else if (b.shvret == RXSHV_TRUNC) cut.push_back(k);
+            else return false;
         }
+        for (int k : cut)
+            if (!TakeWhole(p, (size_t)(first + k - 1), std::string(blocks[k].shvname.strptr, blocks[k].shvname.strlength)))
+                return false;
     }
     return true;
 }
 
 int FetchTextElements(DoVidoageContext *ctx, const std::string &stem, int count, char ***out)
 {
-    std::vector<size_t> offsets((size_t)count);
-    std::string texts;
-    texts.reserve((size_t)count * 12);
+    PackedArray p;
+    p.used = sizeof(char *) * (size_t)count;
+    if (!p.reserve((size_t)count * 12)) return -1;   /* texts of about 11 bytes; more grows the block */
     bool traced = ctx->run_flags & (RXRUN_CALLTRACE | RXRUN_INTERNAL);
-    if (!(traced ? FetchTraced(ctx, stem, count, offsets, texts) : FetchBatched(stem, count, offsets, texts)))
-        return -1;
-    size_t pointers = sizeof(char *) * (size_t)count;
-    char **array = (char **)ctx->allocate(ctx, pointers + texts.size());
-    if (!array) return -1;
-    char *packed = (char *)array + pointers;
-    memcpy(packed, texts.data(), texts.size());
-    for (int i = 0; i < count; ++i) array[i] = packed + offsets[(size_t)i];
-    *out = array;
+    if (!(traced ? FetchTraced(ctx, stem, count, p) : FetchBatched(stem, count, p))) return -1;
+    *out = p.adopt(ctx, count);
     return count;
 }
 

@@ -76,6 +76,31 @@ do op = 1 to 2000
     if op // 50 = 0 then call check
 end
 call check
+/* rows rewritten three times over and rows deleted, so that most of the
+   texts the list box stored are no longer used by any row */
+call DW_listbox_clear lb
+items.0 = 3000
+do i = 1 to 3000
+    items.i = 'p' i
+    j = i - 1; row.j = items.i; sel.j = 0
+end
+call DW_listbox_list_append lb, 'items.'
+n = 3000
+do r = 1 to 3
+    do i = 0 to n - 1
+        t = copies(r, 10 * r) i
+        call DW_listbox_set_text lb, i, t
+        row.i = t
+    end
+    if r = 2 then call DW_main_iteration
+end
+do 1000
+    n = n - 1
+    call DW_listbox_delete lb, n
+end
+call DW_listbox_select lb, 5, 1
+sel.5 = 1
+call check
 say 'checks that failed:' bad
 exit 0
 

@@ -659,6 +659,31 @@ TEST(Stems, TableOfCases)
     }
 }
 
+/* Texts of every length around the size the values are fetched in (none,
+   short, just below, at and above it, and long ones that are fetched again
+   on their own) over several batches come back whole and in order, and the
+   same with call tracing on (one element at a time). */
+TEST(Stems, TextsOfEveryLengthOverManyBatches)
+{
+    for (const char *lengths : {"0 1 7 127 128 129 130 300 5000 12", "128", "129 128"}) {
+        const std::string program =
+            std::string("lengths = '") + lengths + "'; n = 700; s.0 = n; expected = n':'\n"
+            "do i = 1 to n\n"
+            "  s.i = left(i':', word(lengths, i // words(lengths) + 1), d2c(97 + i // 26))\n"
+            "  if i > 1 then expected = expected','\n"
+            "  expected = expected || s.i\n"
+            "end\n"
+            "got = TSTEM('char', 's.')\n"
+            "if got == expected then return 'same'\n"
+            "return length(got) length(expected) compare(got, expected)";
+        SCOPED_TRACE(lengths);
+        std::string trace;
+        EXPECT_EQ(RunTraced(program, 0, &trace), "same");
+        EXPECT_EQ(trace, "");
+        EXPECT_EQ(RunTraced(program, RXRUN_CALLTRACE, &trace), "same");
+    }
+}
+
 /* ---- constants ---- */
 
 TEST(Constants, TableAndPublication)

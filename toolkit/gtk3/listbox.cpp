@@ -2,9 +2,9 @@
  * listbox.cpp - list boxes.
  *
  * A list box is a GtkTreeView in fixed-height mode inside a scroller, over a
- * flat model of our own (listmodel.cpp) that serves the rows straight out of a
- * std::vector<std::string>: no per-row store, no copies when the view asks
- * for a cell.
+ * flat model of our own (listmodel.cpp) that serves the rows straight out of
+ * one block of texts (RowTexts): no per-row store or allocation, no copies
+ * when the view asks for a cell.
  *
  * Appends are cheap: the text goes into the vector and the view hears about
  * new rows in one go, from an idle step that runs before the next layout and
@@ -37,8 +37,75 @@ namespace {
    rebuilds the view's tree for every row); otherwise row by row. */
 constexpr size_t SWAP_BATCH = 2000;
 
+/* The texts of the rows, packed: each row is the offset of its text (with
+   its NUL) in one string.  A replaced or deleted row leaves its old text
+   behind; once that is most of the string, the string is packed again. */
+class RowTexts {
+public:
+    size_t size() const { return at_.size(); }
+    const char *operator[](size_t i) const { return bytes_.data() + at_[i]; }
+    /* room for count more rows of about `bytes` bytes in all */
+    void reserve(size_t count, size_t bytes)
+    {
+        size_t need = at_.size() + count;
+        if (need > at_.capacity()) at_.reserve(std::max(need, 2 * at_.capacity()));
+        if (bytes_.size() + bytes > bytes_.capacity()) bytes_.reserve(std::max(bytes_.size() + bytes, 2 * bytes_.capacity()));
+    }
+    void push_back(const char *text) { at_.push_back(put(text)); }
+    void insert(size_t i, const char *text)
+    {
+        size_t offset = put(text);
+        at_.insert(at_.begin() + (long)i, offset);
+    }
+    void set(size_t i, const char *text)
+    {
+        size_t offset = put(text);
+        drop(i);
+        at_[i] = offset;
+        pack_if_sparse();
+    }
+    void erase(size_t i)
+    {
+        drop(i);
+        at_.erase(at_.begin() + (long)i);
+        pack_if_sparse();
+    }
+    void clear()
+    {
+        std::vector<size_t>().swap(at_);
+        std::string().swap(bytes_);
+        dead_ = 0;
+    }
+
+private:
+    size_t put(const char *text)
+    {
+        size_t offset = bytes_.size();
+        bytes_.append(text, strlen(text) + 1);
+        return offset;
+    }
+    void drop(size_t i) { dead_ += strlen((*this)[i]) + 1; }
+    void pack_if_sparse()
+    {
+        if (dead_ < 4096 || 2 * dead_ < bytes_.size()) return;
+        std::string packed;
+        packed.reserve(bytes_.size() - dead_);
+        for (size_t &offset : at_) {
+            const char *text = bytes_.data() + offset;
+            offset = packed.size();
+            packed.append(text, strlen(text) + 1);
+        }
+        bytes_.swap(packed);
+        dead_ = 0;
+    }
+
+    std::vector<size_t> at_;
+    std::string bytes_;
+    size_t dead_ = 0;             /* bytes of texts no row uses */
+};
+
 struct Listbox {
-    std::vector<std::string> rows;
+    RowTexts rows;
     size_t shown;                 /* rows the view knows about: rows[0 .. shown) */
     HWND handle;
     GtkTreeView *view;
@@ -63,11 +130,11 @@ GType rows_column_type(void *, gint) { return G_TYPE_STRING; }
 void rows_get_value(void *p, size_t i, gint, GValue *value)
 {
     g_value_init(value, G_TYPE_STRING);
-    const std::string &row = ((Listbox *)p)->rows[i];
+    const char *row = ((Listbox *)p)->rows[i];
     /* the view copies the text into its renderer at once; rows keep the
        program's bytes, the view gets valid UTF-8 */
-    if (g_utf8_validate(row.data(), (gssize)row.size(), nullptr)) g_value_set_static_string(value, row.c_str());
-    else g_value_take_string(value, g_utf8_make_valid(row.data(), (gssize)row.size()));
+    if (g_utf8_validate(row, -1, nullptr)) g_value_set_static_string(value, row);
+    else g_value_take_string(value, g_utf8_make_valid(row, -1));
 }
 
 const ListModelOps rows_ops = {rows_shown, rows_columns, rows_column_type, rows_get_value};
@@ -339,7 +406,7 @@ void dw_listbox_append(HWND handle, const char *text)
 {
     DW_ON_GUI(dw_listbox_append, handle, text);
     if (Listbox *lb = appendable(handle)) {
-        lb->rows.emplace_back(text ? text : "");
+        lb->rows.push_back(text ? text : "");
         schedule(lb);
     } else if (Obj *o = combo_of(handle)) {
         combo_append(o, text ? text : "");
@@ -351,9 +418,8 @@ void dw_listbox_list_append(HWND handle, char **text, int count)
     DW_ON_GUI(dw_listbox_list_append, handle, text, count);
     if (count <= 0 || !text) return;
     if (Listbox *lb = appendable(handle)) {
-        size_t need = lb->rows.size() + (size_t)count;
-        if (need > lb->rows.capacity()) lb->rows.reserve(std::max(need, 2 * lb->rows.capacity()));
-        for (int i = 0; i < count; ++i) lb->rows.emplace_back(text[i] ? text[i] : "");
+        lb->rows.reserve((size_t)count, (size_t)count * 12);
+        for (int i = 0; i < count; ++i) lb->rows.push_back(text[i] ? text[i] : "");
         schedule(lb);
     } else if (Obj *o = combo_of(handle)) {
         combo_list_append(o, text, count);
@@ -365,7 +431,7 @@ void dw_listbox_insert(HWND handle, const char *text, int pos)
     DW_ON_GUI(dw_listbox_insert, handle, text, pos);
     if (Listbox *lb = listbox_of(handle)) {
         long at = pos < 0 || (size_t)pos > lb->rows.size() ? (long)lb->rows.size() : pos;
-        lb->rows.insert(lb->rows.begin() + at, text ? text : "");
+        lb->rows.insert((size_t)at, text ? text : "");
         ++lb->shown;
         lb->sel_valid = false;
         Quiet q;
@@ -380,7 +446,7 @@ void dw_listbox_delete(HWND handle, int index)
     DW_ON_GUI(dw_listbox_delete, handle, index);
     if (Listbox *lb = listbox_of(handle)) {
         if (!valid_row(lb, index)) return;
-        lb->rows.erase(lb->rows.begin() + index);
+        lb->rows.erase((size_t)index);
         --lb->shown;
         lb->sel_valid = false;
         Quiet q;
@@ -402,7 +468,6 @@ void dw_listbox_clear(HWND handle)
         }
         reattach(lb, 0, [lb] {
             lb->rows.clear();
-            lb->rows.shrink_to_fit();
         });
     } else if (Obj *c = combo_of(handle)) {
         combo_clear(c);
@@ -424,7 +489,7 @@ void dw_listbox_get_text(HWND handle, unsigned int index, char *buffer, unsigned
     buffer[0] = '\0';
     if (Listbox *lb = appendable(handle)) {
         if (index >= lb->rows.size()) return;
-        copy_text(buffer, length, lb->rows[index].data(), lb->rows[index].size());
+        copy_text(buffer, length, lb->rows[index], strlen(lb->rows[index]));
     } else if (Obj *o = combo_of(handle)) {
         if (index > INT32_MAX) return;
         if (char *t = combo_get_text(o, (int)index)) {
@@ -439,7 +504,7 @@ void dw_listbox_set_text(HWND handle, unsigned int index, const char *buffer)
     DW_ON_GUI(dw_listbox_set_text, handle, index, buffer);
     if (Listbox *lb = appendable(handle)) {
         if (index >= lb->rows.size()) return;
-        lb->rows[index] = buffer ? buffer : "";
+        lb->rows.set(index, buffer ? buffer : "");
         if (index < lb->shown) row_signal(lb, index, ROW_CHANGED);
     } else if (Obj *o = combo_of(handle)) {
         if (index <= INT32_MAX) combo_set_text(o, (int)index, buffer ? buffer : "");
