@@ -20,13 +20,9 @@ cd "$(dirname "$0")/../.."
 B=${B:-build}
 N=${ROWS:-10000}
 RUNS=${RUNS:-5}
-# what the comparison needs beyond the tests' set-up (Tk), installed as
-# bench/run.sh does it (scripts/setup.sh builds build/)
-EXTRA_PACKAGES=tk VANTEL_CMAKE_OPTIONS=-DVANTEL_BENCH=ON sh scripts/setup.sh vantel bench_cnt_gtk >/dev/null
-if [ ! -x "$B/vantel" ] || [ ! -x "$B/bench/container/bench_cnt_gtk" ]; then
-    cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_BENCH=ON >/dev/null 2>&1
-fi
-cmake --build "$B" -j4 --target vantel bench_cnt_gtk >/dev/null 2>&1 || { echo "build failed" >&2; exit 1; }
+# Tk for the comparison, beyond the tests' set-up
+. bench/build.sh
+bench_build "tk" bench_cnt_gtk bench/container/bench_cnt_gtk
 
 . bench/common.sh
 

@@ -14,13 +14,9 @@ B=${B:-build}
 N=${LINES:-100000}
 M=${RECTS:-10000}
 RUNS=${RUNS:-5}
-# what the comparison needs beyond the tests' set-up (Tk), installed as
-# bench/run.sh does it (scripts/setup.sh builds build/)
-EXTRA_PACKAGES=tk VANTEL_CMAKE_OPTIONS=-DVANTEL_BENCH=ON sh scripts/setup.sh vantel bench_draw_cairo >/dev/null
-if [ ! -x "$B/vantel" ] || [ ! -x "$B/bench/drawing/bench_draw_cairo" ]; then
-    cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_BENCH=ON >/dev/null 2>&1
-fi
-cmake --build "$B" -j4 --target vantel bench_draw_cairo >/dev/null 2>&1 || { echo "build failed" >&2; exit 1; }
+# Tk for the comparison, beyond the tests' set-up
+. bench/build.sh
+bench_build "tk" bench_draw_cairo bench/drawing/bench_draw_cairo
 
 . bench/common.sh
 

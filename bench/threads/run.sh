@@ -11,13 +11,9 @@ B=${B:-build}
 N=${THREADS:-1000}
 M=${CALLS:-100000}
 RUNS=${RUNS:-5}
-# the packages of the build, as bench/run.sh installs them (nothing beyond
-# the tests' set-up; scripts/setup.sh builds build/)
-VANTEL_CMAKE_OPTIONS=-DVANTEL_BENCH=ON sh scripts/setup.sh vantel bench_thread_floor >/dev/null
-if [ ! -x "$B/vantel" ] || [ ! -x "$B/bench/threads/bench_thread_floor" ]; then
-    cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_BENCH=ON >/dev/null 2>&1
-fi
-cmake --build "$B" -j4 --target vantel bench_thread_floor >/dev/null 2>&1 || { echo "build failed" >&2; exit 1; }
+# nothing beyond the tests' set-up
+. bench/build.sh
+bench_build "" bench_thread_floor bench/threads/bench_thread_floor
 
 . bench/common.sh
 
