@@ -87,6 +87,7 @@ int main(int argc, char **argv)
     gtk_container_add(GTK_CONTAINER(scroller), GTK_WIDGET(view));
     gtk_container_add(GTK_CONTAINER(win), scroller);
     gtk_widget_show_all(win);
+    gtk_window_present(GTK_WINDOW(win));   /* the focus, as vantel gives it (see bench/fill/fill_gtk.c) */
     g_signal_connect(gtk_widget_get_frame_clock(win), "after-paint", G_CALLBACK(after_paint), NULL);
     settle_watch(GTK_WIDGET(view));
     settle(settle_begin());

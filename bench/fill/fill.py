@@ -89,6 +89,7 @@ def main():
     scroller.add(x)
     win.add(scroller)
     win.show_all()
+    win.present()   # the focus, as vantel gives it (see fill_gtk.c)
     x.connect("draw", on_draw)
     settle(begin())
 

@@ -41,6 +41,10 @@ static GtkWidget *show(GtkWidget *child)
     gtk_container_add(GTK_CONTAINER(scroller), child);
     gtk_container_add(GTK_CONTAINER(win), scroller);
     gtk_widget_show_all(win);
+    /* the window takes the focus, as vantel's DW_window_show (and a window
+       manager) gives it: the focused view then has GTK's accessible, whose
+       work on every change vantel pays too */
+    gtk_window_present(GTK_WINDOW(win));
     settle_watch(child);
     settle(settle_begin());
     return child;
