@@ -394,6 +394,7 @@ CountPrimes: procedure
     end
     call DW_percent_set_pos percent, 100
     call DW_window_set_text status, found 'primes below' limit
+    say 'Counted' found 'primes below' limit
     call DW_window_set_data button, 'busy', 0
     return
 
