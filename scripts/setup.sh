@@ -40,11 +40,11 @@ if [ -n "$missing" ]; then
     fi
     log="$LOGDIR/apt.log"
     echo "Installing Debian packages:$missing (log: $log)"
-    if ! $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update -q >"$log" 2>&1; then
+    if ! $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 update -q >"$log" 2>&1; then
         tail -n 15 "$log" >&2
         fail "apt-get update failed (full log: $log)"
     fi
-    if ! $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing >>"$log" 2>&1; then
+    if ! $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -q $missing >>"$log" 2>&1; then
         tail -n 15 "$log" >&2
         fail "apt-get install failed for:$missing (full log: $log)"
     fi
