@@ -29,6 +29,9 @@ BELOW = {
 }
 BACKEND_MAY = ['toolkit/generic', 'toolkit/dw.h']
 PLATFORM = re.compile(r'^(gtk|gdk|gdk-pixbuf|glib|gio|gobject|pango|cairo|webkit\w*|X11|atk|harfbuzz)[/.-]|^glib\.h$')
+# The neutral half may use GLib and GIO (the session bus of the taskbar
+# icon, sni.cpp), which are no display system; the rest stays the backend's.
+NEUTRAL_MAY = re.compile(r'^(glib|gio|gobject)[/.-]|^glib\.h$')
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 WEAK = re.compile(r'__attribute__\s*\(\(\s*weak|#\s*pragma\s+weak')
 SOURCES = ('.cpp', '.h', '.c', '.def')
@@ -73,7 +76,8 @@ def check(root):
                             continue
                         kind, target = m.groups()
                         if kind == '<':
-                            if PLATFORM.match(target) and not backend:
+                            neutral = layer == 'toolkit/generic' and NEUTRAL_MAY.match(target)
+                            if PLATFORM.match(target) and not backend and not neutral:
                                 faults.append('%s: platform header <%s> outside a toolkit backend' % (where, target))
                             continue
                         resolved = os.path.normpath(os.path.join(os.path.dirname(path), target)).replace(os.sep, '/')
@@ -150,7 +154,8 @@ def selftest():
         'events/bad.cpp': '#include "../widgets/w.h"\n',
         'widgets/w.h': '#include "../toolkit/gtk3/internal.h"\n',
         'rexxpkg/r.cpp': '#include "../events/e.h"\n',
-        'toolkit/generic/g.cpp': '#include <gtk/gtk.h>\n#include "../gtk3/internal.h"\n',
+        'toolkit/generic/g.cpp': '#include <gtk/gtk.h>\n#include "../gtk3/internal.h"\n#include <gio/gio.h>\n',
+        'rexxpkg/io.cpp': '#include <gio/gio.h>\n',
         'toolkit/gtk3/internal.h': '#include <gtk/gtk.h>\n#include "../generic/toolkit.h"\n',
         'toolkit/generic/toolkit.h': '#include "../dw.h"\n',
         'toolkit/dw.h': '#include <cstdint>\n',
@@ -168,6 +173,7 @@ def selftest():
         'rexxpkg/r.cpp:1: rexxpkg includes events ("../events/e.h")',
         'toolkit/generic/g.cpp:1: platform header <gtk/gtk.h> outside a toolkit backend',
         'toolkit/generic/g.cpp:2: toolkit/generic includes toolkit/gtk3 ("../gtk3/internal.h")',
+        'rexxpkg/io.cpp:1: platform header <gio/gio.h> outside a toolkit backend',
         'package/p.cpp:1: weak symbol',
     ])
     if got != want:

@@ -174,6 +174,51 @@ private:
     const char *text;
 };
 
+/* ---- the taskbar icon as a StatusNotifierItem (sni.cpp) ----
+   A carrier's icon is offered to the desktop's StatusNotifierItem host over
+   the session bus (GDBus, no platform): KDE Plasma, GNOME with its
+   AppIndicator extension, Xfce, waybar.  While no StatusNotifierWatcher is
+   on the bus (or there is no session bus) the backend's own tray icon
+   (XEmbed) stands in, and it does again when the watcher goes; a watcher
+   that appears takes the icon over.  The host's Activate, ContextMenu and
+   SecondaryActivate reach the carrier as button presses 1, 2 and 3 at the
+   host's screen position; the host showing the item's menu raises press 2
+   too, and the menu the program pops up from it is the one the host shows
+   (com.canonical.dbusmenu), its items' clicks coming back as "clicked". */
+/* Offers (or updates) the carrier's icon; the backend's tray icon for it
+   must exist already (backend_tray_fallback shows or hides it). */
+void sni_insert(HWND carrier, HICN icon, const char *bubble);
+/* Takes the carrier's item off the bus (nothing when it has none). */
+void sni_remove(HWND carrier);
+/* True while a watcher holds the carrier's item. */
+bool sni_registered(HWND carrier);
+/* Called by the backend's menu popup: true when the host asked for the menu
+   and takes this one (the backend then shows nothing; the menu is the
+   item's until the next one or the item's end, then backend_menu_release). */
+bool sni_take_popup(HMENUI menu);
+
+/* The backend's part of it. */
+/* The icon's image as ARGB32, network byte order, at most 256 pixels each
+   way; false for no image. */
+bool backend_icon_argb(HICN icon, int *width, int *height, std::string *argb);
+/* Shows or hides the backend's own tray icon of the carrier. */
+void backend_tray_fallback(HWND carrier, bool shown);
+/* One item of a menu, as the host shows it; parent is the index of the
+   entry whose submenu holds it, -1 for the menu itself. */
+struct MenuEntry {
+    HWND item;                   /* the item's handle (its id on the bus) */
+    int parent;
+    std::string label;           /* "_" marks the mnemonic, "__" is "_" */
+    bool separator, enabled, visible, checkable, checked, submenu;
+};
+/* The items of a menu, each before its submenu's items; false when menu is
+   no menu. */
+bool backend_menu_entries(HMENUI menu, std::vector<MenuEntry> *entries);
+/* Activates an item as a click on it would (a check item toggles). */
+void backend_menu_activate(HWND item);
+/* Destroys a menu the host had. */
+void backend_menu_release(HMENUI menu);
+
 /* ---- the backend's interface (implemented in toolkit/<backend>/) ---- */
 
 /* True once dw_init opened a display. */

@@ -147,7 +147,8 @@ bool text_set_style(Obj *o, unsigned long style, unsigned long mask);
 std::string extension_pattern(const char *ext);
 /* The file chooser dw_file_browse runs, made but not shown. */
 GtkWidget *file_chooser_new(const char *title, const char *defpath, const char *ext, int flags);
-/* The status icon a carrier stands for, or null. */
+/* The status icon a carrier stands for while it is shown (no watcher took
+   the item), or null. */
 GtkStatusIcon *taskbar_icon(HWND carrier);
 
 }  // namespace dwi

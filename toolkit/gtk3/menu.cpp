@@ -241,6 +241,8 @@ void dw_menu_popup(HMENUI *menu, HWND parent, int x, int y)
     dwi::Obj *o = dwi::get(*menu, dwi::K_MENU);
     *menu = 0;
     if (!o || gtk_menu_get_attach_widget(GTK_MENU(dwi::widget_of(o)))) return;
+    /* asked for by a taskbar host, which shows it itself */
+    if (dwi::sni_take_popup(o->handle)) return;
     GtkMenu *m = GTK_MENU(dwi::widget_of(o));
     if (!g_object_get_data(G_OBJECT(m), POPUP_KEY)) {
         g_object_set_data(G_OBJECT(m), POPUP_KEY, GINT_TO_POINTER(1));
@@ -270,4 +272,58 @@ void dw_menu_destroy(HMENUI *menu)
     GtkMenuShell *shell = shell_of(*menu);
     *menu = 0;
     if (shell) dwi::destroy_widget(dwi::obj_of(GTK_WIDGET(shell)));
+}
+
+/* ---- the menu a taskbar host shows (toolkit/generic/sni.cpp) ---- */
+
+namespace {
+
+void add_entries(GtkMenuShell *shell, int parent, int depth, std::vector<dwi::MenuEntry> *entries)
+{
+    GList *kids = gtk_container_get_children(GTK_CONTAINER(shell));
+    for (GList *l = kids; l; l = l->next) {
+        GtkWidget *w = GTK_WIDGET(l->data);
+        dwi::Obj *o = dwi::obj_of(w);
+        if (!o || o->kind != dwi::K_MENUITEM || !GTK_IS_MENU_ITEM(w)) continue;
+        dwi::MenuEntry e;
+        e.item = o->handle;
+        e.parent = parent;
+        e.separator = GTK_IS_SEPARATOR_MENU_ITEM(w);
+        const char *label = e.separator ? nullptr : gtk_menu_item_get_label(GTK_MENU_ITEM(w));
+        e.label = label ? label : "";
+        e.enabled = gtk_widget_get_sensitive(w);
+        e.visible = gtk_widget_get_visible(w);
+        e.checkable = GTK_IS_CHECK_MENU_ITEM(w);
+        e.checked = e.checkable && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(w));
+        GtkWidget *sub = e.separator ? nullptr : gtk_menu_item_get_submenu(GTK_MENU_ITEM(w));
+        e.submenu = sub != nullptr;
+        entries->push_back(e);
+        /* submenus hang from one item each and never from themselves
+           (dw_menu_append_item); the depth is a guard all the same */
+        if (sub && depth < 32) add_entries(GTK_MENU_SHELL(sub), (int)entries->size() - 1, depth + 1, entries);
+    }
+    g_list_free(kids);
+}
+
+}  // namespace
+
+bool dwi::backend_menu_entries(HMENUI menu, std::vector<MenuEntry> *entries)
+{
+    dwi::Obj *o = dwi::get(menu, dwi::K_MENU);
+    if (!o) return false;
+    entries->clear();
+    add_entries(GTK_MENU_SHELL(dwi::widget_of(o)), -1, 0, entries);
+    return true;
+}
+
+void dwi::backend_menu_activate(HWND item)
+{
+    dwi::Obj *o = dwi::get(item, dwi::K_MENUITEM);
+    if (o && GTK_IS_MENU_ITEM(dwi::widget_of(o))) gtk_menu_item_activate(GTK_MENU_ITEM(dwi::widget_of(o)));
+}
+
+void dwi::backend_menu_release(HMENUI menu)
+{
+    dwi::Obj *o = dwi::get(menu, dwi::K_MENU);
+    if (o && !gtk_menu_get_attach_widget(GTK_MENU(dwi::widget_of(o)))) dwi::destroy_widget(o);
 }

@@ -1,16 +1,19 @@
 /*
  * taskbar.cpp - icons in the desktop's notification area.
  *
- * The icon is a GtkStatusIcon: it docks into any XEmbed system tray (the
+ * Where the session bus has a StatusNotifierWatcher (KDE Plasma, GNOME
+ * with its AppIndicator extension, Xfce, waybar) the icon is a
+ * StatusNotifierItem, which the neutral half keeps (toolkit/generic/sni.cpp);
+ * this file gives it the icon's pixels and the tray icon to fall back on.
+ * That one is a GtkStatusIcon: it docks into any XEmbed system tray (the
  * owner of the _NET_SYSTEM_TRAY_S0 selection: the panels of Xfce, MATE,
  * LXDE/LXQt and Cinnamon, KDE through its XEmbed proxy, GNOME with a tray
- * extension) and hands over real button presses with their position and
- * button, which a program's "button_press_event" needs.  The
- * StatusNotifierItem road (AppIndicator) offers menus only: no press, no
- * position, no button.
+ * extension) and hands over real button presses with their position on the
+ * icon and the button.  It is shown while no watcher holds the item.
  */
 #include "internal.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace dwi;
@@ -19,16 +22,18 @@ G_GNUC_BEGIN_IGNORE_DEPRECATIONS
 
 namespace {
 
-std::map<HWND, GtkStatusIcon *> icons;   /* by carrier */
+/* A carrier's tray icon: what it shows, and the status icon while it is
+   shown.  The status icon is made when it is to be shown and dropped when
+   a watcher takes the item (a status icon made hidden and shown later
+   trips GDK's frozen-updates count once a tray docks it). */
+struct Tray {
+    GdkPixbuf *pixbuf = nullptr;   /* own reference; null: the stock icon */
+    bool has_tip = false;
+    std::string tip;
+    GtkStatusIcon *si = nullptr;
+};
 
-void remove_icon(HWND carrier)
-{
-    auto it = icons.find(carrier);
-    if (it == icons.end()) return;
-    gtk_status_icon_set_visible(it->second, FALSE);
-    g_object_unref(it->second);
-    icons.erase(it);
-}
+std::map<HWND, Tray> trays;   /* by carrier */
 
 gboolean on_press(GtkStatusIcon *, GdkEventButton *e, gpointer h)
 {
@@ -36,6 +41,39 @@ gboolean on_press(GtkStatusIcon *, GdkEventButton *e, gpointer h)
     Obj *o = get((HWND)GPOINTER_TO_UINT(h));
     if (o) fire_3int(o, S_BUTTON_PRESS, (int)e->x, (int)e->y, button_of(e->button));
     return FALSE;
+}
+
+void hide_status_icon(Tray &t)
+{
+    if (!t.si) return;
+    gtk_status_icon_set_visible(t.si, FALSE);
+    g_object_unref(t.si);
+    t.si = nullptr;
+}
+
+void show_status_icon(HWND carrier, Tray &t)
+{
+    if (t.si) return;
+    t.si = t.pixbuf ? gtk_status_icon_new_from_pixbuf(t.pixbuf)
+                    : gtk_status_icon_new_from_icon_name("application-x-executable");
+    if (t.has_tip) gtk_status_icon_set_tooltip_text(t.si, t.tip.c_str());
+    gtk_status_icon_set_title(t.si, "vantel");
+    g_signal_connect(t.si, "button-press-event", G_CALLBACK(on_press), GUINT_TO_POINTER(carrier));
+}
+
+void drop_tray(HWND carrier)
+{
+    auto it = trays.find(carrier);
+    if (it == trays.end()) return;
+    hide_status_icon(it->second);
+    if (it->second.pixbuf) g_object_unref(it->second.pixbuf);
+    trays.erase(it);
+}
+
+void remove_icon(HWND carrier)
+{
+    drop_tray(carrier);
+    sni_remove(carrier);
 }
 
 void on_carrier_destroy(GtkWidget *, gpointer h) { remove_icon((HWND)GPOINTER_TO_UINT(h)); }
@@ -47,20 +85,19 @@ int dw_taskbar_insert(HWND handle, HICN icon, const char *bubble)
     DW_ON_GUI(dw_taskbar_insert, handle, icon, bubble);
     Obj *o = ready() ? widget_obj(handle) : nullptr;
     if (!o) return DW_ERROR_GENERAL;
-    remove_icon(handle);
-    GdkPixbuf *pixbuf = pixbuf_of(icon);
-    GtkStatusIcon *si = pixbuf ? gtk_status_icon_new_from_pixbuf(pixbuf)
-                               : gtk_status_icon_new_from_icon_name("application-x-executable");
+    drop_tray(handle);
+    Tray &t = trays[handle];
+    t.pixbuf = pixbuf_of(icon);
+    if (t.pixbuf) g_object_ref(t.pixbuf);
     std::string spare;
-    if (bubble) gtk_status_icon_set_tooltip_text(si, valid_utf8(bubble, spare));
-    gtk_status_icon_set_title(si, "vantel");
-    g_signal_connect(si, "button-press-event", G_CALLBACK(on_press), GUINT_TO_POINTER(handle));
+    t.has_tip = bubble != nullptr;
+    if (bubble) t.tip = valid_utf8(bubble, spare);
     if (!g_object_get_data(G_OBJECT(widget_of(o)), "vantel-tray")) {   /* once per carrier */
         g_signal_connect(widget_of(o), "destroy", G_CALLBACK(on_carrier_destroy), GUINT_TO_POINTER(handle));
         g_object_set_data(G_OBJECT(widget_of(o)), "vantel-tray", GINT_TO_POINTER(1));
     }
-    icons[handle] = si;
-    gtk_status_icon_set_visible(si, TRUE);
+    /* the status icon is shown where no watcher takes the item */
+    sni_insert(handle, icon, bubble);
     return DW_ERROR_NONE;
 }
 
@@ -68,22 +105,74 @@ int dw_taskbar_delete(HWND handle, HICN icon)
 {
     DW_ON_GUI(dw_taskbar_delete, handle, icon);
     (void)icon;
-    if (!ready() || icons.find(handle) == icons.end()) return DW_ERROR_GENERAL;
+    if (!ready() || trays.find(handle) == trays.end()) return DW_ERROR_GENERAL;
     remove_icon(handle);
     return DW_ERROR_NONE;
 }
 
+void dwi::backend_tray_fallback(HWND carrier, bool shown)
+{
+    auto it = trays.find(carrier);
+    if (it == trays.end()) return;
+    if (shown)
+        show_status_icon(carrier, it->second);
+    else
+        hide_status_icon(it->second);
+}
+
+bool dwi::backend_icon_argb(HICN icon, int *width, int *height, std::string *argb)
+{
+    GdkPixbuf *pixbuf = pixbuf_of(icon);
+    if (!pixbuf) return false;
+    const int most = 256;
+    int w = gdk_pixbuf_get_width(pixbuf), h = gdk_pixbuf_get_height(pixbuf);
+    GdkPixbuf *scaled = nullptr;
+    if (w > most || h > most) {
+        int sw = w >= h ? most : std::max(1, (int)((long)w * most / h));
+        int sh = h >= w ? most : std::max(1, (int)((long)h * most / w));
+        scaled = gdk_pixbuf_scale_simple(pixbuf, sw, sh, GDK_INTERP_BILINEAR);
+        if (!scaled) return false;
+        pixbuf = scaled;
+        w = sw;
+        h = sh;
+    }
+    if (gdk_pixbuf_get_colorspace(pixbuf) != GDK_COLORSPACE_RGB || gdk_pixbuf_get_bits_per_sample(pixbuf) != 8 ||
+        gdk_pixbuf_get_n_channels(pixbuf) < 3) {
+        if (scaled) g_object_unref(scaled);
+        return false;
+    }
+    int channels = gdk_pixbuf_get_n_channels(pixbuf), stride = gdk_pixbuf_get_rowstride(pixbuf);
+    bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
+    const guchar *pixels = gdk_pixbuf_read_pixels(pixbuf);
+    argb->resize((size_t)w * h * 4);
+    char *out = &(*argb)[0];
+    for (int y = 0; y < h; y++) {
+        const guchar *p = pixels + (size_t)y * stride;
+        for (int x = 0; x < w; x++, p += channels) {
+            *out++ = (char)(alpha ? p[3] : 255);
+            *out++ = (char)p[0];
+            *out++ = (char)p[1];
+            *out++ = (char)p[2];
+        }
+    }
+    *width = w;
+    *height = h;
+    if (scaled) g_object_unref(scaled);
+    return true;
+}
+
 GtkStatusIcon *dwi::taskbar_icon(HWND carrier)
 {
-    auto it = icons.find(carrier);
-    return it == icons.end() ? nullptr : it->second;
+    auto it = trays.find(carrier);
+    return it == trays.end() ? nullptr : it->second.si;
 }
 
 int dw_taskbar_embedded(HWND handle)
 {
     DW_ON_GUI(dw_taskbar_embedded, handle);
-    auto it = ready() ? icons.find(handle) : icons.end();
-    return it != icons.end() && gtk_status_icon_is_embedded(it->second) ? 1 : 0;
+    if (ready() && sni_registered(handle)) return 1;
+    auto it = ready() ? trays.find(handle) : trays.end();
+    return it != trays.end() && it->second.si && gtk_status_icon_is_embedded(it->second.si) ? 1 : 0;
 }
 
 G_GNUC_END_IGNORE_DEPRECATIONS
