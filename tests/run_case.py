@@ -17,6 +17,10 @@ closing comment block:
     include: try events         shared routines from tests/lib/<name>.rex
     timeout: 60                 time limit of the case in seconds (default 60;
                                 before the output sections)
+    bus: private                runs the program on a session bus of its own
+                                (dbus-run-session, helpers/session.conf: no
+                                services, so no accessibility bus either:
+                                NO_AT_BRIDGE=1), which ends with it
     ==*/
 
 Absent stdout/stderr sections must be empty.  An expected line that starts
@@ -44,7 +48,7 @@ import argparse, os, re, shlex, shutil, subprocess, sys, tempfile
 
 from with_xvfb import start_xvfb
 
-KEYS = ("runner", "options", "args", "env", "status", "include", "timeout", "stdout", "stderr", "stdin")
+KEYS = ("runner", "options", "args", "env", "status", "include", "timeout", "bus", "stdout", "stderr", "stdin")
 LIBDIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib")
 
 
@@ -53,7 +57,7 @@ def parse(path):
     m = re.search(r"/\*== expect\n(.*?)==\*/", text, re.S)
     if not m:
         sys.exit(f"{path}: no expect block")
-    spec = {"runner": "vantel", "options": "", "args": "", "env": "", "status": "0", "include": "",
+    spec = {"runner": "vantel", "options": "", "args": "", "env": "", "status": "0", "include": "", "bus": "",
             "timeout": "60"}
     current = None
     for line in m.group(1).split("\n"):
@@ -154,6 +158,14 @@ def run(spec, runner, opts, case, program, limit):
         if opts.preload:
             # a sanitizer build's libvantel.so needs its run-time library first
             env["LD_PRELOAD"] = opts.preload
+    if spec["bus"] == "private":
+        helpers = os.path.join(os.path.dirname(os.path.abspath(__file__)), "helpers")
+        cmd = ["dbus-run-session", "--config-file=" + os.path.join(helpers, "session.conf"),
+               "--dbus-daemon=" + os.path.join(helpers, "dbus-daemon-quiet"), "--"] + cmd
+        # a bus without services has no accessibility bus to hand out
+        env["NO_AT_BRIDGE"] = "1"
+    elif spec["bus"]:
+        sys.exit(f"{case}: bus: {spec['bus']!r} (only \"private\")")
     stdin = "\n".join(spec["stdin"]) + "\n" if isinstance(spec.get("stdin"), list) else ""
     try:
         p = subprocess.run(cmd, input=stdin.encode(), capture_output=True, env=env, timeout=limit)
