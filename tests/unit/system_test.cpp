@@ -170,6 +170,9 @@ TEST_F(System, ModulesAndSymbolsAreHandles)
 
 TEST_F(System, TaskbarIconFollowsItsCarrier)
 {
+    /* no session bus, so no watcher takes the item: the status icon shows */
+    setenv("DBUS_SESSION_BUS_ADDRESS", "", 1);
+    unsetenv("XDG_RUNTIME_DIR");
     HWND carrier = dw_render_new(3);
     ASSERT_NE(carrier, 0u);
     EXPECT_EQ(dw_taskbar_delete(carrier, 0), DW_ERROR_GENERAL);   /* none yet */
@@ -192,6 +195,36 @@ TEST_F(System, TaskbarIconFollowsItsCarrier)
     dw_window_destroy(carrier);
     EXPECT_EQ(taskbar_icon(carrier), nullptr);
     EXPECT_EQ(dw_taskbar_insert(carrier, 0, "dead"), DW_ERROR_GENERAL);
+}
+
+/* What a StatusNotifierItem host gets of an icon: ARGB32 in network byte
+   order (alpha, red, green, blue), opaque without an alpha channel, at most
+   256 pixels each way (the shape kept). */
+TEST_F(System, TaskbarIconPixelsForTheHost)
+{
+    int width = -1, height = -1;
+    std::string argb;
+    EXPECT_FALSE(backend_icon_argb(0, &width, &height, &argb));
+    const guchar rgba[] = {10, 20, 30, 40, 50, 60, 70, 80};
+    GdkPixbuf *two = gdk_pixbuf_new_from_data(rgba, GDK_COLORSPACE_RGB, TRUE, 8, 2, 1, 8, nullptr, nullptr);
+    HICN small = icon_add(two);
+    g_object_unref(two);
+    ASSERT_TRUE(backend_icon_argb(small, &width, &height, &argb));
+    EXPECT_EQ(width, 2);
+    EXPECT_EQ(height, 1);
+    EXPECT_EQ(argb, std::string("\x28\x0a\x14\x1e\x50\x32\x3c\x46", 8));
+    GdkPixbuf *wide = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 300, 150);
+    gdk_pixbuf_fill(wide, 0x3060C000);
+    HICN big = icon_add(wide);
+    g_object_unref(wide);
+    ASSERT_TRUE(backend_icon_argb(big, &width, &height, &argb));
+    EXPECT_EQ(width, 256);
+    EXPECT_EQ(height, 128);
+    ASSERT_EQ(argb.size(), 256u * 128 * 4);
+    EXPECT_EQ(argb.substr(0, 4), std::string("\xff\x30\x60\xc0", 4));
+    EXPECT_EQ(argb.substr(argb.size() - 4), std::string("\xff\x30\x60\xc0", 4));
+    kill(small);
+    kill(big);
 }
 
 TEST_F(System, EnvironmentRecord)
