@@ -9,7 +9,7 @@
    the one the host gets (labels, a check item, a separator, a disabled
    item, a submenu; the items' handles are their ids), whose items' clicks
    reach their procedures (a check item toggles) while ids that are no item
-   of it do nothing; an item made while no watcher is there registers with
+   of it do nothing, one by one and in groups; an item made while no watcher is there registers with
    the watcher that starts later;
    DW_taskbar_delete and destroying the carrier take the item off the bus. */
 address system 'mktemp -d' with output stem tmp.
@@ -57,6 +57,13 @@ call snicall 1, 'event -1'
 call snicall 1, 'event 2147483647'
 call settle
 say 'menu clicks:' menuclicks
+/* the same by the group calls: the menu asked for again, two clicks at once */
+wantmenu = 1
+want = menuclicks + 2
+t = snicall(1, 'group Check _Open')
+wantmenu = 0
+call waitfor 'menuclicks = want'
+say strip(translate(t, ' ', '0a'x))
 
 say '-- the watcher comes later'
 call snistop
@@ -173,6 +180,10 @@ more 1 standard More enabled=1 toggle= state=0 children=submenu
 deep 2 standard Deep enabled=1 toggle= state=0 children=
 done
 menu clicks: 3
+clicked 1 7 [0 0] button 2 [one||three]
+menu item check 1
+menu item open 1
+update [0] errors [2147483646] done
 -- the watcher comes later
 watcher: 1
 registered: 1

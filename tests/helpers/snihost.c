@@ -18,13 +18,16 @@
  *   snihost call OUTFILE N menu|layout
  *   snihost call OUTFILE N click LABEL
  *   snihost call OUTFILE N event ID
+ *   snihost call OUTFILE N group LABEL...
  *
  * calls the Nth registered item (as the watcher lists them) as a host
  * does: Activate, SecondaryActivate, ContextMenu; "menu" asks AboutToShow(0)
  * and writes "update B", then as "layout" does "revision R" and the menu's
  * layout, one line per item ("ID DEPTH TYPE LABEL enabled=B toggle=T state=S children=C");
  * "click" sends Event(clicked) to the item with that label, "event" to an id
- * given as it is.  The last line is "done", or "failed: WHY".
+ * given as it is; "group" asks AboutToShowGroup([0]) ("update IDS") and
+ * sends one EventGroup of clicks on the items with those labels and on an
+ * id of no item ("errors IDS").  The last line is "done", or "failed: WHY".
  */
 #include <gio/gio.h>
 #include <stdarg.h>
@@ -332,6 +335,37 @@ static int host_call(int argc, char **argv)
     if (!strcmp(what, "menu") || !strcmp(what, "layout")) {
         fprintf(out, "revision %u\n", revision);
         write_layout(root, 0, NULL, NULL);
+    } else if (!strcmp(what, "group")) {
+        GVariantBuilder ids, events;
+        g_variant_builder_init(&ids, G_VARIANT_TYPE("ai"));
+        g_variant_builder_add(&ids, "i", 0);
+        GVariant *r = call(name, path, MENU_IFACE, "AboutToShowGroup", g_variant_new("(@ai)", g_variant_builder_end(&ids)),
+                           "(aiai)", &error);
+        if (!r) return fail("AboutToShowGroup", error);
+        GVariant *update = g_variant_get_child_value(r, 0);
+        gchar *text = g_variant_print(update, FALSE);
+        fprintf(out, "update %s\n", text);
+        g_free(text);
+        /* the layout again, as the host would fetch it now */
+        layout = call(name, path, MENU_IFACE, "GetLayout", g_variant_new("(ii^as)", 0, -1, all_properties),
+                      "(u(ia{sv}av))", &error);
+        if (!layout) return fail("GetLayout", error);
+        g_variant_get(layout, "(u@(ia{sv}av))", &revision, &root);
+        g_variant_builder_init(&events, G_VARIANT_TYPE("a(isvu)"));
+        for (int i = 3; i < argc; i++) {
+            id = 0;
+            write_layout(root, 0, argv[i], &id);
+            if (!id) return fail("no item with that label", NULL);
+            g_variant_builder_add(&events, "(isvu)", id, "clicked", g_variant_new_int32(0), 0u);
+        }
+        g_variant_builder_add(&events, "(isvu)", 2147483646, "clicked", g_variant_new_int32(0), 0u);
+        r = call(name, path, MENU_IFACE, "EventGroup", g_variant_new("(@a(isvu))", g_variant_builder_end(&events)),
+                 "(ai)", &error);
+        if (!r) return fail("EventGroup", error);
+        GVariant *errors = g_variant_get_child_value(r, 0);
+        text = g_variant_print(errors, FALSE);
+        fprintf(out, "errors %s\n", text);
+        g_free(text);
     } else if (!strcmp(what, "click") || !strcmp(what, "event")) {
         if (argc < 4) return fail("no item", NULL);
         if (!strcmp(what, "click")) {
