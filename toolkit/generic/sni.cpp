@@ -570,12 +570,6 @@ void dwi::sni_remove(HWND carrier)
     close_item(m);
 }
 
-bool dwi::sni_registered(HWND carrier)
-{
-    auto it = items.find(carrier);
-    return it != items.end() && it->second->registered;
-}
-
 bool dwi::sni_take_popup(HMENUI menu)
 {
     auto it = asking ? items.find(asking) : items.end();

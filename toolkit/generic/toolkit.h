@@ -190,8 +190,6 @@ private:
 void sni_insert(HWND carrier, HICN icon, const char *bubble);
 /* Takes the carrier's item off the bus (nothing when it has none). */
 void sni_remove(HWND carrier);
-/* True while a watcher holds the carrier's item. */
-bool sni_registered(HWND carrier);
 /* Called by the backend's menu popup: true when the host asked for the menu
    and takes this one (the backend then shows nothing; the menu is the
    item's until the next one or the item's end, then backend_menu_release). */

@@ -170,7 +170,6 @@ GtkStatusIcon *dwi::taskbar_icon(HWND carrier)
 int dw_taskbar_embedded(HWND handle)
 {
     DW_ON_GUI(dw_taskbar_embedded, handle);
-    if (ready() && sni_registered(handle)) return 1;
     auto it = ready() ? trays.find(handle) : trays.end();
     return it != trays.end() && it->second.si && gtk_status_icon_is_embedded(it->second.si) ? 1 : 0;
 }
