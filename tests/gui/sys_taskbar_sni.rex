@@ -64,6 +64,10 @@ t = snicall(1, 'group Check _Open')
 wantmenu = 0
 call waitfor 'menuclicks = want'
 say strip(translate(t, ' ', '0a'x))
+/* no new menu popped up: the host is told to fetch the one it has again */
+call press 'menu'
+parse value filetext(sni.out) with first '0a'x second '0a'x
+say first '/' second
 
 say '-- the watcher comes later'
 call snistop
@@ -184,6 +188,8 @@ clicked 1 7 [0 0] button 2 [one||three]
 menu item check 1
 menu item open 1
 update [0] errors [2147483646] done
+clicked 1 7 [0 0] button 2 [one||three]
+update 1 / revision 3
 -- the watcher comes later
 watcher: 1
 registered: 1

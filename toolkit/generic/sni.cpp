@@ -275,10 +275,11 @@ GVariant *layout(const std::vector<MenuEntry> &e, int index, int depth, const ch
 }
 
 /* The host is about to show the menu: the program hears a right click and
-   may pop up the menu to show.  True when it did. */
-bool about_to_show(Item *m)
+   may pop up the menu to show.  True when the host should fetch the menu
+   again: a new one came, or the one it has may have changed since (its
+   items' states are read afresh each time). */
+bool about_to_show(HWND carrier)
 {
-    HWND carrier = m->carrier;
     HWND outer = asking;
     bool outer_taken = taken;
     asking = carrier;
@@ -287,7 +288,8 @@ bool about_to_show(Item *m)
     bool got = taken;
     asking = outer;
     taken = outer_taken;
-    return got;
+    Item *now = item_of(GUINT_TO_POINTER(carrier));   /* the procedure may have ended it */
+    return got || (now && now->menu);
 }
 
 /* A click from the host on the item with this id; false when the menu has
@@ -389,7 +391,7 @@ void menu_call(GDBusConnection *, const gchar *, const gchar *, const gchar *, c
     } else if (!strcmp(method, "AboutToShow")) {
         gint32 id;
         g_variant_get(args, "(i)", &id);
-        bool update = id == 0 && about_to_show(m);
+        bool update = id == 0 && about_to_show(m->carrier);
         g_dbus_method_invocation_return_value(call, g_variant_new("(b)", update));
     } else if (!strcmp(method, "AboutToShowGroup")) {
         GVariantIter *ids;
@@ -401,7 +403,7 @@ void menu_call(GDBusConnection *, const gchar *, const gchar *, const gchar *, c
         GVariantBuilder update, errors;
         g_variant_builder_init(&update, G_VARIANT_TYPE("ai"));
         g_variant_builder_init(&errors, G_VARIANT_TYPE("ai"));
-        if (root && about_to_show(m)) g_variant_builder_add(&update, "i", 0);
+        if (root && about_to_show(m->carrier)) g_variant_builder_add(&update, "i", 0);
         g_dbus_method_invocation_return_value(
             call, g_variant_new("(@ai@ai)", g_variant_builder_end(&update), g_variant_builder_end(&errors)));
     } else {
