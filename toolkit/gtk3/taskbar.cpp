@@ -9,9 +9,14 @@
  * owner of the _NET_SYSTEM_TRAY_S0 selection: the panels of Xfce, MATE,
  * LXDE/LXQt and Cinnamon, KDE through its XEmbed proxy, GNOME with a tray
  * extension) and hands over real button presses with their position on the
- * icon and the button.  It is shown while no watcher holds the item.
+ * icon and the button.  It is shown while no watcher holds the item, on X11
+ * only: without a watcher, an icon on Wayland waits unseen for one.
  */
 #include "internal.h"
+
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
 
 #include <algorithm>
 #include <map>
@@ -51,9 +56,21 @@ void hide_status_icon(Tray &t)
     t.si = nullptr;
 }
 
+/* XEmbed trays are X11's: on another display system (Wayland) there is none
+   to dock into, and a status icon there has no window to stand in (GTK
+   complains when it is made) */
+bool x11_display()
+{
+#ifdef GDK_WINDOWING_X11
+    return GDK_IS_X11_DISPLAY(gdk_display_get_default());
+#else
+    return false;
+#endif
+}
+
 void show_status_icon(HWND carrier, Tray &t)
 {
-    if (t.si) return;
+    if (t.si || !x11_display()) return;
     t.si = t.pixbuf ? gtk_status_icon_new_from_pixbuf(t.pixbuf)
                     : gtk_status_icon_new_from_icon_name("application-x-executable");
     if (t.has_tip) gtk_status_icon_set_tooltip_text(t.si, t.tip.c_str());
