@@ -179,8 +179,8 @@ private:
    the session bus (GDBus, no platform): KDE Plasma, GNOME with its
    AppIndicator extension, Xfce, waybar.  While no StatusNotifierWatcher is
    on the bus (or there is no session bus) the backend's own tray icon
-   (XEmbed) stands in, and it does again when the watcher goes; a watcher
-   that appears takes the icon over.  The host's Activate, ContextMenu and
+   (XEmbed, where the display system has such trays) stands in, and it does
+   again when the watcher goes; a watcher that appears takes the icon over.  The host's Activate, ContextMenu and
    SecondaryActivate reach the carrier as button presses 1, 2 and 3 at the
    host's screen position; the host showing the item's menu raises press 2
    too, and the menu the program pops up from it is the one the host shows
