@@ -9,7 +9,8 @@
    the one the host gets (labels, a check item, a separator, a disabled
    item, a submenu; the items' handles are their ids), whose items' clicks
    reach their procedures (a check item toggles) while ids that are no item
-   of it do nothing, one by one and in groups; an item made while no watcher is there registers with
+   of it do nothing, one by one and in groups (a group's clicks past 256
+   refused); an item made while no watcher is there registers with
    the watcher that starts later;
    DW_taskbar_delete and destroying the carrier take the item off the bus. */
 address system 'mktemp -d' with output stem tmp.
@@ -24,6 +25,7 @@ call DW_window_show w
 
 clicks = 0
 menuclicks = 0
+quietmenu = 0
 wantmenu = 0
 /* a 24 by 24 blue square whose top left pixel is transparent */
 xpm = '/* XPM */ static char *i[] = { "24 24 2 1", "  c None", "b c #3060C0",',
@@ -64,6 +66,11 @@ t = snicall(1, 'group Check _Open')
 wantmenu = 0
 call waitfor 'menuclicks = want'
 say strip(translate(t, ' ', '0a'x))
+/* a group of 100000 clicks: the first 256 are taken, the others refused */
+quietmenu = 1
+t = snicall(1, 'flood _Open 100000')
+say 'flood:' word(t, 1) word(t, 2) 'clicks:' menuclicks - want
+quietmenu = 0
 /* no new menu popped up: the host is told to fetch the one it has again */
 call press 'menu'
 parse value filetext(sni.out) with first '0a'x second '0a'x
@@ -111,7 +118,7 @@ Clicked:
     return 0
 
 MenuClicked:
-    say 'menu item' arg(2) (arg(1) = value('h'arg(2)))
+    if \quietmenu then say 'menu item' arg(2) (arg(1) = value('h'arg(2)))
     menuclicks = menuclicks + 1
     return 0
 
@@ -188,6 +195,7 @@ clicked 1 7 [0 0] button 2 [one||three]
 menu item check 1
 menu item open 1
 update [0] errors [2147483646] done
+flood: errors 99744 clicks: 256
 clicked 1 7 [0 0] button 2 [one||three]
 update 1 / revision 3
 -- the watcher comes later

@@ -19,6 +19,7 @@
  *   snihost call OUTFILE N click LABEL
  *   snihost call OUTFILE N event ID
  *   snihost call OUTFILE N group LABEL...
+ *   snihost call OUTFILE N flood LABEL COUNT
  *
  * calls the Nth registered item (as the watcher lists them) as a host
  * does: Activate, SecondaryActivate, ContextMenu; "menu" asks AboutToShow(0)
@@ -27,7 +28,9 @@
  * "click" sends Event(clicked) to the item with that label, "event" to an id
  * given as it is; "group" asks AboutToShowGroup([0]) ("update IDS") and
  * sends one EventGroup of clicks on the items with those labels and on an
- * id of no item ("errors IDS").  The last line is "done", or "failed: WHY".
+ * id of no item ("errors IDS"); "flood" sends one EventGroup of COUNT clicks
+ * on the item with that label ("errors NUMBER": how many were refused).
+ * The last line is "done", or "failed: WHY".
  */
 #include <gio/gio.h>
 #include <stdarg.h>
@@ -366,6 +369,19 @@ static int host_call(int argc, char **argv)
         text = g_variant_print(errors, FALSE);
         fprintf(out, "errors %s\n", text);
         g_free(text);
+    } else if (!strcmp(what, "flood")) {
+        if (argc < 5) return fail("no label and count", NULL);
+        write_layout(root, 0, argv[3], &id);
+        if (!id) return fail("no item with that label", NULL);
+        GVariantBuilder events;
+        g_variant_builder_init(&events, G_VARIANT_TYPE("a(isvu)"));
+        for (int i = atoi(argv[4]); i > 0; i--)
+            g_variant_builder_add(&events, "(isvu)", id, "clicked", g_variant_new_int32(0), 0u);
+        GVariant *r = call(name, path, MENU_IFACE, "EventGroup",
+                           g_variant_new("(@a(isvu))", g_variant_builder_end(&events)), "(ai)", &error);
+        if (!r) return fail("EventGroup", error);
+        GVariant *errors = g_variant_get_child_value(r, 0);
+        fprintf(out, "errors %lu\n", (unsigned long)g_variant_n_children(errors));
     } else if (!strcmp(what, "click") || !strcmp(what, "event")) {
         if (argc < 4) return fail("no item", NULL);
         if (!strcmp(what, "click")) {

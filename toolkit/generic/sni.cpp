@@ -102,6 +102,10 @@ struct Item {
     guint32 revision = 1;
 };
 
+/* Group calls from a host are bounded: the events and ids past these are
+   answered as errors, not looked for (each is a walk over the menu). */
+constexpr size_t MOST_EVENTS = 256, MOST_IDS = 1024;
+
 std::map<HWND, Item *> items;
 unsigned serial = 0;               /* for the bus names */
 HWND asking = 0;                   /* the carrier whose host asks for its menu now */
@@ -334,7 +338,7 @@ void menu_call(GDBusConnection *, const gchar *, const gchar *, const gchar *, c
         GVariantBuilder b;
         g_variant_builder_init(&b, G_VARIANT_TYPE("a(ia{sv})"));
         gint32 id;
-        while (g_variant_iter_next(ids, "i", &id)) {
+        for (size_t n = 0; n < MOST_IDS && g_variant_iter_next(ids, "i", &id); n++) {
             int i = index_of(e, id);
             if (i != -2) g_variant_builder_add(&b, "(i@a{sv})", id, entry_properties(e, i, names));
         }
@@ -378,7 +382,10 @@ void menu_call(GDBusConnection *, const gchar *, const gchar *, const gchar *, c
         guint32 when;
         while (g_variant_iter_next(events, "(i&svu)", &id, &event, &data, &when)) {
             g_variant_unref(data);
-            todo.emplace_back(id, event);
+            if (todo.size() < MOST_EVENTS)
+                todo.emplace_back(id, event);
+            else
+                g_variant_builder_add(&errors, "i", id);
         }
         g_variant_iter_free(events);
         std::vector<MenuEntry> e = entries_of(m);
