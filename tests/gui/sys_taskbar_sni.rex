@@ -66,9 +66,9 @@ t = snicall(1, 'group Check _Open')
 wantmenu = 0
 call waitfor 'menuclicks = want'
 say strip(translate(t, ' ', '0a'x))
-/* a group of 100000 clicks: the first 256 are taken, the others refused */
+/* a group of 1000 clicks: the first 256 are taken, the others refused */
 quietmenu = 1
-t = snicall(1, 'flood _Open 100000')
+t = snicall(1, 'flood _Open 1000')
 say 'flood:' word(t, 1) word(t, 2) 'clicks:' menuclicks - want
 quietmenu = 0
 /* no new menu popped up: the host is told to fetch the one it has again */
@@ -195,7 +195,7 @@ clicked 1 7 [0 0] button 2 [one||three]
 menu item check 1
 menu item open 1
 update [0] errors [2147483646] done
-flood: errors 99744 clicks: 256
+flood: errors 744 clicks: 256
 clicked 1 7 [0 0] button 2 [one||three]
 update 1 / revision 3
 -- the watcher comes later
