@@ -7,7 +7,8 @@
    3 and the extra arguments (an omitted one empty); the host about to show
    the item's menu calls it with button 2, and the menu it pops up then is
    the one the host gets (labels, a check item, a separator, a disabled
-   item, a submenu; the items' handles are their ids), whose items' clicks
+   item, a submenu; the items' handles are their ids, by which the host
+   also reads their properties), whose items' clicks
    reach their procedures (a check item toggles) while ids that are no item
    of it do nothing, one by one and in groups (a group's clicks past 256
    refused); an item made while no watcher is there registers with
@@ -66,6 +67,9 @@ t = snicall(1, 'group Check _Open')
 wantmenu = 0
 call waitfor 'menuclicks = want'
 say strip(translate(t, ' ', '0a'x))
+/* the host reads items' properties by id */
+t = snicall(1, 'props Check')
+say translate(strip(t, 'T', '0a'x), '|', '0a'x)
 /* a group of 1000 clicks: the first 256 are taken, the others refused */
 quietmenu = 1
 t = snicall(1, 'flood _Open 1000')
@@ -195,6 +199,7 @@ clicked 1 7 [0 0] button 2 [one||three]
 menu item check 1
 menu item open 1
 update [0] errors [2147483646] done
+group 1 {'label': <'Check'>, 'enabled': <true>}|property (<'Check'>,)|missing refused|done
 flood: errors 744 clicks: 256
 clicked 1 7 [0 0] button 2 [one||three]
 update 1 / revision 3

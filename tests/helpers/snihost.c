@@ -20,6 +20,7 @@
  *   snihost call OUTFILE N event ID
  *   snihost call OUTFILE N group LABEL...
  *   snihost call OUTFILE N flood LABEL COUNT
+ *   snihost call OUTFILE N props LABEL
  *
  * calls the Nth registered item (as the watcher lists them) as a host
  * does: Activate, SecondaryActivate, ContextMenu; "menu" asks AboutToShow(0)
@@ -29,7 +30,10 @@
  * given as it is; "group" asks AboutToShowGroup([0]) ("update IDS") and
  * sends one EventGroup of clicks on the items with those labels and on an
  * id of no item ("errors IDS"); "flood" sends one EventGroup of COUNT clicks
- * on the item with that label ("errors NUMBER": how many were refused).
+ * on the item with that label ("errors NUMBER": how many were refused);
+ * "props" asks GetGroupProperties for the label and enabled of that item
+ * and of an id of no item ("group ..."), GetProperty for its label
+ * ("property ...") and for a property it has not ("missing ...").
  * The last line is "done", or "failed: WHY".
  */
 #include <gio/gio.h>
@@ -382,6 +386,32 @@ static int host_call(int argc, char **argv)
         if (!r) return fail("EventGroup", error);
         GVariant *errors = g_variant_get_child_value(r, 0);
         fprintf(out, "errors %lu\n", (unsigned long)g_variant_n_children(errors));
+    } else if (!strcmp(what, "props")) {
+        if (argc < 4) return fail("no label", NULL);
+        write_layout(root, 0, argv[3], &id);
+        if (!id) return fail("no item with that label", NULL);
+        GVariantBuilder ids;
+        g_variant_builder_init(&ids, G_VARIANT_TYPE("ai"));
+        g_variant_builder_add(&ids, "i", id);
+        g_variant_builder_add(&ids, "i", 2147483646);
+        const gchar *some[] = {"label", "enabled", NULL};
+        GVariant *r = call(name, path, MENU_IFACE, "GetGroupProperties",
+                           g_variant_new("(@ai^as)", g_variant_builder_end(&ids), some), "(a(ia{sv}))", &error);
+        if (!r) return fail("GetGroupProperties", error);
+        GVariant *group = g_variant_get_child_value(r, 0);
+        gsize n = g_variant_n_children(group);
+        GVariant *props = n ? g_variant_get_child_value(g_variant_get_child_value(group, 0), 1) : NULL;
+        gchar *text = props ? g_variant_print(props, FALSE) : g_strdup("none");
+        fprintf(out, "group %lu %s\n", (unsigned long)n, text);
+        g_free(text);
+        r = call(name, path, MENU_IFACE, "GetProperty", g_variant_new("(is)", id, "label"), "(v)", &error);
+        if (!r) return fail("GetProperty", error);
+        text = g_variant_print(r, FALSE);
+        fprintf(out, "property %s\n", text);
+        g_free(text);
+        r = call(name, path, MENU_IFACE, "GetProperty", g_variant_new("(is)", id, "nothing"), "(v)", &error);
+        fprintf(out, "missing %s\n", r ? "answered" : "refused");
+        g_clear_error(&error);
     } else if (!strcmp(what, "click") || !strcmp(what, "event")) {
         if (argc < 4) return fail("no item", NULL);
         if (!strcmp(what, "click")) {

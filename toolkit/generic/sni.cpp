@@ -308,6 +308,145 @@ bool menu_event(Item *m, gint32 id, const char *event)
     return true;
 }
 
+/* The menu's methods: each answers the call (and may then deliver events,
+   after which the item may be gone). */
+typedef void (*MenuMethod)(Item *m, GVariant *args, GDBusMethodInvocation *call);
+
+void get_layout(Item *m, GVariant *args, GDBusMethodInvocation *call)
+{
+    gint32 parent, depth;
+    const gchar **names = nullptr;
+    g_variant_get(args, "(ii^a&s)", &parent, &depth, &names);
+    std::vector<MenuEntry> e = entries_of(m);
+    int i = index_of(e, parent);
+    if (i == -2) {
+        g_free(names);
+        g_dbus_method_invocation_return_error(call, G_DBUS_ERROR, G_DBUS_ERROR_INVALID_ARGS, "no item %d", parent);
+        return;
+    }
+    GVariant *tree = layout(e, i, depth < 0 ? -1 : depth, names);
+    g_free(names);
+    g_dbus_method_invocation_return_value(call, g_variant_new("(u@(ia{sv}av))", m->revision, tree));
+}
+
+void get_group_properties(Item *m, GVariant *args, GDBusMethodInvocation *call)
+{
+    GVariantIter *ids;
+    const gchar **names = nullptr;
+    g_variant_get(args, "(ai^a&s)", &ids, &names);
+    std::vector<MenuEntry> e = entries_of(m);
+    GVariantBuilder b;
+    g_variant_builder_init(&b, G_VARIANT_TYPE("a(ia{sv})"));
+    gint32 id;
+    for (size_t n = 0; n < MOST_IDS && g_variant_iter_next(ids, "i", &id); n++) {
+        int i = index_of(e, id);
+        if (i != -2) g_variant_builder_add(&b, "(i@a{sv})", id, entry_properties(e, i, names));
+    }
+    g_variant_iter_free(ids);
+    g_free(names);
+    g_dbus_method_invocation_return_value(call, g_variant_new("(@a(ia{sv}))", g_variant_builder_end(&b)));
+}
+
+void get_property(Item *m, GVariant *args, GDBusMethodInvocation *call)
+{
+    gint32 id;
+    const gchar *name;
+    g_variant_get(args, "(i&s)", &id, &name);
+    std::vector<MenuEntry> e = entries_of(m);
+    int i = index_of(e, id);
+    GVariant *props = i == -2 ? nullptr : g_variant_ref_sink(entry_properties(e, i, nullptr));
+    GVariant *v = props ? g_variant_lookup_value(props, name, nullptr) : nullptr;
+    if (props) g_variant_unref(props);
+    if (!v) {
+        g_dbus_method_invocation_return_error(call, G_DBUS_ERROR, G_DBUS_ERROR_INVALID_ARGS, "no property %s", name);
+        return;
+    }
+    g_dbus_method_invocation_return_value(call, g_variant_new("(v)", v));
+    g_variant_unref(v);
+}
+
+/* Event and EventGroup: the events (at most MOST_EVENTS; ids past that and
+   ids of no item are the errors) are delivered once the call is answered. */
+void deliver(Item *m, const std::vector<std::pair<gint32, std::string>> &todo)
+{
+    HWND h = m->carrier;
+    for (const auto &t : todo)
+        if ((m = item_of(GUINT_TO_POINTER(h)))) menu_event(m, t.first, t.second.c_str());
+}
+
+void event(Item *m, GVariant *args, GDBusMethodInvocation *call)
+{
+    gint32 id;
+    const gchar *what;
+    GVariant *data;
+    guint32 when;
+    g_variant_get(args, "(i&svu)", &id, &what, &data, &when);
+    g_variant_unref(data);
+    std::vector<std::pair<gint32, std::string>> todo = {{id, what}};
+    g_dbus_method_invocation_return_value(call, nullptr);
+    deliver(m, todo);
+}
+
+void event_group(Item *m, GVariant *args, GDBusMethodInvocation *call)
+{
+    GVariantIter *events;
+    g_variant_get(args, "(a(isvu))", &events);
+    GVariantBuilder errors;
+    g_variant_builder_init(&errors, G_VARIANT_TYPE("ai"));
+    std::vector<std::pair<gint32, std::string>> todo;
+    gint32 id;
+    const gchar *what;
+    GVariant *data;
+    guint32 when;
+    while (g_variant_iter_next(events, "(i&svu)", &id, &what, &data, &when)) {
+        g_variant_unref(data);
+        if (todo.size() < MOST_EVENTS)
+            todo.emplace_back(id, what);
+        else
+            g_variant_builder_add(&errors, "i", id);
+    }
+    g_variant_iter_free(events);
+    std::vector<MenuEntry> e = entries_of(m);
+    for (const auto &t : todo)
+        if (index_of(e, t.first) == -2) g_variant_builder_add(&errors, "i", t.first);
+    g_dbus_method_invocation_return_value(call, g_variant_new("(@ai)", g_variant_builder_end(&errors)));
+    deliver(m, todo);
+}
+
+void about_to_show_one(Item *m, GVariant *args, GDBusMethodInvocation *call)
+{
+    gint32 id;
+    g_variant_get(args, "(i)", &id);
+    bool update = id == 0 && about_to_show(m->carrier);
+    g_dbus_method_invocation_return_value(call, g_variant_new("(b)", update));
+}
+
+void about_to_show_group(Item *m, GVariant *args, GDBusMethodInvocation *call)
+{
+    GVariantIter *ids;
+    g_variant_get(args, "(ai)", &ids);
+    gint32 id;
+    bool root = false;
+    while (g_variant_iter_next(ids, "i", &id)) root = root || id == 0;
+    g_variant_iter_free(ids);
+    GVariantBuilder update, errors;
+    g_variant_builder_init(&update, G_VARIANT_TYPE("ai"));
+    g_variant_builder_init(&errors, G_VARIANT_TYPE("ai"));
+    if (root && about_to_show(m->carrier)) g_variant_builder_add(&update, "i", 0);
+    g_dbus_method_invocation_return_value(
+        call, g_variant_new("(@ai@ai)", g_variant_builder_end(&update), g_variant_builder_end(&errors)));
+}
+
+const struct { const char *name; MenuMethod method; } menu_methods[] = {
+    {"GetLayout", get_layout},
+    {"GetGroupProperties", get_group_properties},
+    {"GetProperty", get_property},
+    {"Event", event},
+    {"EventGroup", event_group},
+    {"AboutToShow", about_to_show_one},
+    {"AboutToShowGroup", about_to_show_group},
+};
+
 void menu_call(GDBusConnection *, const gchar *, const gchar *, const gchar *, const gchar *method,
                GVariant *args, GDBusMethodInvocation *call, gpointer carrier)
 {
@@ -316,106 +455,12 @@ void menu_call(GDBusConnection *, const gchar *, const gchar *, const gchar *, c
         g_dbus_method_invocation_return_error(call, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_OBJECT, "no such item");
         return;
     }
-    if (!strcmp(method, "GetLayout")) {
-        gint32 parent, depth;
-        const gchar **names = nullptr;
-        g_variant_get(args, "(ii^a&s)", &parent, &depth, &names);
-        std::vector<MenuEntry> e = entries_of(m);
-        int i = index_of(e, parent);
-        if (i == -2) {
-            g_free(names);
-            g_dbus_method_invocation_return_error(call, G_DBUS_ERROR, G_DBUS_ERROR_INVALID_ARGS, "no item %d", parent);
+    for (const auto &row : menu_methods)
+        if (!strcmp(method, row.name)) {
+            row.method(m, args, call);
             return;
         }
-        GVariant *tree = layout(e, i, depth < 0 ? -1 : depth, names);
-        g_free(names);
-        g_dbus_method_invocation_return_value(call, g_variant_new("(u@(ia{sv}av))", m->revision, tree));
-    } else if (!strcmp(method, "GetGroupProperties")) {
-        GVariantIter *ids;
-        const gchar **names = nullptr;
-        g_variant_get(args, "(ai^a&s)", &ids, &names);
-        std::vector<MenuEntry> e = entries_of(m);
-        GVariantBuilder b;
-        g_variant_builder_init(&b, G_VARIANT_TYPE("a(ia{sv})"));
-        gint32 id;
-        for (size_t n = 0; n < MOST_IDS && g_variant_iter_next(ids, "i", &id); n++) {
-            int i = index_of(e, id);
-            if (i != -2) g_variant_builder_add(&b, "(i@a{sv})", id, entry_properties(e, i, names));
-        }
-        g_variant_iter_free(ids);
-        g_free(names);
-        g_dbus_method_invocation_return_value(call, g_variant_new("(@a(ia{sv}))", g_variant_builder_end(&b)));
-    } else if (!strcmp(method, "GetProperty")) {
-        gint32 id;
-        const gchar *name;
-        g_variant_get(args, "(i&s)", &id, &name);
-        std::vector<MenuEntry> e = entries_of(m);
-        int i = index_of(e, id);
-        GVariant *props = i == -2 ? nullptr : entry_properties(e, i, nullptr);
-        GVariant *v = props ? g_variant_lookup_value(props, name, nullptr) : nullptr;
-        if (props) g_variant_unref(g_variant_ref_sink(props));
-        if (v)
-            g_dbus_method_invocation_return_value(call, g_variant_new("(v)", v));
-        else
-            g_dbus_method_invocation_return_error(call, G_DBUS_ERROR, G_DBUS_ERROR_INVALID_ARGS, "no property %s", name);
-        if (v) g_variant_unref(v);
-    } else if (!strcmp(method, "Event")) {
-        gint32 id;
-        const gchar *event;
-        GVariant *data;
-        guint32 when;
-        g_variant_get(args, "(i&svu)", &id, &event, &data, &when);
-        g_variant_unref(data);
-        std::string what = event;
-        HWND h = m->carrier;
-        g_dbus_method_invocation_return_value(call, nullptr);
-        if ((m = item_of(GUINT_TO_POINTER(h)))) menu_event(m, id, what.c_str());
-    } else if (!strcmp(method, "EventGroup")) {
-        GVariantIter *events;
-        g_variant_get(args, "(a(isvu))", &events);
-        GVariantBuilder errors;
-        g_variant_builder_init(&errors, G_VARIANT_TYPE("ai"));
-        std::vector<std::pair<gint32, std::string>> todo;
-        gint32 id;
-        const gchar *event;
-        GVariant *data;
-        guint32 when;
-        while (g_variant_iter_next(events, "(i&svu)", &id, &event, &data, &when)) {
-            g_variant_unref(data);
-            if (todo.size() < MOST_EVENTS)
-                todo.emplace_back(id, event);
-            else
-                g_variant_builder_add(&errors, "i", id);
-        }
-        g_variant_iter_free(events);
-        std::vector<MenuEntry> e = entries_of(m);
-        for (const auto &t : todo)
-            if (index_of(e, t.first) == -2) g_variant_builder_add(&errors, "i", t.first);
-        HWND h = m->carrier;
-        g_dbus_method_invocation_return_value(call, g_variant_new("(@ai)", g_variant_builder_end(&errors)));
-        for (const auto &t : todo)
-            if ((m = item_of(GUINT_TO_POINTER(h)))) menu_event(m, t.first, t.second.c_str());
-    } else if (!strcmp(method, "AboutToShow")) {
-        gint32 id;
-        g_variant_get(args, "(i)", &id);
-        bool update = id == 0 && about_to_show(m->carrier);
-        g_dbus_method_invocation_return_value(call, g_variant_new("(b)", update));
-    } else if (!strcmp(method, "AboutToShowGroup")) {
-        GVariantIter *ids;
-        g_variant_get(args, "(ai)", &ids);
-        gint32 id;
-        bool root = false;
-        while (g_variant_iter_next(ids, "i", &id)) root = root || id == 0;
-        g_variant_iter_free(ids);
-        GVariantBuilder update, errors;
-        g_variant_builder_init(&update, G_VARIANT_TYPE("ai"));
-        g_variant_builder_init(&errors, G_VARIANT_TYPE("ai"));
-        if (root && about_to_show(m->carrier)) g_variant_builder_add(&update, "i", 0);
-        g_dbus_method_invocation_return_value(
-            call, g_variant_new("(@ai@ai)", g_variant_builder_end(&update), g_variant_builder_end(&errors)));
-    } else {
-        g_dbus_method_invocation_return_error(call, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_METHOD, "no method %s", method);
-    }
+    g_dbus_method_invocation_return_error(call, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_METHOD, "no method %s", method);
 }
 
 GVariant *menu_property(GDBusConnection *, const gchar *, const gchar *, const gchar *, const gchar *prop,
