@@ -110,6 +110,7 @@ std::map<HWND, Item *> items;
 unsigned serial = 0;               /* for the bus names */
 HWND asking = 0;                   /* the carrier whose host asks for its menu now */
 bool taken = false;                /* a popup went to it meanwhile */
+unsigned ask_serial = 0;           /* counts the asks that wait for the loop's next turn */
 
 void show_fallback(Item *m, bool shown)
 {
@@ -278,11 +279,57 @@ GVariant *layout(const std::vector<MenuEntry> &e, int index, int depth, const ch
     return g_variant_new("(i@a{sv}@av)", id, entry_properties(e, index, names), g_variant_builder_end(&kids));
 }
 
+/* The answer to AboutToShow (or, group, AboutToShowGroup for the root):
+   whether the host should fetch the menu again: a new one came, or the one
+   it has may have changed since (its items' states are read afresh each
+   time). */
+void answer_ask(GDBusMethodInvocation *call, bool group, HWND carrier, bool got)
+{
+    Item *now = item_of(GUINT_TO_POINTER(carrier));   /* the procedure may have ended it */
+    bool update = got || (now && now->menu);
+    if (!group) {
+        g_dbus_method_invocation_return_value(call, g_variant_new("(b)", update));
+        return;
+    }
+    GVariantBuilder ids, errors;
+    g_variant_builder_init(&ids, G_VARIANT_TYPE("ai"));
+    g_variant_builder_init(&errors, G_VARIANT_TYPE("ai"));
+    if (update) g_variant_builder_add(&ids, "i", 0);
+    g_dbus_method_invocation_return_value(call, g_variant_new("(@ai@ai)", g_variant_builder_end(&ids),
+                                                              g_variant_builder_end(&errors)));
+}
+
+/* An ask that waits for the loop's next turn. */
+struct Ask {
+    unsigned serial;
+    HWND carrier;
+    GDBusMethodInvocation *call;
+    bool group;
+};
+
+gboolean end_ask(gpointer data)
+{
+    Ask *a = static_cast<Ask *>(data);
+    bool got = false;
+    if (a->serial == ask_serial) {   /* no later ask took its place */
+        got = taken;
+        asking = 0;
+        taken = false;
+    }
+    answer_ask(a->call, a->group, a->carrier, got);
+    delete a;
+    return G_SOURCE_REMOVE;
+}
+
 /* The host is about to show the menu: the program hears a right click and
-   may pop up the menu to show.  True when the host should fetch the menu
-   again: a new one came, or the one it has may have changed since (its
-   items' states are read afresh each time). */
-bool about_to_show(HWND carrier)
+   may pop up the menu to show.  Where its procedure runs at once (the
+   event is delivered directly) the popup comes during the press; where
+   the program takes its events from a queue (stock regina, no callbacks:
+   DW_main_iteration hands the event over) it comes after the loop's turn
+   that raised the press, before the next one.  So an ask whose press took
+   no popup stays open until the loop turns again, and the host gets its
+   answer then. */
+void about_to_show(HWND carrier, GDBusMethodInvocation *call, bool group)
 {
     HWND outer = asking;
     bool outer_taken = taken;
@@ -290,10 +337,14 @@ bool about_to_show(HWND carrier)
     taken = false;
     press(carrier, 0, 0, 2);
     bool got = taken;
-    asking = outer;
-    taken = outer_taken;
-    Item *now = item_of(GUINT_TO_POINTER(carrier));   /* the procedure may have ended it */
-    return got || (now && now->menu);
+    if (got || outer) {   /* taken, or an ask inside another one's procedure */
+        asking = outer;
+        taken = outer_taken;
+        answer_ask(call, group, carrier, got);
+        return;
+    }
+    asking = carrier;
+    g_idle_add(end_ask, new Ask{++ask_serial, carrier, call, group});
 }
 
 /* A click from the host on the item with this id; false when the menu has
@@ -417,8 +468,10 @@ void about_to_show_one(Item *m, GVariant *args, GDBusMethodInvocation *call)
 {
     gint32 id;
     g_variant_get(args, "(i)", &id);
-    bool update = id == 0 && about_to_show(m->carrier);
-    g_dbus_method_invocation_return_value(call, g_variant_new("(b)", update));
+    if (id == 0)
+        about_to_show(m->carrier, call, false);
+    else
+        g_dbus_method_invocation_return_value(call, g_variant_new("(b)", FALSE));   /* submenus are read as they are */
 }
 
 void about_to_show_group(Item *m, GVariant *args, GDBusMethodInvocation *call)
@@ -429,12 +482,15 @@ void about_to_show_group(Item *m, GVariant *args, GDBusMethodInvocation *call)
     bool root = false;
     while (g_variant_iter_next(ids, "i", &id)) root = root || id == 0;
     g_variant_iter_free(ids);
-    GVariantBuilder update, errors;
-    g_variant_builder_init(&update, G_VARIANT_TYPE("ai"));
+    if (root) {
+        about_to_show(m->carrier, call, true);
+        return;
+    }
+    GVariantBuilder none, errors;
+    g_variant_builder_init(&none, G_VARIANT_TYPE("ai"));
     g_variant_builder_init(&errors, G_VARIANT_TYPE("ai"));
-    if (root && about_to_show(m->carrier)) g_variant_builder_add(&update, "i", 0);
     g_dbus_method_invocation_return_value(
-        call, g_variant_new("(@ai@ai)", g_variant_builder_end(&update), g_variant_builder_end(&errors)));
+        call, g_variant_new("(@ai@ai)", g_variant_builder_end(&none), g_variant_builder_end(&errors)));
 }
 
 const struct { const char *name; MenuMethod method; } menu_methods[] = {
@@ -633,6 +689,7 @@ bool dwi::sni_take_popup(HMENUI menu)
     m->menu = menu;
     m->revision++;
     taken = true;
+    asking = 0;   /* one menu per ask */
     emit(m, MENU_PATH, MENU_IFACE, "LayoutUpdated", g_variant_new("(ui)", m->revision, 0));
     return true;
 }
