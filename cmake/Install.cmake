@@ -1,47 +1,33 @@
-# Installation (GNU directory layout) and the Debian package (cpack -G DEB).
+# Installation (GNU directory layout).  The Debian packages (debian/) are
+# built from this with dpkg-buildpackage.
 #
-# The library goes into the multiarch directory (lib/x86_64-linux-gnu on
-# Debian), where the dynamic loader, and so stock regina's RxFuncAdd, finds
-# libvantel.so without LD_LIBRARY_PATH.
+# VANTEL_LIBDIR: the package's library directory, where libvantel.so (and
+# any other shared object of the package) is installed.  It is Regina's
+# directory of add-on function libraries, lib/<multiarch>/regina-rexx/<Regina
+# version>, as Debian's Regina packages use for their own (libregutil.so):
+# stock regina looks there first when a program calls RxFuncAdd with the
+# library name 'vantel', so nothing has to be on the loader's public path.
+# Under a prefix other than /usr, regina finds it when REGINA_ADDON_DIR
+# names the directory.
 if(NOT DEFINED CMAKE_INSTALL_LIBDIR AND CMAKE_LIBRARY_ARCHITECTURE)
   set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE} CACHE PATH "Object code libraries (LIBDIR)")
 endif()
 include(GNUInstallDirs)
+set(VANTEL_LIBDIR ${CMAKE_INSTALL_LIBDIR}/regina-rexx/${REGINA_VERSION} CACHE PATH
+    "The package's library directory (Regina's add-on directory), relative to the prefix")
 
 install(TARGETS vantel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS vantel_shared LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(TARGETS vantel_shared LIBRARY DESTINATION ${VANTEL_LIBDIR})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vantel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR} FILES_MATCHING PATTERN "*.md")
-install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples FILES_MATCHING PATTERN "*.rex")
-# A direct install as root refreshes the loader's cache, so that the new
-# library is found by name at once (packages do this through a trigger).
-install(CODE [[
-  if(NOT "$ENV{DESTDIR}" AND EXISTS /sbin/ldconfig)
-    execute_process(COMMAND /sbin/ldconfig RESULT_VARIABLE status ERROR_QUIET)
-  endif()
-]])
 
-set(CPACK_PACKAGE_NAME vantel)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Vantel developers <vantel@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop GUIs for REXX programs (GTK 3)")
-set(CPACK_PACKAGE_DESCRIPTION
-    "vantel runs a REXX program with a package of DW_ functions for windows, controls,\nevents and dialogs; the same package, libvantel.so, loads into stock regina.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION interpreters)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://localhost/vantel")
-# Run-time needs: GTK 3 and Regina (the library and the stock interpreter);
-# dpkg-shlibdeps (dpkg-dev) adds every library with its least version.
-find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
-if(DPKG_SHLIBDEPS)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "regina-rexx")
-else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgtk-3-0, libregina3, libstdc++6, regina-rexx")
-endif()
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "librsvg2-common, fonts-dejavu-core")
-set(CPACK_GENERATOR DEB)
-include(CPack)
+# User documentation: the guides and the reference as Markdown (the HTML
+# manual: cmake/Manual.cmake) and the examples.  The contributors' documents
+# (docs/layers.md, docs/benchmarks.md) stay in the source.
+set(VANTEL_CONTRIBUTOR_DOCS layers.md benchmarks.md)
+install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+file(GLOB user_docs RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/docs ${CMAKE_CURRENT_SOURCE_DIR}/docs/*.md)
+list(REMOVE_ITEM user_docs ${VANTEL_CONTRIBUTOR_DOCS})
+list(TRANSFORM user_docs PREPEND docs/)
+install(FILES ${user_docs} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY docs/reference DESTINATION ${CMAKE_INSTALL_DOCDIR} FILES_MATCHING PATTERN "*.md")
+install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples FILES_MATCHING PATTERN "*.rex")

@@ -40,3 +40,24 @@ else()
   target_link_libraries(regina INTERFACE ${REGINA_LIBRARY})
   message(STATUS "Regina: ${REGINA_LIBRARY}")
 endif()
+
+# Regina's version ("3.6"), which names its directory of add-on function
+# libraries (Debian: /usr/lib/<multiarch>/regina-rexx/<version>/): from
+# regina-config, else from the add-on directory on disk.
+set(REGINA_VERSION "")
+if(regina_from_config)
+  execute_process(COMMAND ${REGINA_CONFIG} --version RESULT_VARIABLE version_status
+                  OUTPUT_VARIABLE REGINA_VERSION ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT version_status EQUAL 0 OR NOT REGINA_VERSION MATCHES "^[0-9]+\\.[0-9]+$")
+    set(REGINA_VERSION "")
+  endif()
+endif()
+if(NOT REGINA_VERSION)
+  file(GLOB addon_dirs LIST_DIRECTORIES true /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/regina-rexx/[0-9]*)
+  foreach(dir IN LISTS addon_dirs)
+    get_filename_component(REGINA_VERSION ${dir} NAME)
+  endforeach()
+endif()
+if(NOT REGINA_VERSION)
+  message(FATAL_ERROR "Regina's version (the name of its add-on directory) is unknown: ${REGINA_MISSING_HINT}")
+endif()

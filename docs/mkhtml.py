@@ -163,6 +163,11 @@ def page(title, body, up):
             f"<body>{nav}\n{body}\n{nav}</body></html>\n")
 
 
+# Documents for the project's contributors, not for its users: they stay in
+# the source and are not part of the manual.
+CONTRIBUTOR_DOCS = {"layers.md", "benchmarks.md"}
+
+
 def main():
     docs, outdir = sys.argv[1], sys.argv[2]
     os.makedirs(os.path.join(outdir, "reference"), exist_ok=True)
@@ -170,7 +175,7 @@ def main():
     for sub, up, bucket in (("", "", guides), ("reference", "../", refs)):
         folder = os.path.join(docs, sub)
         for name in sorted(os.listdir(folder)):
-            if not name.endswith(".md"):
+            if not name.endswith(".md") or (not sub and name in CONTRIBUTOR_DOCS):
                 continue
             md = open(os.path.join(folder, name), encoding="utf-8").read()
             body, heads = render(md)

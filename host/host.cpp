@@ -4,6 +4,7 @@
  * and exits with the program's return code.
  */
 #include "getopt.h"
+#include "../toolkit/dw.h"
 #include "../rexxpkg/rxcall.h"
 #include "../package/functable.h"
 #include "../events/events.h"
@@ -20,12 +21,44 @@
 
 namespace {
 
-const char *const OPTIONS = "Dudivh?f:";
+/* The command line: the option letters for the parser, and the usage text,
+   one row per option (the man page, docs/vantel.1, lists the same). */
+const char *const OPTIONS = "DudivVh?f:";
+
+struct OptionHelp { const char *option, *text; };
+const OptionHelp OPTION_HELP[] = {
+    {"-i", "read the program from standard input"},
+    {"-v", "trace every package call, its arguments and its result"},
+    {"-d", "trace the package's variable access"},
+    {"-D", "trace the package's internal steps"},
+    {"-f tracefile", "append the trace lines to tracefile instead of standard error"},
+    {"-u", "deregister the package's functions and exit"},
+    {"-V, --version", "print the versions of vantel, Regina and GTK and exit"},
+    {"-h, -?", "print this text and exit with status 1"},
+};
 
 void Usage(void)
 {
-    fprintf(stderr, "\nVersion: %s %s %s\n\nUsage:   %s [-h]\n         %s [-idvf<trace file>] [Rexx program name]\n\n",
-            PACKAGE_NAME, PACKAGE_VERSION, PACKAGE_DATE, PACKAGE_NAME, PACKAGE_NAME);
+    fprintf(stderr, "\nVersion: %s %s %s\n\n", PACKAGE_NAME, PACKAGE_VERSION, PACKAGE_DATE);
+    fprintf(stderr, "Usage:   %s [-Ddv] [-f tracefile] program.rex [arguments...]\n", PACKAGE_NAME);
+    fprintf(stderr, "         %s -i [-Ddv] [-f tracefile] < program.rex\n", PACKAGE_NAME);
+    fprintf(stderr, "         %s -h | -u | -V\n\nOptions:\n", PACKAGE_NAME);
+    for (const OptionHelp &o : OPTION_HELP) fprintf(stderr, "  %-15s %s\n", o.option, o.text);
+    fputc('\n', stderr);
+}
+
+/* -V and --version: the package's version, the interpreter's and GTK's. */
+int Version(void)
+{
+    char regina[100] = "";
+    RXSTRING text = {sizeof regina - 1, regina};
+    ReginaVersion(&text);
+    regina[text.strlength < sizeof regina ? text.strlength : sizeof regina - 1] = '\0';
+    DWEnv env;
+    dw_environment_query(&env);
+    printf("%s %s (%s)\nRegina %s\nGTK %d.%d.%d\n", PACKAGE_NAME, PACKAGE_VERSION, PACKAGE_DATE, regina,
+           env.DWMajorVersion, env.DWMinorVersion, env.DWSubVersion);
+    return 0;
 }
 
 /* The program copied from standard input; removed however the process ends
@@ -143,6 +176,7 @@ int main(int argc, char *argv[])
     bool from_stdin = false;
     const char *trace_file = nullptr;
     const RxFunctionTableEntry *table = FunctionTable();
+    if (argc > 1 && strcmp(argv[1], "--version") == 0) return Version();
     for (int opt; (opt = NextOption(argc, argv, OPTIONS)) != -1;) {
         switch (opt) {
         case 'D': ctx->run_flags |= RXRUN_INTERNAL; break;
@@ -153,6 +187,7 @@ int main(int argc, char *argv[])
             DeregisterRxFunctions(ctx, table, 1);
             return 0;
         case 'f': trace_file = opt_value; break;
+        case 'V': return Version();
         default:
             Usage();
             return 1;

@@ -60,7 +60,7 @@ struct RxConstantEntry {
 
 #define PACKAGE_NAME "vantel"
 #define PACKAGE_VERSION "2.1"
-#define PACKAGE_DATE "27 May 2015"
+#define PACKAGE_DATE "4 January 2027"
 #define PACKAGE_STEM "!VANTEL.!"
 
 /* ---- context and lifecycle ---- */

@@ -19,8 +19,28 @@ Case fields:
 """
 import argparse, os, re, subprocess, sys, tempfile
 
-USAGE = ("\nVersion: vantel 2.1 27 May 2015\n\nUsage:   vantel [-h]\n"
-         "         vantel [-idvf<trace file>] [Rexx program name]\n\n")
+USAGE = ("\nVersion: vantel 2.1 4 January 2027\n\n"
+         "Usage:   vantel [-Ddv] [-f tracefile] program.rex [arguments...]\n"
+         "         vantel -i [-Ddv] [-f tracefile] < program.rex\n"
+         "         vantel -h | -u | -V\n\n"
+         "Options:\n"
+         "  -i              read the program from standard input\n"
+         "  -v              trace every package call, its arguments and its result\n"
+         "  -d              trace the package's variable access\n"
+         "  -D              trace the package's internal steps\n"
+         "  -f tracefile    append the trace lines to tracefile instead of standard error\n"
+         "  -u              deregister the package's functions and exit\n"
+         "  -V, --version   print the versions of vantel, Regina and GTK and exit\n"
+         "  -h, -?          print this text and exit with status 1\n\n")
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def installed_versions():
+    """The --version lines for the Regina and the GTK this build uses."""
+    p = subprocess.run(["regina", "-v"], capture_output=True, text=True)
+    regina = (p.stdout + p.stderr).strip()
+    gtk = subprocess.run(["pkg-config", "--modversion", "gtk+-3.0"], capture_output=True, text=True).stdout.strip()
+    return ("vantel 2.1 (4 January 2027)\n" f"Regina {regina}\n" f"GTK {gtk}\n")
 
 PROGRAMS = {
     "args.rex": "say arg() '['arg(1)']'\n",
@@ -48,6 +68,11 @@ TRACE_RUN = ("++\n++ Call vantel() from thread 0\n"
 CASES = [
     # usage and option errors
     dict(args=["-h"], status=1, stderr=USAGE),
+    dict(args=["-V"], stdout=installed_versions()),
+    dict(args=["--version"], stdout=installed_versions()),
+    dict(args=["-V", "nosuch.rex"], stdout=installed_versions()),
+    dict(args=["--version", "-x"], stdout=installed_versions()),
+    dict(args=["-x", "--version"], status=1, stderr="vantel: illegal option -- 'x'\n" + USAGE),
     dict(args=["-?"], status=1, stderr=USAGE),
     dict(args=["-x", "args.rex"], status=1, stderr="vantel: illegal option -- 'x'\n" + USAGE),
     dict(args=["-vq", "args.rex"], status=1, stderr="vantel: illegal option -- 'q'\n" + USAGE),
@@ -171,11 +196,43 @@ def run_case(vantel, case):
         return not errors
 
 
+def release_agrees():
+    """The usage text lists every option of the man page, and the man page,
+    the usage banner and debian/changelog name the same release."""
+    errors = []
+    man = open(os.path.join(ROOT, "docs", "vantel.1"), encoding="utf-8").read()
+    options = set()
+    for m in re.finditer(r"^\.TP\n\.B[IR]? (.*)$", man, re.M):
+        options.update(o.replace("\\-", "-") for o in re.findall(r"\\-(?:\\-)?[\w?]+", m.group(1)))
+    if len(options) < 5:
+        errors.append(f"man page: options not found ({sorted(options)})")
+    rows = USAGE.split("Options:\n")[1].split("\n")
+    listed = {o for row in rows for o in re.findall(r"-[-\w?]+", row[2:].split("  ")[0])}
+    errors += [f"usage text: no {o} (the man page has it)" for o in sorted(options - listed)]
+    errors += [f"man page: no {o} (the usage text has it)" for o in sorted(listed - options)]
+    banner = re.search(r"Version: vantel (\S+) (\d+) (\w+) (\d+)", USAGE)
+    th = re.search(r'^\.TH VANTEL 1 "(\w+) (\d+)" "vantel (\S+)"', man, re.M)
+    if not th or (th.group(3), th.group(1), th.group(2)) != (banner.group(1), banner.group(3), banner.group(4)):
+        errors.append(f"man page .TH {th and th.group(0)!r} is not the release of the usage banner {banner.group(0)!r}")
+    changelog = open(os.path.join(ROOT, "debian", "changelog"), encoding="utf-8").read()
+    top = re.match(r"vantel \(([^-)]+)-[^)]+\)", changelog)
+    date = re.search(r"^ -- .*>  \w+, (\d+) (\w+) (\d+) ", changelog, re.M)
+    if not top or top.group(1) != banner.group(1):
+        errors.append(f"debian/changelog: version {top and top.group(1)!r}, the usage banner {banner.group(1)!r}")
+    if not date or (int(date.group(1)), date.group(3)) != (int(banner.group(2)), banner.group(4)) \
+            or not banner.group(3).startswith(date.group(2)):
+        errors.append(f"debian/changelog: release date {date and date.groups()}, the usage banner {banner.group(0)!r}")
+    for e in errors:
+        print(e)
+    return not errors
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--vantel", required=True)
     opts = ap.parse_args()
     failed = sum(0 if run_case(os.path.abspath(opts.vantel), c) else 1 for c in CASES)
+    failed += 0 if release_agrees() else 1
     print(f"{len(CASES) - failed} of {len(CASES)} command-line cases passed")
     sys.exit(1 if failed else 0)
 

@@ -38,7 +38,7 @@ stdout:
 debug 0 0 0
 ERROR: Invalid variable; DEBUG 
 ERROR: Invalid variable; nosuch
-vantel 2.1 27 May 2015
+vantel 2.1 4 January 2027
 ERROR: Cannot set variable; VERSION
 ERROR: Invalid DEBUG value. Cannot set variable; DEBUG / 0
 ERROR: Invalid DEBUG value. Cannot set variable; DEBUG / 0

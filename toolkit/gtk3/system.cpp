@@ -23,6 +23,13 @@
 
 using namespace dwi;
 
+/* When this toolkit was built: the compiler's clock, or the build's fixed
+   date (SOURCE_DATE_EPOCH, as package builds set it: CMakeLists.txt) */
+#ifndef VANTEL_BUILD_DATE
+#define VANTEL_BUILD_DATE __DATE__
+#define VANTEL_BUILD_TIME __TIME__
+#endif
+
 /* ---- file chooser ------------------------------------------------------- */
 
 namespace dwi {
@@ -409,8 +416,8 @@ void dw_environment_query(DWEnv *env)
     } else {
         put_text(env->osName, "Linux");
     }
-    put_text(env->buildDate, __DATE__);
-    put_text(env->buildTime, __TIME__);
+    put_text(env->buildDate, VANTEL_BUILD_DATE);
+    put_text(env->buildTime, VANTEL_BUILD_TIME);
     env->DWMajorVersion = GTK_MAJOR_VERSION;
     env->DWMinorVersion = GTK_MINOR_VERSION;
     env->DWSubVersion = GTK_MICRO_VERSION;
