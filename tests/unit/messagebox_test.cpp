@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace dwi;
 
@@ -86,6 +89,85 @@ TEST(MessageBox, LooksLikeGtksMessageDialogs)
         EXPECT_EQ(seen.hint, GDK_WINDOW_TYPE_HINT_DIALOG) << r.style;
     }
     dw_window_destroy(win);
+}
+
+/* The labels of the buttons of the message box now open (OK or Yes, No,
+   Cancel), and answers it. */
+struct Labels {
+    bool found = false;
+    std::vector<std::string> labels;
+};
+
+gboolean read_labels(gpointer p)
+{
+    Labels *seen = static_cast<Labels *>(p);
+    GList *all = gtk_window_list_toplevels();
+    for (GList *l = all; l; l = l->next) {
+        if (!GTK_IS_MESSAGE_DIALOG(l->data) || !gtk_widget_get_visible(GTK_WIDGET(l->data))) continue;
+        seen->found = true;
+        for (int response : {GTK_RESPONSE_OK, GTK_RESPONSE_YES, GTK_RESPONSE_NO, GTK_RESPONSE_CANCEL}) {
+            GtkWidget *b = gtk_dialog_get_widget_for_response(GTK_DIALOG(l->data), response);
+            if (GTK_IS_BUTTON(b)) seen->labels.push_back(gtk_button_get_label(GTK_BUTTON(b)));
+        }
+        gtk_dialog_response(GTK_DIALOG(l->data), GTK_RESPONSE_DELETE_EVENT);
+    }
+    g_list_free(all);
+    return seen->found ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE;
+}
+
+std::string joined(const std::vector<std::string> &labels)
+{
+    std::string all;
+    for (const std::string &l : labels) all += (all.empty() ? "" : " ") + l;
+    return all;
+}
+
+/* On a German desktop the stock buttons of message boxes and file choosers
+   say what GTK's own dialogs say there. */
+TEST(MessageBox, StockButtonsSpeakTheUsersLanguage)
+{
+    g_log_set_always_fatal((GLogLevelFlags)(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING));
+    unsetenv("LANGUAGE");
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    ASSERT_EQ(dw_init(0, 0, nullptr), DW_ERROR_NONE);
+    if (!setlocale(LC_MESSAGES, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale (scripts/setup.sh makes it)";
+    struct Row {
+        int buttons;
+        const char *labels;
+    };
+    const Row rows[] = {
+        {DW_MB_OK, "_OK"},
+        {DW_MB_OKCANCEL, "_OK _Abbrechen"},
+        {DW_MB_YESNO, "_Ja _Nein"},
+        {DW_MB_YESNOCANCEL, "_Ja _Nein _Abbrechen"},
+    };
+    for (const Row &r : rows) {
+        Labels seen;
+        guint source = g_timeout_add(20, read_labels, &seen);
+        dw_messagebox("Frage", r.buttons | DW_MB_QUESTION, "buttons %d", r.buttons);
+        if (!seen.found) g_source_remove(source);
+        ASSERT_TRUE(seen.found) << r.buttons;
+        EXPECT_EQ(joined(seen.labels), r.labels) << r.buttons;
+    }
+    struct Chooser {
+        int flags;
+        const char *cancel, *accept;
+    };
+    const Chooser choosers[] = {
+        {DW_FILE_OPEN, "_Abbrechen", "\u00d6_ffnen"},
+        {DW_FILE_SAVE, "_Abbrechen", "_Speichern"},
+        {DW_DIRECTORY_OPEN, "_Abbrechen", "Aus_w\u00e4hlen"},
+    };
+    for (const Chooser &c : choosers) {
+        GtkWidget *d = file_chooser_new("Datei", nullptr, nullptr, c.flags);
+        GtkWidget *cancel = gtk_dialog_get_widget_for_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
+        GtkWidget *accept = gtk_dialog_get_widget_for_response(GTK_DIALOG(d), GTK_RESPONSE_ACCEPT);
+        ASSERT_TRUE(cancel && accept) << c.flags;
+        EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(cancel)), c.cancel) << c.flags;
+        EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(accept)), c.accept) << c.flags;
+        gtk_widget_destroy(d);
+    }
+    setlocale(LC_MESSAGES, "C");
 }
 
 }  // namespace

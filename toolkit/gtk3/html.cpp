@@ -58,6 +58,7 @@ WEBKIT_CALLS(WK_POINTER)
 namespace {
 
 const char WEBKIT_LIBRARY[] = "libwebkit2gtk-4.1.so.0";
+const char WEBKIT_PACKAGE[] = "libwebkit2gtk-4.1-0";   /* the Debian package that has it */
 std::string load_failure;        /* why WebKit could not be loaded; "" when it was */
 
 /* The termination signals blocked on this thread while one lives (threads
@@ -86,7 +87,8 @@ bool load_webkit()
     void *lib = dlopen(WEBKIT_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
     if (!lib) {
         const char *why = dlerror();
-        load_failure = std::string("This program cannot show HTML: ") + (why ? why : WEBKIT_LIBRARY) + ".";
+        load_failure = std::string("This program cannot show HTML: WebKit2GTK 4.1 could not be loaded (install the package ") +
+                       WEBKIT_PACKAGE + "): " + (why ? why : WEBKIT_LIBRARY) + ".";
         return false;
     }
 #define WK_RESOLVE(name) \

@@ -67,6 +67,10 @@ bool run_until(const bool &done);
    GTK_RESPONSE_NONE when there was none.  In messagebox.cpp. */
 int run_dialog(GtkWidget *dialog, const std::function<void(int response)> &take);
 
+/* A stock button label ("_Yes", "_Cancel") in the user's language, from
+   GTK's own translations (its gettext domain, bound when GTK starts). */
+inline const char *stock_label(const char *label) { return g_dgettext("gtk30", label); }
+
 /* Numbers from programs that become GTK sizes.  GTK keeps margins in 16
    bits and X windows are at most 32767 pixels wide; a window adds up the
    sizes, pads and borders inside it, so each alone stays well below that

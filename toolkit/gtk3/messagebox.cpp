@@ -141,13 +141,13 @@ static int message_box(const char *title, int flags, const char *text)
     bool yes_no = buttons == DW_MB_YESNO || buttons == DW_MB_YESNOCANCEL;
     int closed = yes_no ? DW_MB_RETURN_NO : DW_MB_RETURN_OK;
     if (yes_no) {
-        gtk_dialog_add_button(GTK_DIALOG(box), "_Yes", GTK_RESPONSE_YES);
-        gtk_dialog_add_button(GTK_DIALOG(box), "_No", GTK_RESPONSE_NO);
+        gtk_dialog_add_button(GTK_DIALOG(box), dwi::stock_label("_Yes"), GTK_RESPONSE_YES);
+        gtk_dialog_add_button(GTK_DIALOG(box), dwi::stock_label("_No"), GTK_RESPONSE_NO);
     } else {
-        gtk_dialog_add_button(GTK_DIALOG(box), "_OK", GTK_RESPONSE_OK);
+        gtk_dialog_add_button(GTK_DIALOG(box), dwi::stock_label("_OK"), GTK_RESPONSE_OK);
     }
     if (buttons == DW_MB_OKCANCEL || buttons == DW_MB_YESNOCANCEL) {
-        gtk_dialog_add_button(GTK_DIALOG(box), "_Cancel", GTK_RESPONSE_CANCEL);
+        gtk_dialog_add_button(GTK_DIALOG(box), dwi::stock_label("_Cancel"), GTK_RESPONSE_CANCEL);
         closed = DW_MB_RETURN_CANCEL;
     }
     /* Return answers with the first button */

@@ -55,9 +55,9 @@ GtkWidget *file_chooser_new(const char *title, const char *defpath, const char *
     };
     const Mode &m = modes[flags == DW_FILE_SAVE ? 1 : flags == DW_DIRECTORY_OPEN ? 2 : 0];
     std::string spare;
-    GtkWidget *d = gtk_file_chooser_dialog_new(valid_utf8(title, spare), nullptr, m.action, "_Cancel",
-                                               GTK_RESPONSE_CANCEL, m.accept, GTK_RESPONSE_ACCEPT,
-                                               nullptr);
+    GtkWidget *d = gtk_file_chooser_dialog_new(valid_utf8(title, spare), nullptr, m.action,
+                                               stock_label("_Cancel"), GTK_RESPONSE_CANCEL,
+                                               stock_label(m.accept), GTK_RESPONSE_ACCEPT, nullptr);
     GtkFileChooser *fc = GTK_FILE_CHOOSER(d);
     gtk_dialog_set_default_response(GTK_DIALOG(d), GTK_RESPONSE_ACCEPT);
     gtk_file_chooser_set_local_only(fc, TRUE);
