@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# Checks the Debian package in a brand-new minimal Debian root, as a user
-# would meet it (a developer's tool, not run by CI; as root, 2-3 minutes):
-#   cd build && cpack -G DEB && cd .. && bash scripts/check-deb.sh [build/vantel_*.deb]
-# 1. apt-get install ./vantel_*.deb must pull everything vantel needs;
-# 2. stock regina loads the installed libvantel.so by name (no
-#    LD_LIBRARY_PATH), with DW_LoadFuncs and with single functions;
-# 3. vantel runs examples/hello.rex headless under Xvfb (test tools Xvfb,
-#    xdotool and python3 are installed only after steps 1 and 2).
-# Reuses the minimal root that ../shared/tools/fresh-machine.sh caches in
+# Builds the Debian packages and checks them in brand-new minimal Debian 12
+# roots, as Debian's builders and a user would meet them (as root; CI runs
+# it from .ci/run; 5-10 minutes):
+#   bash scripts/check-deb.sh
+# 1. a fresh root gets the checkout's tracked files and only the packages
+#    the source names (apt-get build-dep), and dpkg-buildpackage -us -uc -b
+#    builds vantel and vantel-doc there;
+# 2. lintian -EvIL +pedantic on them: no error and no warning (those that
+#    stay are overridden in debian/*.lintian-overrides with their reasons);
+# 3. a second fresh root: apt-get install of the two packages pulls
+#    everything they need; vantel --version answers; stock regina loads the
+#    library by name from Regina's add-on directory (no LD_LIBRARY_PATH),
+#    with DW_LoadFuncs and with single functions;
+# 4. vantel runs examples/hello.rex headless under Xvfb (the test tools
+#    Xvfb, xdotool and python3 are installed only after step 3);
+# 5. purging the packages leaves none of their files behind.
+# The packages are left in $VANTEL_DEB_OUT when it is set.  Reuses the
+# minimal root that ../shared/tools/fresh-machine.sh caches in
 # /tmp/vantel-fresh/base.tar, and makes it when it is missing.
 set -eu
-src=$PWD
-deb=${1:-$(ls -t "$src"/build/vantel_*.deb 2>/dev/null | head -n 1)}
-[ -f "$deb" ] || { echo "check-deb: no package (cd build && cpack -G DEB)"; exit 1; }
+src=$(cd "$(dirname "$0")/.." && pwd)
 [ "$(id -u)" -eq 0 ] || { echo "check-deb: run as root (debootstrap, chroot)"; exit 1; }
 
 cache=/tmp/vantel-fresh
@@ -21,7 +28,8 @@ mkdir -p "$cache"
 # the fresh-machine tool may be making the cached root right now
 while [ ! -f "$base" ] && ls -d "$cache"/boot.* >/dev/null 2>&1; do sleep 5; done
 if [ ! -f "$base" ]; then
-    command -v debootstrap >/dev/null || apt-get install -y -qq debootstrap >/dev/null
+    command -v debootstrap >/dev/null ||
+        apt-get -o DPkg::Lock::Timeout=900 install -y -qq debootstrap >/dev/null
     mirror=$(awk '/^URIs:/{print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
     [ -n "$mirror" ] || mirror=$(awk '/^deb /{print $2; exit}' /etc/apt/sources.list 2>/dev/null)
     d=$cache/boot.$$
@@ -30,56 +38,103 @@ if [ ! -f "$base" ]; then
     tar -C "$d" -cf "$base" . && rm -rf "$d"
 fi
 
-root=$(mktemp -d "$cache/deb-root.XXXXXX")
-log=$cache/check-deb.log
+roots=""
 cleanup() {
-    for m in dev/pts dev sys proc; do umount -l "$root/$m" 2>/dev/null || true; done
-    rm -rf "$root"
+    for r in $roots; do
+        for m in dev/pts dev sys proc; do umount -l "$r/$m" 2>/dev/null || true; done
+        rm -rf "$r"
+    done
 }
 trap cleanup EXIT
-tar -C "$root" -xf "$base"
-mount -t proc proc "$root/proc"; mount --rbind /sys "$root/sys"; mount --rbind /dev "$root/dev"
-cp /etc/resolv.conf "$root/etc/" 2>/dev/null || true
-cp -r /etc/apt/sources.list.d "$root/etc/apt/" 2>/dev/null || true
-cp /etc/apt/sources.list "$root/etc/apt/" 2>/dev/null || true
-mkdir -p "$root/check"
-cp "$deb" "$root/check/"
-cp "$src/tests/hello_check.py" "$src/tests/with_xvfb.py" "$root/check/"
+# new_root: a fresh root from the cached one, with /proc, /sys, /dev and apt's sources
+new_root() {
+    r=$(mktemp -d "$cache/deb-root.XXXXXX")
+    roots="$roots $r"
+    tar -C "$r" -xf "$base"
+    mount -t proc proc "$r/proc"; mount --rbind /sys "$r/sys"; mount --rbind /dev "$r/dev"
+    cp /etc/resolv.conf "$r/etc/" 2>/dev/null || true
+    cp -r /etc/apt/sources.list.d "$r/etc/apt/" 2>/dev/null || true
+    cp /etc/apt/sources.list "$r/etc/apt/" 2>/dev/null || true
+}
+in_root() {
+    chroot "$1" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive sh "$2" </dev/null
+}
+step_failed() {
+    tail -n 25 "$1"
+    echo "check-deb: FAILED: $2 (log $1)"
+    exit 1
+}
 
-cat >"$root/check/load.rex" <<'REXX'
+# 1 and 2: build and lintian
+new_root; build=$r
+mkdir -p "$build/src/vantel"
+git -C "$src" ls-files -z | (cd "$src" && tar --null -T - -cf -) | tar -C "$build/src/vantel" -xf -
+cat >"$build/src/build.sh" <<'SH'
+set -e
+cd /src/vantel
+apt-get update -q
+echo "== apt-get build-dep ./"
+apt-get install -y -q --no-install-recommends build-essential
+apt-get build-dep -y -q ./
+echo "== dpkg-buildpackage -us -uc -b"
+dpkg-buildpackage -us -uc -b
+echo "== lintian -EvIL +pedantic"
+apt-get install -y -q --no-install-recommends lintian
+lintian -EvIL +pedantic --fail-on error,warning ../vantel_*.changes
+SH
+log=$cache/check-deb-build.log
+in_root "$build" /src/build.sh >"$log" 2>&1 || step_failed "$log" "building the packages or lintian"
+grep -E '^[EWIPX]: ' "$log" || true
+echo "check-deb: the packages build in a fresh root with the source's build dependencies; lintian: no error, no warning"
+
+# 3, 4 and 5: install, run, purge
+new_root; run=$r
+mkdir -p "$run/check"
+cp "$build"/src/vantel_*.deb "$build"/src/vantel-doc_*.deb "$run/check/"
+[ -z "${VANTEL_DEB_OUT:-}" ] || cp "$build"/src/*.deb "$VANTEL_DEB_OUT/"
+cp "$src/tests/hello_check.py" "$src/tests/with_xvfb.py" "$run/check/"
+cat >"$run/check/load.rex" <<'REXX'
 call RxFuncAdd 'DW_LoadFuncs', 'vantel', 'DW_LoadFuncs'
 call DW_LoadFuncs
 say 'loadfuncs:' DW_Variable('VERSION') 'callback' !VANTEL.!HAVE_REXXCALLBACK 'or' DW_or(1, 2)
 REXX
-cat >"$root/check/single.rex" <<'REXX'
+cat >"$run/check/single.rex" <<'REXX'
 call RxFuncAdd 'DW_rgb', 'vantel', 'DW_rgb'
 say 'single:' DW_rgb(1, 2, 3) 'callback' !VANTEL.!HAVE_REXXCALLBACK
 REXX
-
-cat >"$root/check/run.sh" <<'SH'
+cat >"$run/check/run.sh" <<'SH'
 set -e
 cd /check
-export DEBIAN_FRONTEND=noninteractive
 apt-get update -q
-echo "== apt-get install ./$(ls vantel_*.deb)"
-apt-get install -y -q ./vantel_*.deb
-dpkg -L vantel | grep -E 'bin/vantel$|libvantel.so$|vantel.1.gz$|examples/hello.rex$'
-if ldd /usr/bin/vantel "$(dpkg -L vantel | grep 'libvantel.so$')" | grep 'not found'; then exit 1; fi
-echo "== stock regina loads the installed library"
+find / -xdev -path /proc -prune -o -path /check -prune -o -print 2>/dev/null | sort >/check/before.txt
+echo "== apt-get install ./vantel_*.deb ./vantel-doc_*.deb"
+apt-get install -y -q ./vantel_*.deb ./vantel-doc_*.deb
+lib=$(dpkg -L vantel | grep '/regina-rexx/[^/]*/libvantel\.so$')
+echo "library: $lib"
+if ldd /usr/bin/vantel "$lib" | grep 'not found'; then exit 1; fi
+dpkg -L vantel-doc | grep -E 'html/index\.html$|examples/hello\.rex$'
+if dpkg -L vantel vantel-doc | grep -E '/(layers|benchmarks)\.(md|html)$'; then
+    echo "contributor documents in a package"; exit 1
+fi
+echo "== vantel --version"
+vantel --version | sed 's/^/version: /'
+echo "== stock regina loads the installed library by name"
+[ -z "${LD_LIBRARY_PATH:-}" ]
 regina /check/load.rex
 regina /check/single.rex
 echo "== test tools (not dependencies of the package)"
 apt-get install -y -q --no-install-recommends xvfb xauth xdotool python3
 echo "== vantel examples/hello.rex under Xvfb"
 python3 /check/hello_check.py /usr/bin/vantel /usr/share/doc/vantel/examples/hello.rex
+echo "== apt-get purge vantel vantel-doc"
+apt-get purge -y -q vantel vantel-doc
+find / -xdev -path /proc -prune -o -path /check -prune -o -print 2>/dev/null | sort >/check/after.txt
+left=$(comm -13 /check/before.txt /check/after.txt | grep -E 'vantel' || true)
+if [ -n "$left" ]; then echo "left behind: $left"; exit 1; fi
+echo "removed: nothing of vantel left"
 SH
-
-if chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-    sh /check/run.sh </dev/null >"$log" 2>&1; then
-    grep -E '^(loadfuncs|single|hello):' "$log"
-    echo "check-deb: $(basename "$deb") installs and runs in a fresh root (log $log)"
-else
-    tail -n 20 "$log"
-    echo "check-deb: FAILED (log $log)"
-    exit 1
-fi
+log=$cache/check-deb.log
+in_root "$run" /check/run.sh >"$log" 2>&1 || step_failed "$log" "installing, running or removing the packages"
+grep -E '^(library|version|loadfuncs|single|hello|removed):' "$log"
+echo "check-deb: $(cd "$run/check" && ls vantel_*.deb vantel-doc_*.deb | tr '\n' ' ')install, run and go again in a fresh root (log $log)"
