@@ -81,11 +81,13 @@ echo "== dpkg-buildpackage -us -uc -b"
 dpkg-buildpackage -us -uc -b
 echo "== lintian -EvIL +pedantic"
 apt-get install -y -q --no-install-recommends lintian
-lintian -EvIL +pedantic --fail-on error,warning ../vantel_*.changes
+lintian -EvIL +pedantic --show-overrides --fail-on error,warning ../vantel_*.changes >/src/lintian.txt 2>&1 ||
+    { sed 's/^/lintian: /' /src/lintian.txt; exit 1; }
+sed 's/^/lintian: /' /src/lintian.txt
 SH
 log=$cache/check-deb-build.log
 in_root "$build" /src/build.sh >"$log" 2>&1 || step_failed "$log" "building the packages or lintian"
-grep -E '^[EWIPX]: ' "$log" || true
+grep -E '^lintian: ' "$log" || true
 echo "check-deb: the packages build in a fresh root with the source's build dependencies; lintian: no error, no warning"
 
 # 3, 4 and 5: install, run, purge
