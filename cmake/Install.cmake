@@ -15,6 +15,11 @@ endif()
 include(GNUInstallDirs)
 set(VANTEL_LIBDIR ${CMAKE_INSTALL_LIBDIR}/regina-rexx/${REGINA_VERSION} CACHE PATH
     "The package's library directory (Regina's add-on directory), relative to the prefix")
+if(IS_ABSOLUTE "${VANTEL_LIBDIR}")
+  set(VANTEL_FULL_LIBDIR ${VANTEL_LIBDIR})
+else()
+  set(VANTEL_FULL_LIBDIR ${CMAKE_INSTALL_PREFIX}/${VANTEL_LIBDIR})
+endif()
 
 install(TARGETS vantel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS vantel_shared LIBRARY DESTINATION ${VANTEL_LIBDIR})
