@@ -81,9 +81,11 @@ echo "== dpkg-buildpackage -us -uc -b"
 dpkg-buildpackage -us -uc -b
 echo "== lintian -EvIL +pedantic"
 apt-get install -y -q --no-install-recommends lintian
-lintian -EvIL +pedantic --show-overrides --fail-on error,warning ../vantel_*.changes >/src/lintian.txt 2>&1 ||
-    { sed 's/^/lintian: /' /src/lintian.txt; exit 1; }
+# every finding, the overridden ones too ("O:", with their reasons); an
+# error or a warning that is not overridden fails the check
+lintian -EvIL +pedantic --show-overrides ../vantel_*.changes >/src/lintian.txt 2>&1 || true
 sed 's/^/lintian: /' /src/lintian.txt
+if grep -Eq '^[EW]: ' /src/lintian.txt; then exit 1; fi
 SH
 log=$cache/check-deb-build.log
 in_root "$build" /src/build.sh >"$log" 2>&1 || step_failed "$log" "building the packages or lintian"
