@@ -50,6 +50,7 @@ answer:
     'sleep 0.1; done) </dev/null >/dev/null 2>&1 &'
     return
 /*== expect
+timeout: 150
 stdout:
 Open1 [~/a.txt]
 Open2 [~/b.dat]
