@@ -1374,14 +1374,13 @@ Preview: procedure expose (glob)
     do i = 1 to words(kids)
         k = word(kids, i)
         if des.k.!kind = 'timer' then iterate
-        n = Prop(k, 'name')
+        /* (the statements' tails are upper case, as symbols are) */
+        n = translate(Prop(k, 'name'))
         if pv.n \= '' then pv.!made = pv.!made pv.n
     end
     call DW_window_set_text pv.!win, 'Preview -' Prop(root, 'title')
     if \pv.!shown then do
-        /* beside the designer's window, where the desktop lets a program
-           place its windows */
-        call DW_window_set_pos_size pv.!win, 1000, 0, max(200, Prop(root, 'width')), max(150, Prop(root, 'height'))
+        call DW_window_set_size pv.!win, max(200, Prop(root, 'width')), max(150, Prop(root, 'height'))
         call DW_window_show pv.!win
         call DW_window_set_focus ui.!tree
         pv.!shown = 1

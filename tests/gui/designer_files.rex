@@ -4,7 +4,8 @@
      opens and saves to the same bytes; the saved program runs and shows
      its window; a change of the window's title through the properties
      panel reaches the preview and the file, and the hand-written code
-     stays;
+     stays; the preview is made again after a change (a check box's state)
+     and after its undo (the same picture as before the change);
    - while a design has changes that are not saved, a copy is kept beside
      the file; Run starts the program in a child vantel, and when that
      child crashes the designer reports it and keeps the work, which is
@@ -37,7 +38,12 @@ address system '"$VANTEL"' app '>' tmp'/app.out 2>&1 & pid=$!;',
 address system start() 'k alt+g p; k Down; k alt+g v; k ctrl+a; t "Changed"; k Return;',
     'pw=$(timeout 20 xdotool search --sync --onlyvisible --name "^Preview - Changed$" | head -n 1);',
     '[ -n "$pw" ] && echo "the preview follows the title";',
-    'import -window $wid "'shots'/designer.png"; import -window $pw "'shots'/designer-preview.png";',
+    'xdotool windowraise $pw; import -window $wid "'shots'/designer.png";',
+    'until_shot $pw "'shots'/designer-preview.png" -gt 50;',
+    'k alt+g d; k Down Down Down Down Down Down Down Down Down Down; k alt+g p; k Down Down Down; k alt+g v;',
+    'cp "'shots'/designer-preview.png"' tmp'/a.png; k space;',
+    'until_shot $pw' tmp'/b.png -gt 0 && echo "check1 not checked: the preview changes";',
+    'k alt+e u; until_shot $pw' tmp'/c.png -eq 0 && echo "undo: the preview is as before";',
     'k alt+f s; waitout "^Saved"; k alt+f q; wait $pid'
 address system 'grep -c "DW_window_new(!VANTEL.!DW_DESKTOP, ''Changed''" "'app'";',
     'grep -c "^    return 50$" "'app'"; grep -c "call DW_percent_set_pos ui.percent1, Helper()" "'app'"'
@@ -64,6 +70,9 @@ start:
         'k() { xdotool key --delay 120 "$@"; }; t() { xdotool type --delay 15 "$1"; };',
         'waitout() { for i in $(seq 200); do grep -q "$1" $out && return; sleep 0.1; done; echo "no $1" >&2; };',
         'waitout "^Designer ready";',
+        'until_shot() { for i in $(seq 100); do import -window $1 $2;',
+        '  [ "$(compare -metric AE' tmp'/a.png $2 null: 2>&1)" $3 $4 ] 2>/dev/null && return; sleep 0.2; done; return 1; };',
+        '[ -e' tmp'/a.png ] || convert -size 1x1 xc:black' tmp'/a.png;',
         'wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Vantel designer -" | head -n 1);',
         'timeout 5 xdotool windowfocus --sync $wid;'
 /*== expect
@@ -73,6 +82,8 @@ every family: saved unchanged, same bytes
 its window is shown
 program status 0
 the preview follows the title
+check1 not checked: the preview changes
+undo: the preview is as before
 1
 1
 1
