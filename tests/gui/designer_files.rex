@@ -6,8 +6,9 @@
      panel reaches the preview and the file, and the hand-written code
      stays; the preview is made again after a change (a check box's state)
      and after its undo (the same picture as before the change);
-   - while a design has changes that are not saved, a copy is kept beside
-     the file; Run starts the program in a child vantel, and when that
+   - the first button copied and pasted (as button2), the copy deleted and
+     the deletion undone; while a design has changes that are not saved, a
+     copy is kept beside the file; Run starts the program in a child vantel, and when that
      child crashes the designer reports it and keeps the work, which is
      then saved; quitting with unsaved changes asks, and Escape keeps the
      designer open.
@@ -50,7 +51,7 @@ address system 'grep -c "DW_window_new(!VANTEL.!DW_DESKTOP, ''Changed''" "'app'"
 
 /* unsaved work: kept beside the file; Run, and the child crashes; quit
    asks, Escape stays; saved */
-address system start() 'k alt+g d; k Down Down Down Down Down Down; k alt+a c b;',
+address system start() 'k alt+g d; k Down Down Down Down Down Down Down Down Down; k alt+e c; k alt+e p; k alt+e d; k alt+e u;',
     'for i in $(seq 100); do [ -e "'app'.recover" ] && break; sleep 0.1; done;',
     '[ -e "'app'.recover" ] && echo "kept in every.rex.recover";',
     'k alt+f r; cw=$(timeout 20 xdotool search --sync --onlyvisible --name "^Changed$" | head -n 1);',
@@ -59,7 +60,7 @@ address system start() 'k alt+g d; k Down Down Down Down Down Down; k alt+a c b;
     '[ -n "$id" ] && echo "quitting asks"; timeout 5 xdotool windowfocus --sync $id key Escape;',
     'timeout 5 xdotool windowfocus --sync $wid; k alt+f s; waitout "^Saved"; k alt+f q; wait $pid;',
     'echo "designer status $?"; grep "^Run ended" $out;',
-    '[ -e "'app'.recover" ] || echo "no copy once saved"; grep -c "DW_button_new" "'app'"'
+    '[ -e "'app'.recover" ] || echo "no copy once saved"; grep -o "ui.button[0-9]* = DW_button_new(.[A-Za-z~]*" "'app'"'
 address system 'rm -rf' tmp
 exit 0
 
@@ -92,5 +93,6 @@ quitting asks
 designer status 0
 Run ended with status 139
 no copy once saved
-2
+ui.button1 = DW_button_new('~Press
+ui.button2 = DW_button_new('~Press
 ==*/
