@@ -1835,6 +1835,7 @@ Run: procedure expose (glob)
         'mv "'st.!runstatus'.new" "'st.!runstatus'" ) >/dev/null 2>&1 </dev/null &'
     call DW_timer_connect 100, 'RunTick'
     call Status 'Running' prog
+    say 'Running' prog
     return 0
 
 /* shows what the running program printed; ends when it has ended */
