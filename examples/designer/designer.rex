@@ -943,6 +943,10 @@ ProgramText: procedure expose (glob)
     end
     return out
 
+/* a text as one word of the shell, whatever it holds */
+Sh: procedure
+    return "'" || changestr("'", arg(1), "'\''") || "'"
+
 Region: procedure
     parse arg what, text
     return '/*@designer' what'@*/' || '0a'x || text || '/*@designer end@*/' || '0a'x
@@ -955,7 +959,7 @@ WriteFile: procedure
     call charout new, text
     call stream new, 'c', 'close'
     if stream(new, 'c', 'query size') \= length(text) then return 0
-    address system 'mv -f -- "'new'" "'file'"'
+    address system 'mv -f --' Sh(new) Sh(file)
     return rc = 0
 
 SaveTo: procedure expose (glob)
@@ -988,7 +992,7 @@ WriteRecovery: procedure expose (glob)
 
 RemoveRecovery: procedure expose (glob)
     file = RecoveryFile()
-    if stream(file, 'c', 'query exists') \= '' then address system 'rm -f -- "'file'"'
+    if stream(file, 'c', 'query exists') \= '' then address system 'rm -f --' Sh(file)
     return
 
 OfferRecovery: procedure expose (glob)
@@ -1830,9 +1834,10 @@ Run: procedure expose (glob)
     st.!running = 1
     call DW_mle_delete ui.!output
     exe = value('VANTEL', , 'ENVIRONMENT')
-    if exe = '' then exe = '$(readlink /proc/$PPID/exe)'
-    address system 'exe="'exe'"; ( "$exe" "'prog'" >"'st.!runlog'" 2>&1 </dev/null; echo $? >"'st.!runstatus'.new";',
-        'mv "'st.!runstatus'.new" "'st.!runstatus'" ) >/dev/null 2>&1 </dev/null &'
+    if exe = '' then exe = '"$(readlink /proc/$PPID/exe)"'
+    else exe = Sh(exe)
+    address system 'exe='exe'; ( "$exe"' Sh(prog) '>'Sh(st.!runlog) '2>&1 </dev/null; echo $? >'Sh(st.!runstatus'.new')';',
+        'mv' Sh(st.!runstatus'.new') Sh(st.!runstatus) ') >/dev/null 2>&1 </dev/null &'
     call DW_timer_connect 100, 'RunTick'
     call Status 'Running' prog
     say 'Running' prog
@@ -1853,7 +1858,7 @@ RunTick: procedure expose (glob)
     status = linein(st.!runstatus)
     call stream st.!runstatus, 'c', 'close'
     call DW_mle_import ui.!output, 'The program ended with status' status || '0a'x, word(DW_mle_get_size(ui.!output), 1)
-    address system 'rm -rf -- "'st.!rundir'"'
+    address system 'rm -rf --' Sh(st.!rundir)
     st.!running = 0
     call Status 'The program ended with status' status
     say 'Run ended with status' status
