@@ -214,24 +214,31 @@ void run_on_gui(void (*job)(void *), void *arg)
         queue.push_back(&h);
         if (!kicked) {
             kicked = true;
-            backend_kick_gui();
+            backend_kick_gui(false);
         }
     }
     std::unique_lock<std::mutex> lk(waiter.lock);
     waiter.done_changed.wait(lk, [&] { return h.done; });
 }
 
+/* Serves the calls that were queued when it started, no more: workers that
+   hand over call after call refill the queue as fast as it drains, and a
+   loop that served until it was empty would never turn again (no timer, no
+   redraw, no signal, none of the GUI's deferred work).  What came in
+   meanwhile is served on a later turn, behind everything else that is
+   ready then; a queue that ran dry is kicked to the front again. */
 void serve_handovers()
 {
+    size_t batch;
     {
         std::lock_guard<std::mutex> lk(queue_lock);
-        kicked = false;
+        batch = queue.size();
     }
-    while (true) {
+    for (; batch > 0; --batch) {
         Handover *h;
         {
             std::lock_guard<std::mutex> lk(queue_lock);
-            if (queue.empty()) return;
+            if (queue.empty()) break;
             h = queue.front();
             queue.pop_front();
         }
@@ -241,6 +248,11 @@ void serve_handovers()
         h->done = true;
         h->waiter->done_changed.notify_one();
     }
+    std::lock_guard<std::mutex> lk(queue_lock);
+    if (queue.empty())
+        kicked = false;
+    else
+        backend_kick_gui(true);
 }
 
 }  // namespace dwi
