@@ -293,6 +293,7 @@ void dw_box_pack_start(HWND box, HWND item, int width, int height, int hsize, in
 void dw_box_pack_end(HWND box, HWND item, int width, int height, int hsize, int vsize, int pad);
 void dw_box_pack_at_index(HWND box, HWND item, int index, int width, int height, int hsize, int vsize, int pad);
 int dw_box_unpack(HWND item);                       /* DW_ERROR_NONE or DW_ERROR_GENERAL */
+int dw_box_is_box(HWND handle);                     /* 1: items can be packed into it (a box or a window) */
 HWND dw_box_unpack_at_index(HWND box, int index);   /* the item taken out, or 0 */
 HWND dw_splitbar_new(int type, HWND topleft, HWND bottomright, unsigned long id);
 float dw_splitbar_get(HWND handle);                 /* percent of the first pane */
