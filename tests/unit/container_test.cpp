@@ -309,6 +309,45 @@ TEST_F(Container, QueriesDeletesAndTheCursorGoByTitle)
     EXPECT_EQ(gtk_tree_model_iter_n_children(model, nullptr), 0);
 }
 
+TEST_F(Container, AWalkThatDeletesRowsGoesOnAfterTheDeletedRow)
+{
+    five_columns(cont);
+    GtkTreeSelection *sel = gtk_tree_view_get_selection(view());
+    struct Case {
+        unsigned long flags;
+        bool by_title;          /* else dw_container_delete of the first row */
+        const char *visited;
+        const char *left;
+    };
+    /* four rows, r0 r1 r3 selected; each row the walk gives is deleted */
+    const Case cases[] = {
+        {DW_CRA_ALL, true, "r0,r1,r2,r3", ""},
+        {DW_CRA_ALL, false, "r0,r1,r2,r3", ""},
+        {DW_CRA_SELECTED, true, "r0,r1,r3", "r2"},
+        {DW_CRA_SELECTED, false, "r0,r1,r3", "r3"},   /* the third deletion takes r2 */
+    };
+    for (const Case &k : cases) {
+        dw_container_clear(cont, 0);
+        for (const char *t : {"r0", "r1", "r2", "r3"}) add_row(cont, t, t, 0, {1, 1, 2000}, {0, 0, 0, 0}, 0);
+        for (int i : {0, 1, 3}) {
+            GtkTreePath *p = gtk_tree_path_new_from_indices(i, -1);
+            gtk_tree_selection_select_path(sel, p);
+            gtk_tree_path_free(p);
+        }
+        std::string seen;
+        for (char *t = dw_container_query_start(cont, k.flags); t; t = dw_container_query_next(cont, k.flags)) {
+            seen += (seen.empty() ? "" : ",") + std::string(t);
+            if (k.by_title)
+                dw_container_delete_row(cont, t);
+            else
+                dw_container_delete(cont, 1);
+            dw_free(t);
+        }
+        EXPECT_EQ(seen, k.visited) << "flags " << k.flags << (k.by_title ? " by title" : " first row");
+        EXPECT_EQ(query(DW_CRA_ALL), k.left);
+    }
+}
+
 TEST_F(Container, LargeInsertsKeepTheSelection)
 {
     five_columns(cont);

@@ -324,8 +324,31 @@ void reattach(Container *c, size_t keep, Fn fn)
     if (vadj && top > 0) gtk_adjustment_set_value(vadj, top);
 }
 
+/* Rows first .. first + n - 1 go: a running query keeps its place, so a
+   walk that deletes the row it was given goes on with the row after it. */
+void query_forget(Container *c, size_t first, size_t n)
+{
+    auto shifted = [first, n](size_t i) { return i < first ? i : i - n; };
+    if (c->query_all) {
+        c->query_next = c->query_next <= first ? c->query_next : std::max(first, c->query_next - n);
+        return;
+    }
+    size_t kept = 0, next = c->query_next;
+    for (size_t k = 0; k < c->query.size(); ++k) {
+        size_t i = c->query[k];
+        if (i >= first && i < first + n) {
+            if (k < c->query_next) --next;
+            continue;
+        }
+        c->query[kept++] = shifted(i);
+    }
+    c->query.resize(kept);
+    c->query_next = next;
+}
+
 void remove_row(Container *c, size_t i)
 {
+    query_forget(c, i, 1);
     c->rows.erase(c->rows.begin() + (long)i);
     --c->shown;
     list_row_signal(c->model, i, ROW_DELETED);
@@ -761,6 +784,7 @@ void dw_container_delete(HWND handle, int rowcount)
     if (!c || rowcount <= 0) return;
     size_t n = std::min((size_t)rowcount, c->rows.size());
     if (n >= SWAP_BATCH) {
+        query_forget(c, 0, n);
         reattach(c, 0, [c, n] { c->rows.erase(c->rows.begin(), c->rows.begin() + (long)n); });
         return;
     }
