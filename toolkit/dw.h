@@ -514,6 +514,9 @@ int dw_filesystem_setup(HWND handle, const uint32_t *flags, char **titles, int c
 /* The column's type (DW_CFA_STRING, ...); 0 for no such column. */
 int dw_container_get_column_type(HWND handle, int column);
 int dw_filesystem_get_column_type(HWND handle, int column);
+/* At most DW_CONTAINER_BLOCK_MAX rows in one block; a row takes memory for
+   its cells once it is filled. */
+enum { DW_CONTAINER_BLOCK_MAX = 1000000 };
 HCONTBLOCK dw_container_alloc(HWND handle, int rowcount);   /* 0 on failure */
 void dw_container_set_item(HWND handle, HCONTBLOCK block, int column, int row, void *data);
 void dw_filesystem_set_item(HWND handle, HCONTBLOCK block, int column, int row, void *data);

@@ -309,6 +309,33 @@ TEST_F(Container, QueriesDeletesAndTheCursorGoByTitle)
     EXPECT_EQ(gtk_tree_model_iter_n_children(model, nullptr), 0);
 }
 
+TEST_F(Container, RowsOfABlockLeftUnfilledShowEmptyCells)
+{
+    five_columns(cont);
+    HCONTBLOCK b = dw_container_alloc(cont, 3);
+    ASSERT_NE(b, 0u);
+    const char *text = "middle";
+    uint32_t n = 7;
+    dw_container_set_item(cont, b, 0, 1, &text);
+    dw_container_set_item(cont, b, 1, 1, &n);
+    dw_container_set_row_title(b, 2, "last");
+    dw_container_insert(cont, b, 3);
+    ASSERT_EQ(gtk_tree_model_iter_n_children(model, nullptr), 3);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(shown(0, k), "") << "column " << k;
+        EXPECT_EQ(shown(2, k), "") << "column " << k;
+    }
+    EXPECT_EQ(icon_shown(0, 4), nullptr);
+    EXPECT_EQ(shown(1, 0), "middle");
+    EXPECT_EQ(shown(1, 1), "7");
+    EXPECT_EQ(shown(1, 2), "");
+    dw_container_change_item(cont, 1, 0, &n);
+    EXPECT_EQ(shown(0, 1), "7") << "a row first filled once it is in the view";
+    dw_container_optimize(cont);
+    EXPECT_EQ(query(DW_CRA_ALL), ",,last");
+    EXPECT_EQ(dw_container_alloc(cont, DW_CONTAINER_BLOCK_MAX + 1), 0u);
+}
+
 TEST_F(Container, AWalkThatDeletesRowsGoesOnAfterTheDeletedRow)
 {
     five_columns(cont);
