@@ -553,7 +553,13 @@ char *dw_container_query_next(HWND handle, unsigned long flags);
    loader is installed; a name without its extension is tried with .png,
    .ico, .bmp and .xpm) or from the bytes of such a file.  A file that
    cannot be read or data that is no image gives no image (icon 0), and no
-   message.  Resource ids (no resources here) show nothing. */
+   message; so does an image cut short, and one whose declared size is past
+   the limits below (refused before it is decoded).  Resource ids (no
+   resources here) show nothing. */
+enum {
+    DW_IMAGE_SIDE_MAX = 16384,          /* width and height, in pixels */
+    DW_IMAGE_PIXELS_MAX = 33554432      /* width times height (32 Mi, 128 MiB as RGBA) */
+};
 HWND dw_bitmap_new(unsigned long id);
 /* The image of a bitmap control or bitmap button; no image clears it. */
 void dw_window_set_bitmap(HWND handle, unsigned long id, const char *filename);

@@ -582,6 +582,87 @@ TEST(Images, IconsAndBitmapsFromFilesAndBytes)
     g_free(dir);
 }
 
+/* The bytes of a PNG file of w x h pixels (gdk-pixbuf's own saver). */
+std::string png_of(int w, int h)
+{
+    GdkPixbuf *pb = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, w, h);
+    gdk_pixbuf_fill(pb, 0x3060c0ff);
+    gchar *buf = nullptr;
+    gsize len = 0;
+    bool saved = gdk_pixbuf_save_to_buffer(pb, &buf, &len, "png", nullptr, nullptr);
+    g_object_unref(pb);
+    std::string bytes = saved ? std::string(buf, len) : std::string();
+    g_free(buf);
+    return bytes;
+}
+
+/* The same PNG with another size in its header (and the header's CRC to
+   match): the image data stays that of the real size. */
+std::string png_declaring(std::string png, uint32_t w, uint32_t h)
+{
+    for (int i = 0; i < 4; ++i) {
+        png[16 + (size_t)i] = (char)(w >> (24 - 8 * i));
+        png[20 + (size_t)i] = (char)(h >> (24 - 8 * i));
+    }
+    uint32_t crc = 0xffffffffu;
+    for (size_t i = 12; i < 29; ++i) {
+        crc ^= (unsigned char)png[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1)));
+    }
+    crc ^= 0xffffffffu;
+    for (int i = 0; i < 4; ++i) png[29 + (size_t)i] = (char)(crc >> (24 - 8 * i));
+    return png;
+}
+
+TEST(Images, CutAndOversizedImagesAreNoImageFromFilesAndBytesAlike)
+{
+    g_log_set_always_fatal((GLogLevelFlags)(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING));
+    ASSERT_EQ(dw_init(0, 0, nullptr), DW_ERROR_NONE);
+    gchar *dir = g_dir_make_tmp("vantel_limits_XXXXXX", nullptr);
+    ASSERT_NE(dir, nullptr);
+    const std::string whole = png_of(64, 64);
+    ASSERT_GT(whole.size(), 100u);
+    struct Case {
+        const char *what;
+        std::string bytes;
+        int width;              /* of the image given; 0: no image */
+    };
+    const Case cases[] = {
+        {"whole", whole, 64},
+        {"cut in half", whole.substr(0, whole.size() / 2), 0},
+        {"cut after its header", whole.substr(0, 60), 0},
+        {"as wide as the limit", png_of(DW_IMAGE_SIDE_MAX, 1), DW_IMAGE_SIDE_MAX},
+        {"one wider than the limit", png_of(DW_IMAGE_SIDE_MAX + 1, 1), 0},
+        {"one higher than the limit", png_of(1, DW_IMAGE_SIDE_MAX + 1), 0},
+        {"declares 30000 x 30000", png_declaring(whole, 30000, 30000), 0},
+        {"declares more pixels than the limit", png_declaring(whole, 8192, 8192), 0},
+        {"declares 2^31 x 1", png_declaring(whole, 0x80000000u, 1), 0},
+    };
+    for (const Case &k : cases) {
+        std::string file = std::string(dir) + "/image.png";
+        ASSERT_TRUE(g_file_set_contents(file.c_str(), k.bytes.data(), (gssize)k.bytes.size(), nullptr));
+        HICN from_file = dw_icon_load_from_file(file.c_str());
+        HICN from_data = dw_icon_load_from_data(k.bytes.data(), (int)k.bytes.size());
+        for (HICN icon : {from_file, from_data}) {
+            const char *how = icon == from_file ? "from the file" : "from the bytes";
+            if (!k.width) {
+                EXPECT_EQ(icon, 0u) << k.what << ", " << how;
+            } else {
+                EXPECT_NE(icon, 0u) << k.what << ", " << how;
+                if (icon) {
+                    EXPECT_EQ(gdk_pixbuf_get_width(pixbuf_of(icon)), k.width) << k.what << ", " << how;
+                }
+            }
+        }
+        HPIXMAP pixmap = dw_pixmap_new_from_file(0, file.c_str());
+        EXPECT_EQ(pixmap != 0, k.width != 0) << k.what << ", a pixmap from the file";
+        if (pixmap) dw_pixmap_destroy(pixmap);
+        remove(file.c_str());
+    }
+    g_rmdir(dir);
+    g_free(dir);
+}
+
 /* The text the view's renderer for column k is given for a row, after the
    column has set its cells up for it as it does before it draws the row;
    "?" when there is no such row or no text renderer. */
