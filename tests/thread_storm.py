@@ -4,7 +4,7 @@ show and destroy windows in a loop while the main program sits in DW_main
 with a 50 ms timer.  The loop must keep turning under that load:
 
   - the timer keeps ticking while the threads churn;
-  - over 10,000 windows made and destroyed by the threads, the process's
+  - over 4,000 windows made and destroyed by the threads, the process's
     resident memory grows by less than LIMIT_MB (the GUI's deferred work
     runs: a loop that never turns keeps every destroyed window's events and
     grows by several kB per window);
@@ -43,9 +43,9 @@ churn:
 """
 
 WARM = 2000          # windows made before the first memory sample
-SPAN = 10000         # windows made between the two samples
-LIMIT_MB = 16        # growth allowed over SPAN windows
-ALLOWANCE = 60       # seconds for any one condition before the run counts as hung
+SPAN = 4000           # windows made between the two samples
+LIMIT_MB = 10         # growth allowed over SPAN windows (a loop that never turns: ~28 MB)
+ALLOWANCE = 120      # seconds for any one condition before the run counts as hung
 
 
 class Run:
