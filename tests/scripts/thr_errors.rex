@@ -23,9 +23,11 @@ call tryeach "DW_event_wait(ev, -1) | DW_thread_new('') | DW_thread_new('no such
 
 /* a thread on a procedure the program does not have: reported as a missing
    event procedure is, with the procedure and the thread (the report goes
-   to a file here, so that the case can wait for it) */
-address system 'mktemp' with output stem tmp.
-file = tmp.1
+   to a file here, beside the case's copy that the harness removes, so that
+   the case can wait for it; no command runs after a thread: a sanitizer
+   build would report the thread in the command's process) */
+parse source . . me
+file = me'.report'
 call DW_Variable 'DEBUGFILE', file
 t = DW_thread_new('Nosuch', 1, 2)
 say 'thread on a missing procedure:' (t > 0)
@@ -35,7 +37,6 @@ do 2000 while pos('Nosuch', report()) = 0
 end
 call DW_Variable 'DEBUGFILE', 'stderr'
 say changestr(t, strip(report(), 'T', '0a'x), '<t>')
-'rm -f' file
 exit 0
 
 report:
@@ -66,9 +67,9 @@ DW_thread_new('no such', 1) -> error 40
 thread on a missing procedure: 1
 >>>> Calling DW_THREAD_NEW callback: Nosuch() args: 2(*ERROR* The program has no procedure "Nosuch" for thread <t>.) from thread 0
 stderr:
-    49 +++    x = 'abc' + 1
+    50 +++    x = 'abc' + 1
      1 +++ call bad arg(1), arg(2)
-~Error 41 running ".*thr_errors.rex", line 49: Bad arithmetic conversion
+~Error 41 running ".*thr_errors.rex", line 50: Bad arithmetic conversion
 >>>> Calling DW_EVENT_WAIT(*ERROR* Invalid "unsigned long" value of "-1" in call to "DW_EVENT_WAIT".
 ) from thread 0
 >>>> Calling DW_EVENT_WAIT(*ERROR* Invalid number for argument 2.) from thread 0
