@@ -87,6 +87,7 @@ struct Worker {
     DWTID id = 0;
     pthread_t thread{};
     bool can_signal = false;    /* its thread may take the stop signal (its instance is set up) */
+    bool looked_up = false;     /* the first clause's call went looking outside the program */
     char label[100];
 };
 
@@ -217,6 +218,15 @@ LONG APIENTRY WorkerSioExit(LONG, LONG subfunction, PEXIT)
     return RXEXIT_NOT_HANDLED;
 }
 
+bool EqualsUpper(const char *mixed, const std::string &upper)
+{
+    size_t n = strlen(mixed);
+    if (n != upper.size()) return false;
+    for (size_t i = 0; i < n; ++i)
+        if ((char)toupper((unsigned char)mixed[i]) != upper[i]) return false;
+    return true;
+}
+
 /* The package's functions by name, made once from the registered table. */
 const std::unordered_map<std::string, RexxFunctionHandler *> &Handlers()
 {
@@ -239,7 +249,20 @@ LONG APIENTRY WorkerFncExit(LONG, LONG subfunction, PEXIT parm)
     std::string name(reinterpret_cast<const char *>(call->rxfnc_name), call->rxfnc_namel);
     for (char &ch : name) ch = (char)toupper((unsigned char)ch);
     auto it = Handlers().find(name);
-    if (it == Handlers().end()) return RXEXIT_NOT_HANDLED;
+    if (it == Handlers().end()) {
+        /* The interpreter asks here only for a routine that is no label of
+           the program: the first clause's call of the thread's procedure
+           coming here means the program has no such procedure.  Said as
+           for a missing event procedure, and the thread ends quietly. */
+        if (!current || current->looked_up || !EqualsUpper(current->record->procedure, name))
+            return RXEXIT_NOT_HANDLED;
+        current->looked_up = true;
+        RxReportError(GetDoVidoageContext(), current->label,
+                      "*ERROR* The program has no procedure \"%s\" for thread %lu.", current->record->procedure,
+                      (unsigned long)current->id);
+        call->rxfnc_retc.strlength = 0;
+        return RXEXIT_HANDLED;
+    }
     if (it->second(name.c_str(), call->rxfnc_argc, call->rxfnc_argv, reinterpret_cast<const char *>(call->rxfnc_que),
                    &call->rxfnc_retc) != 0)
         call->rxfnc_flags.rxfferr = 1;

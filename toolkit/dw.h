@@ -293,6 +293,7 @@ void dw_box_pack_start(HWND box, HWND item, int width, int height, int hsize, in
 void dw_box_pack_end(HWND box, HWND item, int width, int height, int hsize, int vsize, int pad);
 void dw_box_pack_at_index(HWND box, HWND item, int index, int width, int height, int hsize, int vsize, int pad);
 int dw_box_unpack(HWND item);                       /* DW_ERROR_NONE or DW_ERROR_GENERAL */
+int dw_box_is_box(HWND handle);                     /* 1: items can be packed into it (a box or a window) */
 HWND dw_box_unpack_at_index(HWND box, int index);   /* the item taken out, or 0 */
 HWND dw_splitbar_new(int type, HWND topleft, HWND bottomright, unsigned long id);
 float dw_splitbar_get(HWND handle);                 /* percent of the first pane */
@@ -513,6 +514,9 @@ int dw_filesystem_setup(HWND handle, const uint32_t *flags, char **titles, int c
 /* The column's type (DW_CFA_STRING, ...); 0 for no such column. */
 int dw_container_get_column_type(HWND handle, int column);
 int dw_filesystem_get_column_type(HWND handle, int column);
+/* At most DW_CONTAINER_BLOCK_MAX rows in one block; a row takes memory for
+   its cells once it is filled. */
+enum { DW_CONTAINER_BLOCK_MAX = 1000000 };
 HCONTBLOCK dw_container_alloc(HWND handle, int rowcount);   /* 0 on failure */
 void dw_container_set_item(HWND handle, HCONTBLOCK block, int column, int row, void *data);
 void dw_filesystem_set_item(HWND handle, HCONTBLOCK block, int column, int row, void *data);
@@ -549,7 +553,13 @@ char *dw_container_query_next(HWND handle, unsigned long flags);
    loader is installed; a name without its extension is tried with .png,
    .ico, .bmp and .xpm) or from the bytes of such a file.  A file that
    cannot be read or data that is no image gives no image (icon 0), and no
-   message.  Resource ids (no resources here) show nothing. */
+   message; so does an image cut short, and one whose declared size is past
+   the limits below (refused before it is decoded).  Resource ids (no
+   resources here) show nothing. */
+enum {
+    DW_IMAGE_SIDE_MAX = 16384,          /* width and height, in pixels */
+    DW_IMAGE_PIXELS_MAX = 33554432      /* width times height (32 Mi, 128 MiB as RGBA) */
+};
 HWND dw_bitmap_new(unsigned long id);
 /* The image of a bitmap control or bitmap button; no image clears it. */
 void dw_window_set_bitmap(HWND handle, unsigned long id, const char *filename);

@@ -83,6 +83,10 @@ int container_alloc(Call &c)
     HWND h;
     int rows;
     if (!c.handle(1, &h) || !c.int_(2, &rows)) return 1;
+    if (rows > DW_CONTAINER_BLOCK_MAX) {
+        c.error("*ERROR* Too many rows for one block: %d (at most %d).", rows, (int)DW_CONTAINER_BLOCK_MAX);
+        return 1;
+    }
     return c.pointer_number((long)dw_container_alloc(h, rows));
 }
 

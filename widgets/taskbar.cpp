@@ -22,6 +22,7 @@ int taskbar_insert(Call &c)
     if (!c.handle(1, &box) || !c.handle(2, &icon)) return 1;
     const char *bubble = c.nonempty(3) ? c.text(3) : nullptr;
     bool connect = c.nonempty(4);
+    if (!dw_box_is_box(box)) return c.unumber(0);   /* no carrier, no icon */
     HWND carrier = dw_render_new((unsigned long)rand());
     if (!carrier) return c.unumber(0);
     dw_box_pack_start(box, carrier, 1, 1, 0, 0, 0);

@@ -132,7 +132,10 @@ calls = 'DW_container_new(1)',
       '|DW_container_insert(c, b4)',
       '|DW_container_query_start(c, "-1")',
       '|DW_container_scroll(c, 1, "x")',
-      '|DW_container_alloc(c, "1+")'
+      '|DW_container_alloc(c, "1+")',
+      '|DW_container_alloc(c, 1000001)',
+      '|DW_container_alloc(c, 100000000)'
+say 'a block at the limit:' (DW_container_alloc(c, 1000000) > 0)
 call tryeach calls
 exit 0
 
@@ -178,6 +181,7 @@ DW_filesystem_set_item(fs, fb, 0, 0, "x") -> error 40
 DW_filesystem_change_item(fs, 1, 0, "x") -> error 40
 DW_filesystem_set_item(fs, fb, 2, 0, "x") -> error 40
 DW_filesystem_set_file(fs, fb, 0, "x", "y") -> error 40
+a block at the limit: 1
 DW_container_new(1) -> error 40
 DW_container_new("x", 0) -> error 40
 DW_container_setup(c, "f.") -> error 40
@@ -207,6 +211,8 @@ DW_container_insert(c, b4) -> error 40
 DW_container_query_start(c, "-1") -> error 40
 DW_container_scroll(c, 1, "x") -> error 40
 DW_container_alloc(c, "1+") -> error 40
+DW_container_alloc(c, 1000001) -> error 40
+DW_container_alloc(c, 100000000) -> error 40
 stderr:
 >>>> Calling DW_CONTAINER_SET_ITEM(*ERROR* Unable to determine column type for column 3.) from thread 0
 >>>> Calling DW_FILESYSTEM_SET_ITEM(*ERROR* Invalid "unsigned long" value of "x" in call to "DW_FILESYSTEM_SET_ITEM".
@@ -278,4 +284,6 @@ stderr:
 >>>> Calling DW_CONTAINER_ALLOC(*ERROR* Invalid "int" value of "+" in call to "DW_CONTAINER_ALLOC".
 ) from thread 0
 >>>> Calling DW_CONTAINER_ALLOC(*ERROR* Invalid number for argument 2.) from thread 0
+>>>> Calling DW_CONTAINER_ALLOC(*ERROR* Too many rows for one block: 1000001 (at most 1000000).) from thread 0
+>>>> Calling DW_CONTAINER_ALLOC(*ERROR* Too many rows for one block: 100000000 (at most 1000000).) from thread 0
 ==*/

@@ -4,7 +4,9 @@
    the docked icon calls the procedure with the carrier, the position on
    the icon, the button and the extra arguments (an omitted one empty);
    without a procedure (two arguments, or an empty fourth) nothing is
-   connected; DW_taskbar_delete takes the icon out of the tray. */
+   connected; DW_taskbar_delete takes the icon out of the tray.  A handle
+   that is no box (unknown, an icon, a pixmap, a menu, a button) gives 0:
+   no carrier is made and nothing docks. */
 address system 'mktemp -d' with output stem tmp.
 dir = tmp.1
 call DW_init
@@ -48,6 +50,26 @@ say 'left:' docked()
 call DW_taskbar_delete plain, 0
 call DW_taskbar_delete nameless, 0
 say 'none left:' waitfor('docked() = 0')
+
+say '-- not a box'
+pixmap = DW_pixmap_new(box, 4, 4, 24)
+menu = DW_menu_new(0)
+button = DW_button_new('b', 0)
+before = DW_box_new(0)
+refused = ''
+others = 77777 icon pixmap menu button
+do i = 1 to words(others)
+    refused = refused DW_taskbar_insert(word(others, i), icon, 'bubble', 'Clicked')
+end
+after = DW_box_new(0)
+say 'refused:' strip(refused)
+say 'no carrier made:' (after = before + 1)
+good = DW_taskbar_insert(box, icon)
+say 'one docked:' waitfor('docked() = 1')
+call settle
+say 'still one:' docked()
+call DW_taskbar_delete good, icon
+say 'none again:' waitfor('docked() = 0')
 call tryeach "DW_taskbar_insert('x', 0)|DW_taskbar_insert(box, -1)|DW_taskbar_insert(box)"
 call DW_window_destroy w
 call traystop
@@ -96,6 +118,12 @@ clicks: 2
 undocked: 1
 left: 2
 none left: 1
+-- not a box
+refused: 0 0 0 0 0
+no carrier made: 1
+one docked: 1
+still one: 1
+none again: 1
 DW_taskbar_insert('x', 0) -> error 40
 DW_taskbar_insert(box, -1) -> error 40
 DW_taskbar_insert(box) -> error 40

@@ -68,16 +68,26 @@ call value 'XDG_DATA_HOME', dir'/data', 'ENVIRONMENT'
 call value 'XDG_CONFIG_HOME', dir'/config', 'ENVIRONMENT'
 say 'handled' DW_browse('vanteltest://host/page?q=1') wait(dir'/url') linein(dir'/url')
 /* no handler for the scheme: the URL goes to xdg-open where there is one
-   (here a stand-in that notes its argument), else the call fails */
+   (here a stand-in that notes its arguments, and says there is no handler
+   for "refused:" as xdg-open does, with status 4), else the call fails;
+   the result is what xdg-open said; a text that starts with "-" never
+   reaches it (it would be an option) */
 'mkdir -p' dir'/bin' dir'/nobin'
 opener = dir'/bin/xdg-open'
 call lineout opener, '#!/bin/sh'
+call lineout opener, 'echo "$*" >>' dir'/opener-args'
+call lineout opener, 'case "$1" in refused:*) echo no method >&2; exit 4;; esac'
 call lineout opener, 'echo "$1" >' dir'/opened.tmp && /bin/mv' dir'/opened.tmp' dir'/opened'
 call lineout opener
 'chmod +x' opener
 path = value('PATH', , 'ENVIRONMENT')
 call value 'PATH', dir'/bin', 'ENVIRONMENT'
 opened = DW_browse('nohandler-vantel:x')
+say 'what the handler said' DW_browse('refused:x') DW_browse('nohandler-vantel:y')
+say 'options' DW_browse('--help') DW_browse('-x') DW_browse('--version')
+call stream dir'/opener-args', 'c', 'close'
+do while lines(dir'/opener-args') > 0; say '  xdg-open got' linein(dir'/opener-args'); end
+call stream dir'/opener-args', 'c', 'close'
 call value 'PATH', dir'/nobin', 'ENVIRONMENT'
 none = DW_browse('nohandler-vantel:x') DW_browse('')
 call value 'PATH', path, 'ENVIRONMENT'
@@ -131,7 +141,12 @@ DW_exec('/bin/true', 1, 'nostem') -> error 40
 DW_exec('/bin/true', 'x', 'p.') -> error 40
 -- browse
 handled 0 1 vanteltest://host/page?q=1
-xdg-open 0 1 nohandler-vantel:x
+what the handler said 1 0
+options 1 1 1
+  xdg-open got nohandler-vantel:x
+  xdg-open got refused:x
+  xdg-open got nohandler-vantel:y
+xdg-open 0 1 nohandler-vantel:y
 no handler 1 1
 -- debug
 -- before DW_init

@@ -1,7 +1,8 @@
 /* A REXX error inside a thread is reported like any other, with the
    program's line numbers; the thread ends, the program goes on.  Event
    semaphores: timeouts, a post that lasts until the reset, refused
-   handles.  Refused DW_thread_new calls.  No display needed. */
+   handles.  Refused DW_thread_new calls; a thread on a procedure the
+   program does not have.  No display needed. */
 ev = DW_event_new()
 m = DW_mutex_new()
 call DW_thread_new 'bad', ev, m
@@ -19,7 +20,29 @@ say 'closed:' DW_event_close(s) DW_event_wait(s, 0) DW_event_post(s) DW_event_re
 say 'unknown:' DW_event_wait(0, 0) DW_event_wait(12345, 0) DW_event_post(4294967295) DW_event_wait(DW_mutex_new(), 0)
 say 'handles differ:' (DW_event_new() <> DW_event_new())
 call tryeach "DW_event_wait(ev, -1) | DW_thread_new('') | DW_thread_new('no such', 1)"
+
+/* a thread on a procedure the program does not have: reported as a missing
+   event procedure is, with the procedure and the thread (the report goes
+   to a file here, beside the case's copy that the harness removes, so that
+   the case can wait for it; no command runs after a thread: a sanitizer
+   build would report the thread in the command's process) */
+parse source . . me
+file = me'.report'
+call DW_Variable 'DEBUGFILE', file
+t = DW_thread_new('Nosuch', 1, 2)
+say 'thread on a missing procedure:' (t > 0)
+pause = DW_event_new()
+do 2000 while pos('Nosuch', report()) = 0
+    call DW_event_wait pause, 10
+end
+call DW_Variable 'DEBUGFILE', 'stderr'
+say changestr(t, strip(report(), 'T', '0a'x), '<t>')
 exit 0
+
+report:
+    text = charin(file, 1, chars(file))
+    call stream file, 'c', 'close'
+    return text
 
 bad:
     call DW_mutex_lock arg(2)
@@ -41,10 +64,12 @@ handles differ: 1
 DW_event_wait(ev, -1) -> error 40
 DW_thread_new('') -> error 40
 DW_thread_new('no such', 1) -> error 40
+thread on a missing procedure: 1
+>>>> Calling DW_THREAD_NEW callback: Nosuch() args: 2(*ERROR* The program has no procedure "Nosuch" for thread <t>.) from thread 0
 stderr:
-    27 +++    x = 'abc' + 1
+    50 +++    x = 'abc' + 1
      1 +++ call bad arg(1), arg(2)
-~Error 41 running ".*thr_errors.rex", line 27: Bad arithmetic conversion
+~Error 41 running ".*thr_errors.rex", line 50: Bad arithmetic conversion
 >>>> Calling DW_EVENT_WAIT(*ERROR* Invalid "unsigned long" value of "-1" in call to "DW_EVENT_WAIT".
 ) from thread 0
 >>>> Calling DW_EVENT_WAIT(*ERROR* Invalid number for argument 2.) from thread 0

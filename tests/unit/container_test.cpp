@@ -309,6 +309,72 @@ TEST_F(Container, QueriesDeletesAndTheCursorGoByTitle)
     EXPECT_EQ(gtk_tree_model_iter_n_children(model, nullptr), 0);
 }
 
+TEST_F(Container, RowsOfABlockLeftUnfilledShowEmptyCells)
+{
+    five_columns(cont);
+    HCONTBLOCK b = dw_container_alloc(cont, 3);
+    ASSERT_NE(b, 0u);
+    const char *text = "middle";
+    uint32_t n = 7;
+    dw_container_set_item(cont, b, 0, 1, &text);
+    dw_container_set_item(cont, b, 1, 1, &n);
+    dw_container_set_row_title(b, 2, "last");
+    dw_container_insert(cont, b, 3);
+    ASSERT_EQ(gtk_tree_model_iter_n_children(model, nullptr), 3);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(shown(0, k), "") << "column " << k;
+        EXPECT_EQ(shown(2, k), "") << "column " << k;
+    }
+    EXPECT_EQ(icon_shown(0, 4), nullptr);
+    EXPECT_EQ(shown(1, 0), "middle");
+    EXPECT_EQ(shown(1, 1), "7");
+    EXPECT_EQ(shown(1, 2), "");
+    dw_container_change_item(cont, 1, 0, &n);
+    EXPECT_EQ(shown(0, 1), "7") << "a row first filled once it is in the view";
+    dw_container_optimize(cont);
+    EXPECT_EQ(query(DW_CRA_ALL), ",,last");
+    EXPECT_EQ(dw_container_alloc(cont, DW_CONTAINER_BLOCK_MAX + 1), 0u);
+}
+
+TEST_F(Container, AWalkThatDeletesRowsGoesOnAfterTheDeletedRow)
+{
+    five_columns(cont);
+    GtkTreeSelection *sel = gtk_tree_view_get_selection(view());
+    struct Case {
+        unsigned long flags;
+        bool by_title;          /* else dw_container_delete of the first row */
+        const char *visited;
+        const char *left;
+    };
+    /* four rows, r0 r1 r3 selected; each row the walk gives is deleted */
+    const Case cases[] = {
+        {DW_CRA_ALL, true, "r0,r1,r2,r3", ""},
+        {DW_CRA_ALL, false, "r0,r1,r2,r3", ""},
+        {DW_CRA_SELECTED, true, "r0,r1,r3", "r2"},
+        {DW_CRA_SELECTED, false, "r0,r1,r3", "r3"},   /* the third deletion takes r2 */
+    };
+    for (const Case &k : cases) {
+        dw_container_clear(cont, 0);
+        for (const char *t : {"r0", "r1", "r2", "r3"}) add_row(cont, t, t, 0, {1, 1, 2000}, {0, 0, 0, 0}, 0);
+        for (int i : {0, 1, 3}) {
+            GtkTreePath *p = gtk_tree_path_new_from_indices(i, -1);
+            gtk_tree_selection_select_path(sel, p);
+            gtk_tree_path_free(p);
+        }
+        std::string seen;
+        for (char *t = dw_container_query_start(cont, k.flags); t; t = dw_container_query_next(cont, k.flags)) {
+            seen += (seen.empty() ? "" : ",") + std::string(t);
+            if (k.by_title)
+                dw_container_delete_row(cont, t);
+            else
+                dw_container_delete(cont, 1);
+            dw_free(t);
+        }
+        EXPECT_EQ(seen, k.visited) << "flags " << k.flags << (k.by_title ? " by title" : " first row");
+        EXPECT_EQ(query(DW_CRA_ALL), k.left);
+    }
+}
+
 TEST_F(Container, LargeInsertsKeepTheSelection)
 {
     five_columns(cont);
@@ -512,6 +578,87 @@ TEST(Images, IconsAndBitmapsFromFilesAndBytes)
     dw_window_set_bitmap(b, 0, png.c_str());
 
     for (const std::string &f : {png, svg, junk}) remove(f.c_str());
+    g_rmdir(dir);
+    g_free(dir);
+}
+
+/* The bytes of a PNG file of w x h pixels (gdk-pixbuf's own saver). */
+std::string png_of(int w, int h)
+{
+    GdkPixbuf *pb = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, w, h);
+    gdk_pixbuf_fill(pb, 0x3060c0ff);
+    gchar *buf = nullptr;
+    gsize len = 0;
+    bool saved = gdk_pixbuf_save_to_buffer(pb, &buf, &len, "png", nullptr, nullptr);
+    g_object_unref(pb);
+    std::string bytes = saved ? std::string(buf, len) : std::string();
+    g_free(buf);
+    return bytes;
+}
+
+/* The same PNG with another size in its header (and the header's CRC to
+   match): the image data stays that of the real size. */
+std::string png_declaring(std::string png, uint32_t w, uint32_t h)
+{
+    for (int i = 0; i < 4; ++i) {
+        png[16 + (size_t)i] = (char)(w >> (24 - 8 * i));
+        png[20 + (size_t)i] = (char)(h >> (24 - 8 * i));
+    }
+    uint32_t crc = 0xffffffffu;
+    for (size_t i = 12; i < 29; ++i) {
+        crc ^= (unsigned char)png[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1)));
+    }
+    crc ^= 0xffffffffu;
+    for (int i = 0; i < 4; ++i) png[29 + (size_t)i] = (char)(crc >> (24 - 8 * i));
+    return png;
+}
+
+TEST(Images, CutAndOversizedImagesAreNoImageFromFilesAndBytesAlike)
+{
+    g_log_set_always_fatal((GLogLevelFlags)(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING));
+    ASSERT_EQ(dw_init(0, 0, nullptr), DW_ERROR_NONE);
+    gchar *dir = g_dir_make_tmp("vantel_limits_XXXXXX", nullptr);
+    ASSERT_NE(dir, nullptr);
+    const std::string whole = png_of(64, 64);
+    ASSERT_GT(whole.size(), 100u);
+    struct Case {
+        const char *what;
+        std::string bytes;
+        int width;              /* of the image given; 0: no image */
+    };
+    const Case cases[] = {
+        {"whole", whole, 64},
+        {"cut in half", whole.substr(0, whole.size() / 2), 0},
+        {"cut after its header", whole.substr(0, 60), 0},
+        {"as wide as the limit", png_of(DW_IMAGE_SIDE_MAX, 1), DW_IMAGE_SIDE_MAX},
+        {"one wider than the limit", png_of(DW_IMAGE_SIDE_MAX + 1, 1), 0},
+        {"one higher than the limit", png_of(1, DW_IMAGE_SIDE_MAX + 1), 0},
+        {"declares 30000 x 30000", png_declaring(whole, 30000, 30000), 0},
+        {"declares more pixels than the limit", png_declaring(whole, 8192, 8192), 0},
+        {"declares 2^31 x 1", png_declaring(whole, 0x80000000u, 1), 0},
+    };
+    for (const Case &k : cases) {
+        std::string file = std::string(dir) + "/image.png";
+        ASSERT_TRUE(g_file_set_contents(file.c_str(), k.bytes.data(), (gssize)k.bytes.size(), nullptr));
+        HICN from_file = dw_icon_load_from_file(file.c_str());
+        HICN from_data = dw_icon_load_from_data(k.bytes.data(), (int)k.bytes.size());
+        for (HICN icon : {from_file, from_data}) {
+            const char *how = icon == from_file ? "from the file" : "from the bytes";
+            if (!k.width) {
+                EXPECT_EQ(icon, 0u) << k.what << ", " << how;
+            } else {
+                EXPECT_NE(icon, 0u) << k.what << ", " << how;
+                if (icon) {
+                    EXPECT_EQ(gdk_pixbuf_get_width(pixbuf_of(icon)), k.width) << k.what << ", " << how;
+                }
+            }
+        }
+        HPIXMAP pixmap = dw_pixmap_new_from_file(0, file.c_str());
+        EXPECT_EQ(pixmap != 0, k.width != 0) << k.what << ", a pixmap from the file";
+        if (pixmap) dw_pixmap_destroy(pixmap);
+        remove(file.c_str());
+    }
     g_rmdir(dir);
     g_free(dir);
 }

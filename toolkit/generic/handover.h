@@ -42,7 +42,8 @@ bool away_from_gui();
 
 /* Runs job(arg) on the GUI thread; returns once it has run. */
 void run_on_gui(void (*job)(void *), void *arg);
-/* GUI thread: runs every call handed over so far. */
+/* GUI thread: runs the calls handed over so far (not those that come in
+   while it runs: they wait for a later turn of the loop). */
 void serve_handovers();
 
 template <typename C>

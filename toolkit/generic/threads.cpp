@@ -200,7 +200,8 @@ struct Handover {
 
 std::mutex queue_lock;
 std::deque<Handover *> queue;
-bool kicked = false;
+bool kicked = false;     /* a serve is scheduled */
+int serving = 0;         /* serve_handovers calls running (one may run a loop of its own, a dialog's) */
 
 }  // namespace
 
@@ -214,24 +215,34 @@ void run_on_gui(void (*job)(void *), void *arg)
         queue.push_back(&h);
         if (!kicked) {
             kicked = true;
-            backend_kick_gui();
+            backend_kick_gui(serving > 0);
         }
     }
     std::unique_lock<std::mutex> lk(waiter.lock);
     waiter.done_changed.wait(lk, [&] { return h.done; });
 }
 
+/* Serves the calls that were queued when it started, no more: workers that
+   hand over call after call refill the queue as fast as it drains, and a
+   loop that served until it was empty would never turn again (no timer, no
+   redraw, no signal, none of the GUI's deferred work).  What comes in
+   meanwhile is served on a later turn, behind everything else that is
+   ready then (also by the loop of a call that runs one, as a message box
+   does); a call made while nothing is served goes before everything. */
 void serve_handovers()
 {
+    size_t batch;
     {
         std::lock_guard<std::mutex> lk(queue_lock);
         kicked = false;
+        ++serving;
+        batch = queue.size();
     }
-    while (true) {
+    for (; batch > 0; --batch) {
         Handover *h;
         {
             std::lock_guard<std::mutex> lk(queue_lock);
-            if (queue.empty()) return;
+            if (queue.empty()) break;
             h = queue.front();
             queue.pop_front();
         }
@@ -240,6 +251,12 @@ void serve_handovers()
         std::lock_guard<std::mutex> lk(h->waiter->lock);
         h->done = true;
         h->waiter->done_changed.notify_one();
+    }
+    std::lock_guard<std::mutex> lk(queue_lock);
+    --serving;
+    if (!queue.empty() && !kicked) {
+        kicked = true;
+        backend_kick_gui(true);
     }
 }
 

@@ -240,7 +240,9 @@ void backend_deliveries_done();
    handing calls over (handover.h) and for waits that keep it served. */
 bool on_gui_thread();                   /* the calling thread is the GUI thread */
 bool away_from_gui();                   /* another thread, once there is a GUI thread */
-void backend_kick_gui();                /* any thread: the loop calls serve_handovers soon */
+/* Any thread: the loop calls serve_handovers soon; behind_others: only
+   once nothing else of the loop's is ready (a queue that stays full). */
+void backend_kick_gui(bool behind_others);
 void backend_wake_gui();                /* any thread: the loop stops waiting and looks again */
 /* One turn of the GUI loop (events and handed-over calls), back by
    deadline_us (backend_now_us scale) at the latest; -1: no limit. */

@@ -5,14 +5,121 @@
  * Every image is a GdkPixbuf.  An icon is an object of its own in the
  * handle table (K_ICON) holding a reference to its pixbuf; icons live for
  * the rest of the run.  A bitmap control is a GtkImage (K_BITMAP).
- * Loading never reports: a file that cannot be read or bytes that are no
- * image simply give no image.
+ * Loading never reports: a file that cannot be read, bytes that are no
+ * image, an image that is cut short or larger than the limits (dw.h)
+ * simply give no image.
  */
 #include "internal.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 using namespace dwi;
+
+namespace {
+
+/* One loader for files and bytes alike, so both give the same answer: an
+   image whose declared size is past the limits (dw.h) is refused when the
+   decoder reports the size, before a pixel is decoded or its memory taken;
+   an image is given only when the decoder ended cleanly and reported every
+   row (a cut file is no image, whichever way it comes). */
+struct Load {
+    GdkPixbufLoader *loader = nullptr;
+    bool refused = false;
+    bool closed = false;         /* a failed write closes the loader itself */
+    std::vector<bool> rows;      /* rows the decoder reported */
+};
+
+bool within_limits(int width, int height)
+{
+    return width > 0 && height > 0 && width <= DW_IMAGE_SIDE_MAX && height <= DW_IMAGE_SIDE_MAX &&
+           (int64_t)width * height <= DW_IMAGE_PIXELS_MAX;
+}
+
+void on_size_prepared(GdkPixbufLoader *loader, int width, int height, gpointer p)
+{
+    Load *ld = static_cast<Load *>(p);
+    if (!within_limits(width, height)) {
+        ld->refused = true;
+        gdk_pixbuf_loader_set_size(loader, 0, 0);   /* the decoders stop at a size of 0 */
+        return;
+    }
+    ld->rows.assign((size_t)height, false);
+}
+
+void on_area_updated(GdkPixbufLoader *, int, int y, int, int height, gpointer p)
+{
+    Load *ld = static_cast<Load *>(p);
+    for (long r = std::max(0, y); r < (long)y + height && r < (long)ld->rows.size(); ++r) ld->rows[(size_t)r] = true;
+}
+
+Load *load_begin(const char *type)
+{
+    GdkPixbufLoader *loader = type ? gdk_pixbuf_loader_new_with_type(type, nullptr) : gdk_pixbuf_loader_new();
+    if (!loader) return nullptr;
+    Load *ld = new Load;
+    ld->loader = loader;
+    g_signal_connect(loader, "size-prepared", G_CALLBACK(on_size_prepared), ld);
+    g_signal_connect(loader, "area-updated", G_CALLBACK(on_area_updated), ld);
+    return ld;
+}
+
+/* False once the image is refused or the bytes are no image. */
+bool load_more(Load *ld, const char *data, size_t len)
+{
+    if (!gdk_pixbuf_loader_write(ld->loader, (const guchar *)data, len, nullptr)) {
+        ld->closed = true;      /* closing it again would be a GTK critical */
+        return false;
+    }
+    return !ld->refused;
+}
+
+/* Ends the load (ok: every byte went in); the image with a reference of
+   the caller's, or null. */
+GdkPixbuf *load_end(Load *ld, bool ok)
+{
+    GdkPixbuf *pb = nullptr;
+    ok = !ld->closed && gdk_pixbuf_loader_close(ld->loader, nullptr) && ok;
+    if (ok && !ld->refused) {
+        pb = gdk_pixbuf_loader_get_pixbuf(ld->loader);
+        bool whole = pb && ld->rows.size() >= (size_t)gdk_pixbuf_get_height(pb) &&
+                     std::find(ld->rows.begin(), ld->rows.end(), false) == ld->rows.end();
+        if (whole)
+            g_object_ref(pb);
+        else
+            pb = nullptr;
+    }
+    g_object_unref(ld->loader);
+    delete ld;
+    return pb;
+}
+
+constexpr size_t LOAD_CHUNK = 64 * 1024;
+
+GdkPixbuf *load_file(const char *path)
+{
+    int width = 0, height = 0;
+    /* the format as gdk-pixbuf tells it by name and contents (some have no
+       mark of their own), and the size from the header alone */
+    GdkPixbufFormat *format = gdk_pixbuf_get_file_info(path, &width, &height);
+    if (!format || !within_limits(width, height)) return nullptr;
+    gchar *type = gdk_pixbuf_format_get_name(format);
+    Load *ld = load_begin(type);
+    g_free(type);
+    FILE *f = ld ? fopen(path, "rb") : nullptr;
+    if (!f) return ld ? load_end(ld, false) : nullptr;
+    std::vector<char> buf(LOAD_CHUNK);
+    bool ok = true;
+    size_t n;
+    while (ok && (n = fread(buf.data(), 1, buf.size(), f)) > 0) ok = load_more(ld, buf.data(), n);
+    if (ferror(f)) ok = false;
+    fclose(f);
+    return load_end(ld, ok);
+}
+
+}  // namespace
 
 namespace dwi {
 
@@ -24,7 +131,7 @@ GdkPixbuf *pixbuf_from_file(const char *filename)
     for (const char *tail : tails) {
         std::string path = name + tail;
         if (!g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR)) continue;
-        if (GdkPixbuf *pb = gdk_pixbuf_new_from_file(path.c_str(), nullptr)) return pb;
+        if (GdkPixbuf *pb = load_file(path.c_str())) return pb;
     }
     return nullptr;
 }
@@ -32,17 +139,12 @@ GdkPixbuf *pixbuf_from_file(const char *filename)
 GdkPixbuf *pixbuf_from_data(const char *data, int len)
 {
     if (!data || len <= 0) return nullptr;
-    GdkPixbufLoader *loader = gdk_pixbuf_loader_new();
-    GdkPixbuf *pb = nullptr;
-    /* a failed write has closed the loader already: closing it again would
-       be a GTK critical */
-    if (gdk_pixbuf_loader_write(loader, (const guchar *)data, (gsize)len, nullptr) &&
-        gdk_pixbuf_loader_close(loader, nullptr)) {
-        pb = gdk_pixbuf_loader_get_pixbuf(loader);
-        if (pb) g_object_ref(pb);
-    }
-    g_object_unref(loader);
-    return pb;
+    Load *ld = load_begin(nullptr);
+    if (!ld) return nullptr;
+    bool ok = true;
+    for (size_t at = 0; ok && at < (size_t)len; at += LOAD_CHUNK)
+        ok = load_more(ld, data + at, std::min(LOAD_CHUNK, (size_t)len - at));
+    return load_end(ld, ok);
 }
 
 }  // namespace dwi

@@ -43,8 +43,12 @@ struct Cell {
 
 struct Row {
     std::string title;
-    std::vector<Cell> cells;
+    std::vector<Cell> cells;   /* empty until the row is first filled: a block costs what is filled */
 };
+
+const Cell BLANK{0, false, std::string()};
+
+const Cell &cell_at(const Row &row, size_t k) { return k < row.cells.size() ? row.cells[k] : BLANK; }
 
 struct Column {
     int type;            /* DW_CFA_ type; DW_CFA_STRING for the file column */
@@ -147,7 +151,7 @@ void cont_get_value(void *p, size_t row, gint col, GValue *value)
     }
     size_t k = (size_t)col / 2;
     const Column &column = c->columns[k];
-    const Cell &cell = c->rows[row].cells[k];
+    const Cell &cell = cell_at(c->rows[row], k);
     if (col % 2 == 0) {
         g_value_init(value, GDK_TYPE_PIXBUF);
         if ((column.type == DW_CFA_BITMAPORICON || column.file) && cell.set)
@@ -219,7 +223,8 @@ void set_text(std::string &to, const char *text)
    column is not there. */
 bool store(const std::vector<Column> &columns, Row &row, size_t k, const void *data)
 {
-    if (k >= columns.size() || k >= row.cells.size()) return false;
+    if (k >= columns.size()) return false;
+    if (row.cells.size() < columns.size()) row.cells.resize(columns.size(), BLANK);
     const Column &col = columns[k];
     Cell &cell = row.cells[k];
     cell.set = data != nullptr;
@@ -252,8 +257,9 @@ bool store(const std::vector<Column> &columns, Row &row, size_t k, const void *d
     return true;
 }
 
-void set_file(Row &row, const char *filename, HICN icon)
+void set_file(Row &row, size_t columns, const char *filename, HICN icon)
 {
+    if (row.cells.size() < columns) row.cells.resize(columns, BLANK);
     Cell &cell = row.cells[0];
     set_text(cell.text, filename);
     cell.n = icon;
@@ -324,8 +330,31 @@ void reattach(Container *c, size_t keep, Fn fn)
     if (vadj && top > 0) gtk_adjustment_set_value(vadj, top);
 }
 
+/* Rows first .. first + n - 1 go: a running query keeps its place, so a
+   walk that deletes the row it was given goes on with the row after it. */
+void query_forget(Container *c, size_t first, size_t n)
+{
+    auto shifted = [first, n](size_t i) { return i < first ? i : i - n; };
+    if (c->query_all) {
+        c->query_next = c->query_next <= first ? c->query_next : std::max(first, c->query_next - n);
+        return;
+    }
+    size_t kept = 0, next = c->query_next;
+    for (size_t k = 0; k < c->query.size(); ++k) {
+        size_t i = c->query[k];
+        if (i >= first && i < first + n) {
+            if (k < c->query_next) --next;
+            continue;
+        }
+        c->query[kept++] = shifted(i);
+    }
+    c->query.resize(kept);
+    c->query_next = next;
+}
+
 void remove_row(Container *c, size_t i)
 {
+    query_forget(c, i, 1);
     c->rows.erase(c->rows.begin() + (long)i);
     --c->shown;
     list_row_signal(c->model, i, ROW_DELETED);
@@ -586,10 +615,9 @@ HCONTBLOCK dw_container_alloc(HWND handle, int rowcount)
 {
     DW_ON_GUI(dw_container_alloc, handle, rowcount);
     Container *c = container_of(handle);
-    if (!c || rowcount <= 0 || c->columns.empty()) return 0;
+    if (!c || rowcount <= 0 || rowcount > DW_CONTAINER_BLOCK_MAX || c->columns.empty()) return 0;
     Block *b = new Block{handle, c->columns.size(), {}};
     b->rows.resize((size_t)rowcount);
-    for (Row &r : b->rows) r.cells.resize(c->columns.size(), Cell{0, false, std::string()});
     HCONTBLOCK h = add(K_ROWBLOCK, nullptr, nullptr, b, free_block);
     if (h) c->blocks.push_back(h);
     return h;
@@ -613,7 +641,7 @@ void dw_filesystem_set_file(HWND handle, HCONTBLOCK block, int row, const char *
     DW_ON_GUI(dw_filesystem_set_file, handle, block, row, filename, icon);
     Container *c = container_of(handle);
     Block *b = c && c->filesystem ? block_of(c, block) : nullptr;
-    if (b && row >= 0 && (size_t)row < b->rows.size()) set_file(b->rows[(size_t)row], filename, icon);
+    if (b && row >= 0 && (size_t)row < b->rows.size()) set_file(b->rows[(size_t)row], c->columns.size(), filename, icon);
 }
 
 void dw_container_set_row_title(HCONTBLOCK block, int row, const char *title)
@@ -663,7 +691,7 @@ void dw_filesystem_change_file(HWND handle, int row, const char *filename, HICN 
     DW_ON_GUI(dw_filesystem_change_file, handle, row, filename, icon);
     Container *c = container_of(handle);
     if (!c || !c->filesystem || row < 0 || (size_t)row >= c->rows.size()) return;
-    set_file(c->rows[(size_t)row], filename, icon);
+    set_file(c->rows[(size_t)row], c->columns.size(), filename, icon);
     list_row_signal(c->model, (size_t)row, ROW_CHANGED);
 }
 
@@ -701,7 +729,7 @@ void dw_container_optimize(HWND handle)
         int icon = 0;
         char buf[128];
         for (const Row &r : c->rows) {
-            const Cell &cell = r.cells[k];
+            const Cell &cell = cell_at(r, k);
             if (has_icon && cell.set)
                 if (GdkPixbuf *pb = small_icon(c, cell.n)) icon = std::max(icon, gdk_pixbuf_get_width(pb));
             if (col.type != DW_CFA_BITMAPORICON) {
@@ -761,6 +789,7 @@ void dw_container_delete(HWND handle, int rowcount)
     if (!c || rowcount <= 0) return;
     size_t n = std::min((size_t)rowcount, c->rows.size());
     if (n >= SWAP_BATCH) {
+        query_forget(c, 0, n);
         reattach(c, 0, [c, n] { c->rows.erase(c->rows.begin(), c->rows.begin() + (long)n); });
         return;
     }

@@ -166,6 +166,92 @@ struct Target {
     }
 };
 
+/* ---- coordinates from programs -----------------------------------------
+   They span all of int, and cairo's own fixed-point numbers hold only about
+   8 million either way: a shape is cut to its canvas and a margin first (in
+   64-bit or double arithmetic, so no sum overflows), which leaves what shows
+   as it was and gives cairo only numbers it holds exactly.  The margin
+   keeps the cut edges, and the caps of a cut line, off the canvas. */
+
+constexpr double MARGIN = 4;
+
+struct Box {
+    double x0, y0, x1, y1;
+};
+
+Box bounds_of(const Canvas *c) { return {-MARGIN, -MARGIN, c->width + MARGIN, c->height + MARGIN}; }
+
+/* The span [from, from + length) cut to [lo, hi); false when nothing is left. */
+bool cut_span(int64_t &from, int64_t &length, double lo, double hi)
+{
+    int64_t a = std::max(from, (int64_t)std::floor(lo)), b = std::min(from + length, (int64_t)std::ceil(hi));
+    if (b <= a) return false;
+    from = a;
+    length = b - a;
+    return true;
+}
+
+/* Liang-Barsky: the part of the segment inside the box; false when none. */
+bool cut_line(double &x1, double &y1, double &x2, double &y2, const Box &b)
+{
+    double dx = x2 - x1, dy = y2 - y1, t0 = 0, t1 = 1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x1 - b.x0, b.x1 - x1, y1 - b.y0, b.y1 - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    double ox = x1, oy = y1;
+    x1 = ox + t0 * dx;
+    y1 = oy + t0 * dy;
+    x2 = ox + t1 * dx;
+    y2 = oy + t1 * dy;
+    return true;
+}
+
+struct Point {
+    double x, y;
+};
+
+/* Sutherland-Hodgman: the polygon cut to the box (its new edges lie on the
+   box, off the canvas). */
+std::vector<Point> cut_polygon(std::vector<Point> pts, const Box &b)
+{
+    for (int side = 0; side < 4 && !pts.empty(); ++side) {
+        auto inside = [&](const Point &p) {
+            switch (side) {
+            case 0: return p.x >= b.x0;
+            case 1: return p.x <= b.x1;
+            case 2: return p.y >= b.y0;
+            default: return p.y <= b.y1;
+            }
+        };
+        auto cross = [&](const Point &p, const Point &q) {
+            double edge = side == 0 ? b.x0 : side == 1 ? b.x1 : side == 2 ? b.y0 : b.y1;
+            double t = side < 2 ? (edge - p.x) / (q.x - p.x) : (edge - p.y) / (q.y - p.y);
+            Point r{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)};
+            if (side < 2) r.x = edge;
+            else r.y = edge;
+            return r;
+        };
+        std::vector<Point> out;
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const Point &cur = pts[i], &prev = pts[(i + pts.size() - 1) % pts.size()];
+            bool in = inside(cur), was = inside(prev);
+            if (in != was) out.push_back(cross(prev, cur));
+            if (in) out.push_back(cur);
+        }
+        pts.swap(out);
+    }
+    return pts;
+}
+
 /* Sets a colour other than the foreground as the source. */
 void set_ink(Canvas *canvas, const GdkRGBA &c)
 {
@@ -354,6 +440,7 @@ void dw_draw_point(HWND handle, HPIXMAP pixmap, int x, int y)
     Target t;
     if (!t.open(handle, pixmap)) return;
     cairo_t *cr = t.canvas->cr;
+    if (x < 0 || y < 0 || x >= t.canvas->width || y >= t.canvas->height) return;
     begin(t.canvas, 0);
     cairo_rectangle(cr, x, y, 1, 1);
     cairo_fill(cr);
@@ -366,10 +453,12 @@ void dw_draw_line(HWND handle, HPIXMAP pixmap, int x1, int y1, int x2, int y2)
     Target t;
     if (!t.open(handle, pixmap)) return;
     cairo_t *cr = t.canvas->cr;
-    begin(t.canvas, 0);
     /* through the pixel centres; the square caps cover both end points */
-    cairo_move_to(cr, x1 + 0.5, y1 + 0.5);
-    cairo_line_to(cr, x2 + 0.5, y2 + 0.5);
+    double ax = x1 + 0.5, ay = y1 + 0.5, bx = x2 + 0.5, by = y2 + 0.5;
+    if (!cut_line(ax, ay, bx, by, bounds_of(t.canvas))) return;
+    begin(t.canvas, 0);
+    cairo_move_to(cr, ax, ay);
+    cairo_line_to(cr, bx, by);
     cairo_stroke(cr);
     t.done();
 }
@@ -380,12 +469,15 @@ void dw_draw_rect(HWND handle, HPIXMAP pixmap, int fill, int x, int y, int width
     Target t;
     if (width <= 0 || height <= 0 || !t.open(handle, pixmap)) return;
     cairo_t *cr = t.canvas->cr;
+    Box b = bounds_of(t.canvas);
+    int64_t x0 = x, y0 = y, w = width, h = height;
+    if (!cut_span(x0, w, b.x0, b.x1) || !cut_span(y0, h, b.y0, b.y1)) return;
     begin(t.canvas, fill);
     if (fill & DW_DRAW_FILL) {
-        cairo_rectangle(cr, x, y, width, height);
+        cairo_rectangle(cr, (double)x0, (double)y0, (double)w, (double)h);
         cairo_fill(cr);
     } else {
-        cairo_rectangle(cr, x + 0.5, y + 0.5, width - 1, height - 1);
+        cairo_rectangle(cr, x0 + 0.5, y0 + 0.5, (double)(w - 1), (double)(h - 1));
         cairo_stroke(cr);
     }
     t.done();
@@ -397,10 +489,14 @@ void dw_draw_polygon(HWND handle, HPIXMAP pixmap, int fill, int npoints, const i
     Target t;
     if (npoints <= 0 || !x || !y || !t.open(handle, pixmap)) return;
     cairo_t *cr = t.canvas->cr;
-    begin(t.canvas, fill);
     double off = (fill & DW_DRAW_FILL) ? 0.0 : 0.5;
-    cairo_move_to(cr, x[0] + off, y[0] + off);
-    for (int i = 1; i < npoints; ++i) cairo_line_to(cr, x[i] + off, y[i] + off);
+    std::vector<Point> pts((size_t)npoints);
+    for (int i = 0; i < npoints; ++i) pts[(size_t)i] = {x[i] + off, y[i] + off};
+    pts = cut_polygon(std::move(pts), bounds_of(t.canvas));
+    if (pts.empty()) return;
+    begin(t.canvas, fill);
+    cairo_move_to(cr, pts[0].x, pts[0].y);
+    for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].x, pts[i].y);
     cairo_close_path(cr);
     if (fill & DW_DRAW_FILL) cairo_fill(cr);
     else cairo_stroke(cr);
@@ -414,12 +510,17 @@ void dw_draw_text(HWND handle, HPIXMAP pixmap, int x, int y, const char *text)
     if (!text || !*text || !t.open(handle, pixmap)) return;
     cairo_t *cr = t.canvas->cr;
     PangoLayout *layout = text_layout(t.font_window, text);
+    int w, h;
+    pango_layout_get_pixel_size(layout, &w, &h);
+    /* wholly off the canvas: nothing to draw (and cairo gets no far numbers) */
+    if ((int64_t)x + w <= 0 || (int64_t)y + h <= 0 || x >= t.canvas->width || y >= t.canvas->height) {
+        g_object_unref(layout);
+        return;
+    }
     bool no_back;
     GdkRGBA back = color_of(background, &no_back);
     set_antialias(t.canvas, CAIRO_ANTIALIAS_DEFAULT);
     if (!no_back) {
-        int w, h;
-        pango_layout_get_pixel_size(layout, &w, &h);
         set_ink(t.canvas, back);
         cairo_rectangle(cr, x, y, w, h);
         cairo_fill(cr);
@@ -506,6 +607,19 @@ void dw_pixmap_bitblt(HWND dest, HPIXMAP destp, int xdest, int ydest, int width,
     DW_ON_GUI(dw_pixmap_bitblt, dest, destp, xdest, ydest, width, height, src, srcp, xsrc, ysrc);
     Target to, from;
     if (width <= 0 || height <= 0 || !to.open(dest, destp) || !from.open(src, srcp)) return;
+    /* cut to the source and to the target (outside the source there is
+       nothing to copy), in 64 bits; then every number fits the surfaces */
+    int64_t sx = xsrc, sy = ysrc, w = width, h = height;
+    const int64_t dx = (int64_t)xdest - xsrc, dy = (int64_t)ydest - ysrc;
+    if (!cut_span(sx, w, 0, from.canvas->width) || !cut_span(sy, h, 0, from.canvas->height)) return;
+    int64_t tx = sx + dx, ty = sy + dy;
+    if (!cut_span(tx, w, 0, to.canvas->width) || !cut_span(ty, h, 0, to.canvas->height)) return;
+    xsrc = (int)(tx - dx);
+    ysrc = (int)(ty - dy);
+    xdest = (int)tx;
+    ydest = (int)ty;
+    width = (int)w;
+    height = (int)h;
     cairo_surface_t *source = from.canvas->surface;
     cairo_surface_t *part = nullptr;
     if (source == to.canvas->surface || (from.pixmap && from.pixmap->keyed)) {

@@ -365,6 +365,15 @@ int dw_window_show(HWND handle)
     Obj *o = live(handle);
     if (!o) return DW_ERROR_GENERAL;
     gtk_widget_set_no_show_all(widget_of(o), FALSE);
+    if (o->kind == K_TOPLEVEL && !gtk_widget_get_visible(widget_of(o))) {
+        /* Measured once before it is mapped: that brings the styles of what
+           it holds up to date (a default font set since they were made, a
+           large one say), so the first allocation comes from their real
+           minimum sizes and no view is allocated below its own. */
+        if (GtkWidget *child = gtk_bin_get_child(GTK_BIN(widget_of(o)))) gtk_widget_show_all(child);
+        GtkRequisition minimum;
+        gtk_widget_get_preferred_size(widget_of(o), &minimum, nullptr);
+    }
     gtk_widget_show_all(widget_of(o));
     if (o->kind == K_TOPLEVEL) {
         gtk_window_present(GTK_WINDOW(widget_of(o)));
