@@ -53,11 +53,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -170,11 +168,14 @@ std::shared_ptr<const std::string> ProgramText(const std::string &file)
     std::lock_guard<std::mutex> lk(workers_lock);
     auto it = texts.find(file);
     if (it != texts.end()) return it->second;
-    std::ifstream in(file, std::ios::binary);
+    FILE *in = fopen(file.c_str(), "rb");
     if (!in) return nullptr;
-    std::ostringstream all;
-    all << in.rdbuf();
-    auto text = std::make_shared<const std::string>(all.str());
+    std::string all;
+    char chunk[16384];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, in)) > 0) all.append(chunk, n);
+    fclose(in);
+    auto text = std::make_shared<const std::string>(std::move(all));
     texts[file] = text;
     return text;
 }
