@@ -42,7 +42,6 @@
 #include "events.h"
 #include "../rexxpkg/wrap.h"
 
-#include <malloc.h>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -348,20 +347,6 @@ void QueuedMain(void *data)
     DropCallbackRecord(r);
 }
 
-/* A worker's interpreter allocates about a megabyte (more for a long
-   program) and frees it all when its thread ends.  With the C library's
-   defaults the larger blocks are mapped and unmapped on their own and the
-   freed top of the thread's heap goes back to the system, so each new
-   worker takes a hundred or more page faults to get the same memory back,
-   which cost more than everything else in its start.  Once threads are in
-   use the memory is kept for the next worker instead (up to the trim
-   threshold at the top of each heap). */
-void KeepFreedMemory()
-{
-    mallopt(M_MMAP_THRESHOLD, 4 << 20);
-    mallopt(M_TRIM_THRESHOLD, 8 << 20);
-}
-
 /* Under a host that does not end the threads itself (stock regina), they
    end when the process does. */
 void EndThreadsAtExit() { EndThreads(END_THREADS_MS); }
@@ -372,7 +357,6 @@ int thread_new(Call &c)
     std::call_once(at_exit, [] {
         atexit(EndThreadsAtExit);
         InstallStopSignal();
-        KeepFreedMemory();
     });
     CallbackRecord *r = BuildCallbackRecord(c, 1, false);
     if (!r) return 1;

@@ -11,6 +11,7 @@
 #include "../rexxpkg/rxcall.h"
 
 #include <cctype>
+#include <malloc.h>
 #include <string>
 #include <unordered_map>
 
@@ -93,8 +94,31 @@ const char *FunctionTableStrayRow(void)
     return stray;
 }
 
+/* The interpreter copies a string at every function result and assignment,
+   so a large text (a file read whole, an MLE's 10 MB) passes through several
+   blocks of its size.  With the C library's defaults each block of 128 KB
+   or more is mapped on its own and unmapped when freed, and each copy then
+   takes its pages fresh from the system: exporting a 10 MB MLE into a
+   variable took 7,682 page faults (the package's buffer and the
+   interpreter's two copies) and a third of its time.  The library raises
+   that threshold itself once such a block is freed (to the block's size,
+   with twice that as the trim threshold); the package starts at the
+   library's own upper limit instead: blocks below 32 MB come from the heap,
+   and freed memory stays for the next copy until 64 MB lie free at its top
+   (2,562 faults for the same export).  The same keeps a thread's memory for
+   the next worker: a worker's interpreter allocates about a megabyte and
+   frees it when its thread ends, and with the defaults each new worker took
+   a hundred or more page faults to get it back. */
+void KeepLargeBlocks()
+{
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
+
 int HostInitialiser(DoVidoageContext *ctx)
 {
+    static bool kept = (KeepLargeBlocks(), true);
+    (void)kept;
     RxUsePackageConstants(RxPackageConstants);
     for (PackageInitialiser start : starts)
         if (int rc = start(ctx)) return rc;
