@@ -1,5 +1,14 @@
-/* A plain C GTK 3 hello window: the reference for start-up time and memory. */
+/* A plain C GTK 3 hello window: the reference for start-up time and memory.
+   With "quit" it ends 100 ms after it is shown (instruction counts). */
 #include <gtk/gtk.h>
+#include <string.h>
+
+static gboolean quit(gpointer data)
+{
+    (void)data;
+    gtk_main_quit();
+    return G_SOURCE_REMOVE;
+}
 
 int main(int argc, char **argv)
 {
@@ -11,6 +20,7 @@ int main(int argc, char **argv)
     gtk_container_add(GTK_CONTAINER(w), b);
     g_signal_connect(w, "destroy", G_CALLBACK(gtk_main_quit), NULL);
     gtk_widget_show_all(w);
+    if (argc > 1 && strcmp(argv[1], "quit") == 0) g_timeout_add(100, quit, NULL);
     gtk_main();
     return 0;
 }

@@ -1,21 +1,35 @@
 #!/bin/sh
 # Builds everything and prints the benchmark figures (not a test) in one
 # table: vantel, plain C GTK 3, Tk and PyGObject side by side, the same work
-# measured the same way on every side, with ratios.
-#   calls     DW_ calls that do no toolkit work, against bare external
-#             functions that convert and format the same way (the C column)
-#   tick      a 0 ms timer into a routine of each language
-#   start-up  start to the first window mapped, and peak memory, cold and warm
-#   fills     list boxes, trees and a 10 MB edit, until drawn and idle
-#             (bench/settle.h says what that means)
-#   rounds    memory kept per window create/destroy round
-#   and then bench/container/run.sh, bench/drawing/run.sh and
-#   bench/threads/run.sh (container fills, drawing, threads)
-# Wall times are medians of RUNS runs (5; RUNS_BIG for the 10^6 fills, 3),
-# the sides taking turns run by run so that a busy moment of the machine
-# falls on all of them;
-# instruction counts (valgrind --tool=callgrind) are per call or tick, from
-# the difference of two run lengths, so start-up cancels out.
+# measured the same way on every side, with ratios; then the labelled extra
+# lines (the same work done another way on one side), then the scripts of
+# their own (bench/container, bench/drawing, bench/threads).
+#   calls          DW_ calls that do no toolkit work, against bare external
+#                  functions that convert and format the same way (the C column)
+#   tick           a 0 ms timer into a routine of each language
+#   startup        start to the first window mapped, and peak memory, cold and
+#                  warm; every GTK side with GDK_GL=disable, as vantel runs
+#                  (the GL figures are extra lines)
+#   startup-plain  say 'hello' under vantel and under stock regina: start to
+#                  exit, and peak memory
+#   fills          list boxes, trees and a 10 MB edit, until drawn and idle
+#                  (bench/settle.h says what that means); the C side with a
+#                  minimal model of its own as vantel has (GTK's stores are
+#                  extra lines)
+#   latency        from a procedure's last call to the pixels on the screen
+#                  (bench/latency/watch.c): a label's text, a list append, a
+#                  tree insert, a line on a render area
+#   rounds         memory kept per window create/destroy round
+#   container drawing threads   bench/<name>/run.sh
+# Every section runs its sides in turns, one run of each side after the
+# other, RUNS times (5; RUNS_BIG for the 10^6 fills, 3; LAT_RUNS for the
+# latency, 5, each of LAT_N changes), so that a busy moment of the machine
+# falls on all of them.  A wall time is the median of its runs; the ratio
+# columns are of the medians, and the range table below the main one gives,
+# for each row, the lowest and highest ratio of one round's runs.
+# Instruction counts (valgrind --tool=callgrind) do not depend on the load:
+# per call, tick or change from the difference of two run lengths (start-up
+# cancels out), or of a whole run (start-up).  CALLGRIND=0 leaves them out.
 set -e
 cd "$(dirname "$0")/.."
 
@@ -26,27 +40,30 @@ EXTRA_PACKAGES="tk python3-gi python3-gi-cairo gir1.2-gtk-3.0" \
 B=build
 RUNS=${RUNS:-5}
 RUNS_BIG=${RUNS_BIG:-3}
+LAT_RUNS=${LAT_RUNS:-5}
+LAT_N=${LAT_N:-15}
 CALLS=${CALLS:-1000000}
+CALLGRIND=${CALLGRIND:-1}
 
-# SECTIONS picks some of: calls tick startup fills rounds container drawing threads
-SECTIONS=${SECTIONS:-"calls tick startup fills rounds container drawing threads"}
+ALL="calls tick startup startup-plain fills latency rounds container drawing threads"
+SECTIONS=${SECTIONS:-$ALL}
 want() { case " $SECTIONS " in *" $1 "*) return 0 ;; *) return 1 ;; esac; }
 
 . bench/common.sh
 OUT=$(mktemp)
 # (common.sh's own clean-up too: the server it may have started)
-trap 'rm -f "$OUT" ${display_file:+"$display_file"}; [ -z "${XVFB:-}" ] || kill $XVFB 2>/dev/null || true' EXIT
+trap 'rm -f "$OUT" "$OUT".*; rm -f ${display_file:+"$display_file"}; [ -z "${XVFB:-}" ] || kill $XVFB 2>/dev/null || true' EXIT
 # warm the server once (it keeps its set-up: -noreset)
 $B/bench/bench_maptime $B/bench/bench_gtk_hello >/dev/null || true
 
-# record CASE SIDE VALUE
-record() { echo "$1 $2 $3" >> "$OUT"; }
-# instructions COMMAND...: total instructions of one run under callgrind
+# run CASE SIDE ROUND VALUE: one run's figure
+run() { echo "$1 $2 $3 $4" >> "$OUT"; }
+# instructions COMMAND...: total instructions of one run under callgrind (of
+# the program's own process: a child it forks reports its own)
 instructions() {
-    f=$(mktemp)
-    valgrind --tool=callgrind --callgrind-out-file="$f" "$@" >/dev/null 2>&1
-    awk '/^(summary|totals):/ {print $2; exit}' "$f"
-    rm -f "$f"
+    SETTLE_CPU_SCALE=20 valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+        awk -F'==' '/^==[0-9]+==/ && pid == "" {pid = $2} $2 == pid && /Collected/ {n = $NF} END {print n}' |
+        awk '{print $NF + 0}'
 }
 # per_unit N1 N2 CMD-WITH-@N@: instructions per unit between two lengths
 per_unit() {
@@ -55,115 +72,186 @@ per_unit() {
     b=$(instructions $(echo "$@" | sed "s/@N@/$n2/g"))
     echo $(( (b - a) / (n2 - n1) ))
 }
+cg() { [ "$CALLGRIND" != 0 ]; }
+GLOFF="env GDK_GL=disable"
 
 if want calls; then
 echo "calls..." >&2
-for r in $(seq $RUNS); do   # taking turns, as everywhere
-    $B/bench/bench_minihost bench/calls.rex "BARE $CALLS" >> "$OUT.bare"
-    $B/vantel bench/calls.rex DW $CALLS >> "$OUT.dw"
+for r in $(seq $RUNS); do
+    $B/bench/bench_minihost bench/calls.rex "BARE $CALLS" | awk -v r=$r -v n=$CALLS \
+        '{printf "call_rgb_us C %d %.3f\ncall_or_us C %d %.3f\n", r, ($4 - $3) / n * 1e6, r, ($5 - $3) / n * 1e6}' >> "$OUT"
+    $B/vantel bench/calls.rex DW $CALLS | awk -v r=$r -v n=$CALLS \
+        '{printf "call_rgb_us vantel %d %.3f\ncall_or_us vantel %d %.3f\n", r, ($4 - $3) / n * 1e6, r, ($5 - $3) / n * 1e6}' >> "$OUT"
 done
-for f in bare dw; do
-    side=C; [ $f = dw ] && side=vantel
-    e=$(awk '{print $3}' "$OUT.$f" | median)
-    record call_rgb_us $side "$(awk '{print $4}' "$OUT.$f" | median | awk -v n=$CALLS -v e=$e '{printf "%.3f", ($1 - e) / n * 1e6}')"
-    record call_or_us $side "$(awk '{print $5}' "$OUT.$f" | median | awk -v n=$CALLS -v e=$e '{printf "%.3f", ($1 - e) / n * 1e6}')"
-done
-rm -f "$OUT.bare" "$OUT.dw"
-loop_bare=$(per_unit 20000 40000 $B/bench/bench_minihost bench/calls.rex "BARE @N@ empty")
-loop_dw=$(per_unit 20000 40000 $B/vantel bench/calls.rex DW @N@ empty)
-record call_rgb_ir C $(( $(per_unit 20000 40000 $B/bench/bench_minihost bench/calls.rex "BARE @N@ rgb") - loop_bare ))
-record call_rgb_ir vantel $(( $(per_unit 20000 40000 $B/vantel bench/calls.rex DW @N@ rgb) - loop_dw ))
-record call_or_ir C $(( $(per_unit 20000 40000 $B/bench/bench_minihost bench/calls.rex "BARE @N@ or") - loop_bare ))
-record call_or_ir vantel $(( $(per_unit 20000 40000 $B/vantel bench/calls.rex DW @N@ or) - loop_dw ))
-
+if cg; then
+    loop_bare=$(per_unit 20000 40000 $B/bench/bench_minihost bench/calls.rex "BARE @N@ empty")
+    loop_dw=$(per_unit 20000 40000 $B/vantel bench/calls.rex DW @N@ empty)
+    run call_rgb_ir C 1 $(( $(per_unit 20000 40000 $B/bench/bench_minihost bench/calls.rex "BARE @N@ rgb") - loop_bare ))
+    run call_rgb_ir vantel 1 $(( $(per_unit 20000 40000 $B/vantel bench/calls.rex DW @N@ rgb) - loop_dw ))
+    run call_or_ir C 1 $(( $(per_unit 20000 40000 $B/bench/bench_minihost bench/calls.rex "BARE @N@ or") - loop_bare ))
+    run call_or_ir vantel 1 $(( $(per_unit 20000 40000 $B/vantel bench/calls.rex DW @N@ or) - loop_dw ))
+fi
 fi
 
 if want tick; then
 echo "ticks..." >&2
 for r in $(seq $RUNS); do
-    echo "C $($B/bench/bench_gtk_timer 100000 | awk '{print $3}')"
-    echo "vantel $($B/vantel bench/timer.rex 100000 | awk '{print $3}')"
-    echo "Tk $(wish bench/tk_timer.tcl 100000 | awk '{print $3}')"
-    echo "Py $($PY bench/py_timer.py 100000 | awk '{print $3}')"
-done > "$OUT.tick"
-for side in C vantel Tk Py; do
-    s=$(awk -v s=$side '$1 == s {print $2}' "$OUT.tick" | median)
-    record tick_us $side "$(awk -v s=$s 'BEGIN {printf "%.2f", s * 10}')"
+    run tick_us C $r "$($B/bench/bench_gtk_timer 100000 | awk '{print $3 * 10}')"
+    run tick_us vantel $r "$($B/vantel bench/timer.rex 100000 | awk '{print $3 * 10}')"
+    run tick_us Tk $r "$(wish bench/tk_timer.tcl 100000 | awk '{print $3 * 10}')"
+    run tick_us Py $r "$($PY bench/py_timer.py 100000 | awk '{print $3 * 10}')"
 done
-rm -f "$OUT.tick"
-record tick_ir C "$(per_unit 10000 20000 $B/bench/bench_gtk_timer @N@)"
-record tick_ir vantel "$(per_unit 10000 20000 $B/vantel bench/timer.rex @N@)"
-record tick_ir Tk "$(per_unit 10000 20000 wish bench/tk_timer.tcl @N@)"
-record tick_ir Py "$(per_unit 10000 20000 $PY bench/py_timer.py @N@)"
-
+if cg; then
+    run tick_ir C 1 "$(per_unit 10000 20000 $B/bench/bench_gtk_timer @N@)"
+    run tick_ir vantel 1 "$(per_unit 10000 20000 $B/vantel bench/timer.rex @N@)"
+    run tick_ir Tk 1 "$(per_unit 10000 20000 wish bench/tk_timer.tcl @N@)"
+    run tick_ir Py 1 "$(per_unit 10000 20000 $PY bench/py_timer.py @N@)"
+fi
 fi
 
 if want startup; then
 echo "start-up..." >&2
 # Cold: as the first GTK client of a display, which finds no visuals that an
-# earlier one left on the root window (GDK_VISUALS) and so sets up GL to
-# choose them.  Warm: with them there.
-mapped() {   # cold|warm SIDE COMMAND...
-    how=$1 side=$2; shift 2
-    for r in $(seq $RUNS); do
-        [ $how = cold ] && xprop -root -remove GDK_VISUALS
-        $B/bench/bench_maptime "$@"
-    done > "$OUT.map"
-    record startup_${how}_ms $side "$(sed 's/map_ms=\([0-9.]*\).*/\1/' "$OUT.map" | median)"
-    record peak_${how}_mb $side "$(sed 's/.*peak_kb=\([0-9]*\)/\1/' "$OUT.map" | median | awk '{printf "%.1f", $1 / 1024}')"
-    rm -f "$OUT.map"
+# earlier one left on the root window (GDK_VISUALS) and, with GL on, sets up
+# GL to choose them.  Warm: with them there (the round's first run, C with
+# GL, leaves them).  vantel turns GL off for its display (dw_init), so the
+# C and PyGObject columns run with GDK_GL=disable too; their runs with GTK's
+# default (GL on) are the extra sides C_gl and Py_gl.
+mapped() {   # cold|warm SIDE ROUND COMMAND...
+    how=$1 side=$2 r=$3; shift 3
+    [ $how = cold ] && xprop -root -remove GDK_VISUALS 2>/dev/null
+    $B/bench/bench_maptime "$@" | sed 's/map_ms=\([0-9.]*\) peak_kb=\([0-9]*\)/\1 \2/' |
+        awk -v how=$how -v s=$side -v r=$r \
+            '{printf "startup_%s_ms %s %d %s\npeak_%s_mb %s %d %.1f\n", how, s, r, $1, how, s, r, $2 / 1024}' >> "$OUT"
 }
-for how in cold warm; do
-    mapped $how C $B/bench/bench_gtk_hello
-    mapped $how vantel $B/vantel bench/hello.rex
-    mapped $how Tk wish bench/tk_hello.tcl
-    mapped $how Py $PY bench/py_hello.py
+for r in $(seq $RUNS); do
+    for how in cold warm; do
+        mapped $how C_gl $r $B/bench/bench_gtk_hello
+        mapped $how C $r $GLOFF $B/bench/bench_gtk_hello
+        mapped $how vantel $r $B/vantel bench/hello.rex
+        mapped $how Tk $r wish bench/tk_hello.tcl
+        mapped $how Py $r $GLOFF $PY bench/py_hello.py
+        mapped $how Py_gl $r $PY bench/py_hello.py
+    done
 done
-mapped cold C_nogl env GDK_GL=disable $B/bench/bench_gtk_hello
+if cg; then
+    # the whole run of a hello window that ends 100 ms after it is shown
+    run startup_ir C 1 "$(instructions $GLOFF $B/bench/bench_gtk_hello quit)"
+    run startup_ir vantel 1 "$(instructions $B/vantel bench/hello.rex quit)"
+    run startup_ir Tk 1 "$(instructions wish bench/tk_hello.tcl quit)"
+    run startup_ir Py 1 "$(instructions $GLOFF $PY bench/py_hello.py quit)"
+    run startup_ir C_gl 1 "$(instructions $B/bench/bench_gtk_hello quit)"
+fi
+fi
 
+if want startup-plain; then
+echo "start-up without a window..." >&2
+for r in $(seq $RUNS); do
+    for side in vantel regina; do
+        $B/bench/bench_exectime $([ $side = vantel ] && echo $B/vantel || echo regina) bench/say.rex |
+            sed 's/run_ms=\([0-9.]*\) peak_kb=\([0-9]*\)/\1 \2/' |
+            awk -v s=$side -v r=$r '{printf "plain_ms %s %d %s\nplain_mb %s %d %.1f\n", s, r, $1, s, r, $2 / 1024}' >> "$OUT"
+    done
+done
+if cg; then
+    run plain_ir vantel 1 "$(instructions $B/vantel bench/say.rex)"
+    run plain_ir regina 1 "$(instructions regina bench/say.rex)"
+fi
 fi
 
 if want fills; then
 echo "fills..." >&2
-fill() {   # CASE N RUNS [LABEL]; the sides take turns, so a busy moment falls on all of them
+fill() {   # CASE N RUNS [LABEL]
     what=$1 n=$2 runs=$3 label=${4:-$1}
     for r in $(seq $runs); do
-        $B/vantel bench/fill/fill.rex $what $n 2>/dev/null | sed 's/^/vantel /'
-        $B/bench/fill/bench_fill_gtk $what $n 2>/dev/null | sed 's/^/C /'
-        wish bench/fill/fill_tk.tcl $what $n 2>/dev/null | sed 's/^/Tk /'
-        $PY bench/fill/fill.py $what $n 2>/dev/null | sed 's/^/Py /'
-    done > "$OUT.fill"
-    for side in vantel C Tk Py; do
-        for c in $(awk -v s=$side '$1 == s {print $2}' "$OUT.fill" | sort -u); do
-            v=$(awk -v s=$side -v c=$c '$1 == s && $2 == c {print $3}' "$OUT.fill" | median)
-            record "$(echo $c | sed "s/^$what/$label/")" $side "$(awk -v v=$v 'BEGIN {printf "%.1f", v * 1000}')"
-        done
+        {
+            $B/vantel bench/fill/fill.rex $what $n 2>/dev/null | sed 's/^/vantel /'
+            $B/bench/fill/bench_fill_gtk $what $n 2>/dev/null | sed 's/^/C /'
+            [ $what = mle ] || $B/bench/fill/bench_fill_gtk $what $n stock 2>/dev/null | sed 's/^/C_stock /'
+            wish bench/fill/fill_tk.tcl $what $n 2>/dev/null | sed 's/^/Tk /'
+            $PY bench/fill/fill.py $what $n 2>/dev/null | sed 's/^/Py /'
+        } | awk -v r=$r -v what=$what -v label=$label \
+            '{ c = $2; sub("^" what, label, c); printf "%s %s %d %.2f\n", c, $1, r, $3 * 1000 }' >> "$OUT"
     done
-    rm -f "$OUT.fill"
 }
+fill lb_single 100 $RUNS lb_single_100
 fill lb_stem 100000 $RUNS lb_stem_1e5
 fill lb_single 100000 $RUNS lb_single_1e5
 fill lb_stem 1000000 $RUNS_BIG lb_stem_1e6
 fill lb_single 1000000 $RUNS_BIG lb_single_1e6
+fill tree_flat 100 $RUNS tree_flat_100
 fill tree_flat 10000 $RUNS
 fill tree_nested 10000 $RUNS
 fill mle 10 $RUNS
+fi
 
+if want latency; then
+echo "latency..." >&2
+lat_cmd() {   # SIDE: the command of that side
+    case $1 in
+        vantel) echo "$B/vantel bench/latency/lat.rex" ;;
+        C) echo "$B/bench/latency/bench_latency_gtk" ;;
+        Tk) echo "wish bench/latency/lat_tk.tcl" ;;
+        Py) echo "$PY bench/latency/lat.py" ;;
+    esac
+}
+for r in $(seq $LAT_RUNS); do
+    for what in label list tree line; do
+        for side in vantel C Tk Py; do
+            # the median of the run's changes, to the last damage of each
+            $(lat_cmd $side) $what $LAT_N 2>/dev/null | $B/bench/latency/bench_latency_watch |
+                awk '$2 != "none" {print $3}' | median |
+                awk -v w=$what -v s=$side -v r=$r 'NF {printf "lat_%s %s %d %s\n", w, s, r, $1}' >> "$OUT"
+        done
+    done
+done
+if cg; then
+    for what in label list tree line; do
+        for side in vantel C Tk Py; do
+            run lat_${what}_ir $side 1 "$(per_unit 5 25 $(lat_cmd $side) $what @N@)"
+        done
+    done
+fi
 fi
 
 if want rounds; then
 echo "rounds..." >&2
-record rounds_kb vantel "$($B/vantel bench/rounds/rounds.rex 2>/dev/null | awk '{print $2}')"
-record rounds_kb C "$($B/bench/rounds/bench_rounds_gtk 2>/dev/null | awk '{print $2}')"
-record rounds_kb Tk "$(wish bench/rounds/rounds_tk.tcl 2>/dev/null | awk '{print $2}')"
-record rounds_kb Py "$($PY bench/rounds/rounds.py 2>/dev/null | awk '{print $2}')"
-
+for r in $(seq 3); do
+    run rounds_kb vantel $r "$($B/vantel bench/rounds/rounds.rex 2>/dev/null | awk '{print $2}')"
+    run rounds_kb C $r "$($B/bench/rounds/bench_rounds_gtk 2>/dev/null | awk '{print $2}')"
+    run rounds_kb Tk $r "$(wish bench/rounds/rounds_tk.tcl 2>/dev/null | awk '{print $2}')"
+    run rounds_kb Py $r "$($PY bench/rounds/rounds.py 2>/dev/null | awk '{print $2}')"
+done
 fi
 
-awk '
-  { v[$1, $2] = $3; if (!($1 in seen)) { seen[$1] = 1; order[++n] = $1 } }
-  function cell(c, s) { return ((c, s) in v) && v[c, s] != "" ? v[c, s] : "-" }
-  function ratio(c, s) { return ((c, s) in v) && v[c, s] > 0 && v[c, "vantel"] != "" ? sprintf("%.2f", v[c, "vantel"] / v[c, s]) : "-" }
+[ -s "$OUT" ] && awk '
+  function med(c, s,   n, i, j, t, a) {
+    n = cnt[c, s]
+    for (i = 1; i <= n; i++) a[i] = val[c, s, i]
+    for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
+    return a[int((n + 1) / 2)]
+  }
+  function cell(c, s) { return cnt[c, s] ? med(c, s) : "-" }
+  function ratio(c, s,   m) { if (!cnt[c, s] || !cnt[c, "vantel"]) return "-"; m = med(c, s); return m > 0 ? sprintf("%.2f", med(c, "vantel") / m) : "-" }
+  # the lowest and highest ratio of one round: the r-th run of vantel over the r-th of s
+  function range(c, s,   r, lo, hi, x, k) {
+    if (!cnt[c, s] || !cnt[c, "vantel"] || cnt[c, s] < 2) return "-"
+    for (r = 1; r <= cnt[c, s] && r <= cnt[c, "vantel"]; r++) {
+      if (round[c, s, r] == "" || round[c, "vantel", r] == "" || round[c, s, r] <= 0) continue
+      x = round[c, "vantel", r] / round[c, s, r]
+      if (!k++) lo = hi = x
+      if (x < lo) lo = x
+      if (x > hi) hi = x
+    }
+    return k ? sprintf("%.2f-%.2f", lo, hi) : "-"
+  }
+  {
+    c = $1; s = $2
+    if (!(c in seen)) { seen[c] = 1; order[++n] = c }
+    val[c, s, ++cnt[c, s]] = $4
+    round[c, s, $3] = $4
+    sides[c] = sides[c] " " s
+  }
   BEGIN {
     label["call_rgb_us"] = "DW_rgb(255,128,64), us a call, net of the loop (C: bare function)"
     label["call_or_us"] = "DW_or(5,2,8), us a call, net of the loop (C: bare function)"
@@ -175,27 +263,63 @@ awk '
     label["peak_cold_mb"] = "hello window, peak resident MB (cold)"
     label["startup_warm_ms"] = "hello window, start to mapped, ms (warm)"
     label["peak_warm_mb"] = "hello window, peak resident MB (warm)"
+    label["startup_ir"] = "hello window to 100 ms after shown, instructions (millions)"
+    label["plain_ms"] = "say hello, start to exit, ms"
+    label["plain_mb"] = "say hello, peak resident MB"
+    label["plain_ir"] = "say hello, instructions (millions)"
+    label["lb_single_100"] = "list box, 100 single appends, ms to drawn"
     label["lb_stem_1e5"] = "list box, 10^5 items at once, ms to drawn"
     label["lb_single_1e5"] = "list box, 10^5 single appends, ms to drawn"
     label["lb_stem_1e6"] = "list box, 10^6 items at once, ms to drawn"
     label["lb_single_1e6"] = "list box, 10^6 single appends, ms to drawn"
+    label["tree_flat_100"] = "tree, 100 items flat, ms to drawn"
     label["tree_flat"] = "tree, 10^4 items flat, ms to drawn"
     label["tree_nested"] = "tree, 100 x 100 items, ms to drawn"
     label["mle_import"] = "MLE import 10 MB, ms (the call)"
-    label["mle_import_drawn"] = "MLE import 10 MB, ms to drawn"
+    label["mle_import_drawn"] = "MLE import 10 MB, ms to drawn (Tk: to its text sync)"
     label["mle_export"] = "MLE export 10 MB, ms"
+    label["lat_label"] = "latency, label text, ms to pixels on the screen"
+    label["lat_list"] = "latency, list append, ms to pixels on the screen"
+    label["lat_tree"] = "latency, tree insert, ms to pixels on the screen"
+    label["lat_line"] = "latency, render-area line, ms to pixels on the screen"
+    label["lat_label_ir"] = "latency, label text, instructions a change"
+    label["lat_list_ir"] = "latency, list append, instructions a change"
+    label["lat_tree_ir"] = "latency, tree insert, instructions a change"
+    label["lat_line_ir"] = "latency, render-area line, instructions a change"
     label["rounds_kb"] = "window with 50 controls, KB kept a round"
+    extra["C_gl"] = "C GTK 3 with GL (GTK default)"
+    extra["Py_gl"] = "PyGObject with GL (GTK default)"
+    extra["C_stock"] = "C GTK 3 with GtkListStore / GtkTreeStore"
+    extra["regina"] = "stock regina"
+    million["startup_ir"] = million["plain_ir"] = 1
   }
+  function show(c, x) { return (million[c] && x != "-") ? sprintf("%.1f", x / 1e6) : x }
+  function lbl(c) { return c in label ? label[c] : c }
   END {
     printf "| %-66s | %9s | %9s | %9s | %9s | %6s | %6s | %6s |\n", "", "vantel", "C GTK 3", "Tk", "PyGObject", "/C", "/Tk", "/Py"
     printf "|%s|%s|%s|%s|%s|%s|%s|%s|\n", "---", "---:", "---:", "---:", "---:", "---:", "---:", "---:"
     for (i = 1; i <= n; i++) {
       c = order[i]
-      printf "| %-66s | %9s | %9s | %9s | %9s | %6s | %6s | %6s |\n", (c in label ? label[c] : c),
-             cell(c, "vantel"), cell(c, "C"), cell(c, "Tk"), cell(c, "Py"), ratio(c, "C"), ratio(c, "Tk"), ratio(c, "Py")
+      if (!cnt[c, "C"] && !cnt[c, "Tk"] && !cnt[c, "Py"]) continue
+      printf "| %-66s | %9s | %9s | %9s | %9s | %6s | %6s | %6s |\n", lbl(c),
+             show(c, cell(c, "vantel")), show(c, cell(c, "C")), show(c, cell(c, "Tk")), show(c, cell(c, "Py")),
+             ratio(c, "C"), ratio(c, "Tk"), ratio(c, "Py")
     }
-    if (("startup_cold_ms", "C_nogl") in v)
-      printf "\nC GTK 3 hello with GDK_GL=disable, cold: mapped after %s ms, peak %s MB.\n", v["startup_cold_ms", "C_nogl"], v["peak_cold_mb", "C_nogl"]
+    printf "\nRatios by round (lowest-highest of one round'"'"'s runs):\n"
+    printf "| %-66s | %11s | %11s | %11s |\n", "", "/C", "/Tk", "/Py"
+    printf "|%s|%s|%s|%s|\n", "---", "---:", "---:", "---:"
+    for (i = 1; i <= n; i++) {
+      c = order[i]
+      if (range(c, "C") == "-" && range(c, "Tk") == "-" && range(c, "Py") == "-") continue
+      printf "| %-66s | %11s | %11s | %11s |\n", lbl(c), range(c, "C"), range(c, "Tk"), range(c, "Py")
+    }
+    printf "\nExtra lines (the same work done another way on one side):\n"
+    for (i = 1; i <= n; i++) {
+      c = order[i]
+      for (s in extra) if (cnt[c, s])
+        printf "  %s: %s %s, vantel %s (vantel / it %s, by round %s)\n", lbl(c), extra[s], show(c, cell(c, s)),
+               show(c, cell(c, "vantel")), ratio(c, s), range(c, s)
+    }
   }' "$OUT"
 
 # Containers, drawing and threads have scripts of their own (vantel against C).

@@ -17,6 +17,17 @@
  * tenth of the CPU for 50 ms (reading the CPU clock and waking up costs
  * about 0.1 ms a slice).
  *
+ * A new window's scrolled views animate their scroll bars for about 0.3 s
+ * after the window maps (GTK's overlay indicators), and while they do the
+ * frame clock paints one frame each 16.7 ms: work done then is painted with
+ * the next frame, up to 16.7 ms later, whoever does it (and the first rule's
+ * 50 ms are three frames, so a settle right after the window's first frame
+ * ends just after a frame: the delay is then nearly the whole 16.7 ms).  So
+ * every side waits half a second after its window settled (settle_pause,
+ * DW_main_sleep, after, GLib.timeout_add) and settles again before the
+ * clock starts: the figures measure the work and its paint, not the phase
+ * of an animation.
+ *
  * Under valgrind, which runs a program some 20 to 50 times slower, an idle
  * slice of the REXX side alone uses 1 to 2 ms of CPU, so it would never
  * settle: runs under valgrind set SETTLE_CPU_SCALE (the drawing and
@@ -72,6 +83,14 @@ static gboolean settle_on_draw(GtkWidget *w, cairo_t *cr, gpointer data)
 
 /* Watch a widget's painting (call once, before the work). */
 static void settle_watch(GtkWidget *w) { g_signal_connect(w, "draw", G_CALLBACK(settle_on_draw), NULL); }
+
+/* Runs the loop for ms milliseconds. */
+static G_GNUC_UNUSED void settle_pause(guint ms)
+{
+    gboolean done = FALSE;
+    g_timeout_add(ms, settle_slice_done, &done);
+    while (!done) gtk_main_iteration_do(TRUE);
+}
 
 /* Call at the start of the work: returns the start time. */
 static double settle_begin(void)

@@ -20,6 +20,9 @@ call DW_window_set_pos_size w, 0, 0, 500, 400
 call DW_signal_connect c, !VANTEL.!DW_EXPOSE_EVENT, 'PAINTED'
 call DW_window_show w
 call settle begin(1)
+/* past GTK's start-up animation, as every side (bench/settle.h) */
+call DW_main_sleep 500
+call settle begin(0)
 start = begin(n > 0)
 b = DW_container_alloc(c, n)
 do i = 0 to n - 1

@@ -91,6 +91,10 @@ int main(int argc, char **argv)
     g_signal_connect(gtk_widget_get_frame_clock(win), "after-paint", G_CALLBACK(after_paint), NULL);
     settle_watch(GTK_WIDGET(view));
     settle(settle_begin());
+    settle_pause(500);   /* past GTK's start-up animation (settle.h) */
+    double t0 = settle_begin();
+    settle_painted = TRUE;   /* nothing new to paint */
+    settle(t0);
 
     double start = settle_begin();
     g_object_ref(store);

@@ -18,6 +18,10 @@ source [file join [file dirname [info script]] .. settle.tcl]
 # digits instead (the C locale's form, no clock format)
 set plain [expr {$argc > 1 && [lindex $argv 1] eq "plain"}]
 settle [begin]
+# the pause every side takes before its clock starts (bench/settle.h)
+after 500 {set ::paused 1}
+vwait ::paused
+settle [begin]
 set start [begin]
 set base [clock scan 20240101 -format %Y%m%d]
 for {set i 0} {$i < $n} {incr i} {

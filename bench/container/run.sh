@@ -10,8 +10,11 @@
 # slice in which the main thread used 1 ms of CPU or more (or before the
 # view has painted) is busy, and the fill ends with the last busy slice
 # before 50 ms without one, so the program's own work never counts as idle.
-# Tk formats its dates and times with clock format (the locale's
-# form, as the other two show them); "Tk plain" cuts them from the digits.
+# The headline compares with Tk's rows whose date and time texts are cut from
+# the digits ("Tk plain"), as plain texts as vantel's and the C side's
+# typed cells are before the view formats them; Tk formatting them with
+# clock format (the locale's form, as the other two show them) is an extra
+# line.
 #
 # CALLGRIND=1 adds instruction counts (valgrind --tool=callgrind) of the
 # fill: the count of a run with the rows less that of a run without them.
@@ -30,30 +33,37 @@ vantel() { "$B/vantel" bench/container/cnt.rex "$1"; }
 tk() { wish bench/container/cnt_tk.tcl "$1"; }
 tkplain() { wish bench/container/cnt_tk.tcl "$1" plain; }
 gtk() { "$B/bench/container/bench_cnt_gtk" "$1"; }
-WHO="vantel tk tkplain gtk"
+WHO="vantel tkplain gtk tk"
 
 out=/tmp/vantel_cnt_bench.$$
 for r in $(seq $RUNS); do
-    for who in $WHO; do $who $N | sed "s/^/$who /"; done
+    for who in $WHO; do $who $N | sed "s/^/$who $r /"; done
 done > $out
 echo "== container, $N rows x 4 typed columns, median of $RUNS runs (seconds)"
 printf "  %-58s %8s %8s\n" "" "drawn" "calls"
 for who in $WHO; do
-    f=$(awk -v w=$who '$1==w && $2=="fill" {print $3}' $out | median)
-    c=$(awk -v w=$who '$1==w && $2=="calls" {print $3}' $out | median)
+    f=$(awk -v w=$who '$1==w && $3=="fill" {print $4}' $out | median)
+    c=$(awk -v w=$who '$1==w && $3=="calls" {print $4}' $out | median)
     echo "$who $f $c"
 done | awk '
   { name[NR]=$1; f[NR]=$2; c[NR]=$3; at[$1]=NR }
   END {
     label["vantel"]="vantel (alloc, 4 x set_item, set_row_title; insert)"
-    label["tk"]="Tk ttk::treeview (insert a row, clock format)"
-    label["tkplain"]="Tk ttk::treeview (insert a row, texts cut from digits)"
+    label["tk"]="Tk ttk::treeview (insert a row, clock format) [extra]"
+    label["tkplain"]="Tk ttk::treeview (insert a row, plain texts)"
     label["gtk"]="C GTK 3 ListStore, detached, fixed height"
     for (i = 1; i <= NR; i++) printf "  %-58s %8.3f %8.3f\n", label[name[i]], f[i], c[i]
-    printf "  vantel/Tk: %.2f x (Tk plain: %.2f x); vantel/C GTK: %.2f x\n",
-           f[at["vantel"]]/f[at["tk"]], f[at["vantel"]]/f[at["tkplain"]], f[at["vantel"]]/f[at["gtk"]]
+    printf "  vantel/Tk: %.2f x; vantel/C GTK: %.2f x (extra: vantel/Tk with clock format: %.2f x)\n",
+           f[at["vantel"]]/f[at["tkplain"]], f[at["vantel"]]/f[at["gtk"]], f[at["vantel"]]/f[at["tk"]]
   }'
-grep '^gtk paints' $out | awk '{ if ($3 < 1) bad = 1 } END { if (bad) print "  (C GTK: a run painted no frame)" }'
+# the ratios of each round (its runs of the two sides)
+awk '$3 == "fill" { v[$1, $2] = $4; if ($2 > n) n = $2 }
+  function rng(s,   r, x, lo, hi, k) {
+    for (r = 1; r <= n; r++) if (v["vantel", r] != "" && v[s, r] > 0) {
+      x = v["vantel", r] / v[s, r]; if (!k++) lo = hi = x; if (x < lo) lo = x; if (x > hi) hi = x }
+    return k ? sprintf("%.2f-%.2f", lo, hi) : "-" }
+  END { printf "  by round: vantel/Tk %s; vantel/C GTK %s (extra: vantel/Tk with clock format %s)\n", rng("tkplain"), rng("gtk"), rng("tk") }' $out
+grep '^gtk [0-9]* paints' $out | awk '{ if ($4 < 1) bad = 1 } END { if (bad) print "  (C GTK: a run painted no frame)" }'
 rm -f $out
 
 if [ -n "$CALLGRIND" ]; then

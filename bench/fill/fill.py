@@ -92,6 +92,15 @@ def main():
     win.present()   # the focus, as vantel gives it (see fill_gtk.c)
     x.connect("draw", on_draw)
     settle(begin())
+    # the pause every side takes before its clock starts (bench/settle.h)
+    done = []
+    GLib.timeout_add(500, lambda: done.append(1) and False)
+    while not done:
+        Gtk.main_iteration_do(True)
+    t0 = begin()
+    global painted
+    painted = True  # nothing new to paint
+    settle(t0)
 
     if what == "lb_stem":
         items = ["Item %d" % i for i in range(1, n + 1)]

@@ -20,6 +20,13 @@ call DW_window_set_pos_size w, 0, 0, 300, 400
 call DW_signal_connect x, !VANTEL.!DW_EXPOSE_EVENT, 'PAINTED'
 call DW_window_show w
 call settle begin()
+/* GTK animates a new scrolled window's scroll bars for about 0.3 s, at one
+   frame per 16.7 ms; work that starts then waits for the next frame.  Every
+   side lets that pass before its clock starts (see bench/settle.h). */
+call DW_main_sleep 500
+t0 = begin()
+painted = 1   /* nothing new to paint */
+call settle t0
 
 select
     when what = 'lb_stem' then do

@@ -1,16 +1,21 @@
 /* What fill.rex does, in plain C GTK 3, written as a competent C programmer
    would: one shown view in a 300 x 400 window, the model detached while it
    is filled (the view then builds its rows in one pass), fixed-height rows.
-   Each case ends drawn and idle (settle.h).  Prints "<case> <seconds>".
+   The lists and trees use a minimal model of their own (model.h), the kind
+   vantel's list boxes and trees use; "stock" as the third argument uses
+   GTK's GtkListStore and GtkTreeStore instead.  Each case ends drawn and
+   idle (settle.h).  Prints "<case> <seconds>".
 
      bench_fill_gtk lb_stem N | lb_single N | tree_flat N | tree_nested N
-                    | mle N        (N: items, or megabytes for mle) */
+                    | mle N [stock]   (N: items, or megabytes for mle) */
 #include "../settle.h"
+#include "model.h"
 
 #include <stdlib.h>
 #include <string.h>
 
 static GtkWidget *win;
+static int stock;   /* GTK's stores instead of the minimal models */
 
 /* A list: one text column (0).  A tree: an icon (column 0) before the text
    (column 1), as vantel's trees have. */
@@ -47,6 +52,10 @@ static GtkWidget *show(GtkWidget *child)
     gtk_window_present(GTK_WINDOW(win));
     settle_watch(child);
     settle(settle_begin());
+    settle_pause(500);   /* past GTK's start-up animation (settle.h) */
+    double t0 = settle_begin();
+    settle_painted = TRUE;   /* nothing new to paint */
+    settle(t0);
     return child;
 }
 
@@ -54,8 +63,10 @@ static void report(const char *what, double seconds) { printf("%s %.4f\n", what,
 
 static void list_fill(int n, int single)
 {
-    GtkListStore *store = gtk_list_store_new(1, G_TYPE_STRING);
-    GtkTreeView *view = new_view(GTK_TREE_MODEL(store), 0);
+    GtkListStore *store = stock ? gtk_list_store_new(1, G_TYPE_STRING) : NULL;
+    BenchList *list = stock ? NULL : bench_list_new();
+    GtkTreeModel *model = stock ? GTK_TREE_MODEL(store) : GTK_TREE_MODEL(list);
+    GtkTreeView *view = new_view(model, 0);
     show(GTK_WIDGET(view));
     char **items = NULL;
     if (!single) {
@@ -63,52 +74,56 @@ static void list_fill(int n, int single)
         for (int i = 0; i < n; i++) items[i] = g_strdup_printf("Item %d", i + 1);
     }
     double t0 = settle_begin();
-    g_object_ref(store);
+    g_object_ref(model);
     gtk_tree_view_set_model(view, NULL);
     for (int i = 0; i < n; i++) {
-        if (single) {
-            char text[32];
-            g_snprintf(text, sizeof text, "Item %d", i + 1);
-            gtk_list_store_insert_with_values(store, NULL, -1, 0, text, -1);
-        } else {
-            gtk_list_store_insert_with_values(store, NULL, -1, 0, items[i], -1);
-        }
+        char text[32];
+        const char *row = items ? items[i] : text;
+        if (single) g_snprintf(text, sizeof text, "Item %d", i + 1);
+        if (stock) gtk_list_store_insert_with_values(store, NULL, -1, 0, row, -1);
+        else bench_list_append(list, row);
     }
-    gtk_tree_view_set_model(view, GTK_TREE_MODEL(store));
-    g_object_unref(store);
+    gtk_tree_view_set_model(view, model);
+    g_object_unref(model);
     report(single ? "lb_single" : "lb_stem", settle(t0));
 }
 
 static void tree_fill(int n, int nested)
 {
-    GtkTreeStore *store = gtk_tree_store_new(3, GDK_TYPE_PIXBUF, G_TYPE_STRING, G_TYPE_UINT);
-    GtkTreeView *view = new_view(GTK_TREE_MODEL(store), 1);
+    GtkTreeStore *store = stock ? gtk_tree_store_new(3, GDK_TYPE_PIXBUF, G_TYPE_STRING, G_TYPE_UINT) : NULL;
+    BenchTree *tree = stock ? NULL : bench_tree_new();
+    GtkTreeModel *model = stock ? GTK_TREE_MODEL(store) : GTK_TREE_MODEL(tree);
+    GtkTreeView *view = new_view(model, 1);
     show(GTK_WIDGET(view));
     char title[64];
     double t0 = settle_begin();
-    g_object_ref(store);
+    g_object_ref(model);
     gtk_tree_view_set_model(view, NULL);
     /* GtkTreeStore finds a row's path by walking its siblings, for every
        row signal: a flat tree costs O(n) a row whatever the insert call. */
     if (!nested) {
         for (int i = 1; i <= n; i++) {
             g_snprintf(title, sizeof title, "Item %d", i);
-            gtk_tree_store_insert_with_values(store, NULL, NULL, -1, 1, title, 2, (guint)i, -1);
+            if (stock) gtk_tree_store_insert_with_values(store, NULL, NULL, -1, 1, title, 2, (guint)i, -1);
+            else bench_tree_append(tree, NULL, title, (guint)i);
         }
     } else {
         int parents = 100, children = n / parents - 1;
         for (int p = 0; p < parents; p++) {
             GtkTreeIter top;
+            Node *node = NULL;
             g_snprintf(title, sizeof title, "Parent %d", p);
-            gtk_tree_store_insert_with_values(store, &top, NULL, -1, 1, title, 2, (guint)p, -1);
+            if (stock) gtk_tree_store_insert_with_values(store, &top, NULL, -1, 1, title, 2, (guint)p, -1);
+            else node = bench_tree_append(tree, NULL, title, (guint)p);
             for (int c = 0; c < children; c++) {
                 g_snprintf(title, sizeof title, "Child %d.%d", p, c);
-                gtk_tree_store_insert_with_values(store, NULL, &top, -1, 1, title, 2, (guint)c, -1);
+                if (stock) gtk_tree_store_insert_with_values(store, NULL, &top, -1, 1, title, 2, (guint)c, -1);
+                else bench_tree_append(tree, node, title, (guint)c);
             }
         }
     }
-    gtk_tree_view_set_model(view, GTK_TREE_MODEL(store));
-    g_object_unref(store);
+    gtk_tree_view_set_model(view, model);
+    g_object_unref(model);
     report(nested ? "tree_nested" : "tree_flat", settle(t0));
 }
 
@@ -143,6 +158,7 @@ int main(int argc, char **argv)
     gtk_init(&argc, &argv);
     const char *what = argc > 1 ? argv[1] : "lb_stem";
     int n = argc > 2 ? atoi(argv[2]) : 100000;
+    stock = argc > 3 && strcmp(argv[3], "stock") == 0;
     win = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_default_size(GTK_WINDOW(win), 300, 400);
     if (strcmp(what, "lb_stem") == 0) list_fill(n, 0);

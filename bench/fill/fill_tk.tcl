@@ -16,6 +16,10 @@ switch -glob -- $what {
     default { exit 2 }
 }
 settle [begin]
+# the pause every side takes before its clock starts (bench/settle.h)
+after 500 {set ::paused 1}
+vwait ::paused
+settle [begin]
 
 switch -- $what {
     lb_stem {
@@ -49,6 +53,10 @@ switch -- $what {
         set t0 [begin]
         .x insert 1.0 $big
         report mle_import [expr {[now] - $t0}]
+        # Tk lays a text out in timed steps in the background; "sync" waits
+        # until that is done, so the clock stops when the layout is complete
+        # (the GTK sides lay out in idle callbacks that the settle rule sees)
+        .x sync
         report mle_import_drawn [settle $t0]
         set t0 [now]
         set out [.x get 1.0 end-1c]
