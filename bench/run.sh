@@ -96,10 +96,10 @@ fi
 if want tick; then
 echo "ticks..." >&2
 for r in $(seq $RUNS); do
-    run tick_us C $r "$($B/bench/bench_gtk_timer 100000 | awk '{print $3 * 10}')"
-    run tick_us vantel $r "$($B/vantel bench/timer.rex 100000 | awk '{print $3 * 10}')"
-    run tick_us Tk $r "$(wish bench/tk_timer.tcl 100000 | awk '{print $3 * 10}')"
-    run tick_us Py $r "$($PY bench/py_timer.py 100000 | awk '{print $3 * 10}')"
+    run tick_us C $r "$($B/bench/bench_gtk_timer 100000 | awk '{printf "%.2f", $3 * 10}')"
+    run tick_us vantel $r "$($B/vantel bench/timer.rex 100000 | awk '{printf "%.2f", $3 * 10}')"
+    run tick_us Tk $r "$(wish bench/tk_timer.tcl 100000 | awk '{printf "%.2f", $3 * 10}')"
+    run tick_us Py $r "$($PY bench/py_timer.py 100000 | awk '{printf "%.2f", $3 * 10}')"
 done
 if cg; then
     run tick_ir C 1 "$(per_unit 10000 20000 $B/bench/bench_gtk_timer @N@)"
@@ -136,10 +136,11 @@ for r in $(seq $RUNS); do
 done
 if cg; then
     # the whole run of a hello window that ends 100 ms after it is shown
-    run startup_ir C 1 "$(instructions $GLOFF $B/bench/bench_gtk_hello quit)"
+    # (GDK_GL set for valgrind itself: it does not follow an exec from env)
+    run startup_ir C 1 "$(GDK_GL=disable; export GDK_GL; instructions $B/bench/bench_gtk_hello quit)"
     run startup_ir vantel 1 "$(instructions $B/vantel bench/hello.rex quit)"
     run startup_ir Tk 1 "$(instructions wish bench/tk_hello.tcl quit)"
-    run startup_ir Py 1 "$(instructions $GLOFF $PY bench/py_hello.py quit)"
+    run startup_ir Py 1 "$(GDK_GL=disable; export GDK_GL; instructions $PY bench/py_hello.py quit)"
     run startup_ir C_gl 1 "$(instructions $B/bench/bench_gtk_hello quit)"
 fi
 fi

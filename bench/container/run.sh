@@ -16,7 +16,7 @@
 # clock format (the locale's form, as the other two show them) is an extra
 # line.
 #
-# CALLGRIND=1 adds instruction counts (valgrind --tool=callgrind) of the
+# CALLGRIND=1 (bench/run.sh's default) adds instruction counts (valgrind --tool=callgrind) of the
 # fill: the count of a run with the rows less that of a run without them.
 set -e
 cd "$(dirname "$0")/../.."
@@ -66,7 +66,7 @@ awk '$3 == "fill" { v[$1, $2] = $4; if ($2 > n) n = $2 }
 grep '^gtk [0-9]* paints' $out | awk '{ if ($4 < 1) bad = 1 } END { if (bad) print "  (C GTK: a run painted no frame)" }'
 rm -f $out
 
-if [ -n "$CALLGRIND" ]; then
+if [ "${CALLGRIND:-0}" != 0 ]; then
     echo "== instructions of the fill (callgrind, $N rows less 0 rows), millions"
     # the count of the program's own process (a process it forks without
     # exec reports one of its own)

@@ -27,7 +27,7 @@ vs=$(pick vantel start); cs=$(pick c start)
 vc=$(pick vantel call); cc=$(pick c call); vh=$(pick vantel here)
 echo "== threads: $N starts, $M calls, median of $RUNS runs (microseconds)"
 awk -v vs=$vs -v cs=$cs -v vc=$vc -v cc=$cc -v vh=$vh 'BEGIN {
-  printf "  thread start, until its procedure runs: vantel %9.1f   C pthread %7.1f   ratio %.0f\n", vs, cs, vs/cs
+  printf "  thread start, until its procedure runs: vantel %9.1f   C pthread %7.1f   ratio %.1f\n", vs, cs, vs/cs
   printf "  toolkit call from a thread (round trip): vantel %8.2f   C invoke %8.2f   ratio %.1f\n", vc, cc, vc/cc
   printf "  the same call on the GUI thread itself:  vantel %8.2f   (hand-over cost %.2f)\n", vh, vc-vh }'
 rm -f $out
