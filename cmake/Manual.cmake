@@ -2,7 +2,8 @@
 # under the package's documentation directory (share/doc/vantel/html).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 include(GNUInstallDirs)
-file(GLOB MANUAL_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md ${CMAKE_SOURCE_DIR}/docs/reference/*.md)
+file(GLOB MANUAL_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md ${CMAKE_SOURCE_DIR}/docs/reference/*.md
+     ${CMAKE_SOURCE_DIR}/docs/images/*.png)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/html/index.html
                    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/docs/mkhtml.py
                            ${CMAKE_SOURCE_DIR}/docs ${CMAKE_BINARY_DIR}/html

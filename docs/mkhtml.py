@@ -8,7 +8,7 @@ It reads the Markdown the manual is written in: headings, paragraphs, lists,
 tables, fenced and indented code, `code`, **bold**, *emphasis* and links
 (a link to a .md page goes to its .html page).
 """
-import html, os, re, sys
+import shutil, html, os, re, sys
 
 STYLE = """body{font-family:sans-serif;max-width:60em;margin:1em auto;padding:0 1em;line-height:1.4}
 pre{background:#f4f4f4;padding:.5em;overflow-x:auto}code{background:#f4f4f4}
@@ -48,6 +48,9 @@ def span(text):
             label = html.escape(TITLES.get(path, label), quote=False)
         target = re.sub(r"\.md(#|$)", r".html\1", target)
         return f'<a href="{html.escape(target)}">{label}</a>'
+    # a picture: ![what it shows](file)
+    text = re.sub(r"!\[([^\]]*)\]\(([^)\s]+)\)",
+                  lambda m: f'<img src="{html.escape(m.group(2))}" alt="{m.group(1)}" style="max-width:100%">', text)
     return re.sub(r"\[([^\]]+)\]\(([^)\s]+)\)", link, text)
 
 
@@ -214,7 +217,7 @@ CONTRIBUTOR_DOCS = {"layers.md", "benchmarks.md"}
 
 # Reading order: the guide (docs/*.md, programs.md first), then the
 # reference (its README, then the pages in the order its table lists them).
-GUIDE_FIRST = ["programs.md", "mle.md", "containers.md", "system.md", "threads.md"]
+GUIDE_FIRST = ["programs.md", "mle.md", "containers.md", "system.md", "threads.md", "designer.md"]
 ENTRY_LIST_MIN = 4
 
 
@@ -278,6 +281,12 @@ def main():
     first = (TITLES[os.path.normpath(order[0][:-5] + ".md")], order[0])
     with open(os.path.join(outdir, "index.html"), "w", encoding="utf-8") as f:
         f.write(page("Vantel manual", "\n".join(parts), "", None, first))
+    # the pictures the pages show (docs/images)
+    images = os.path.join(docs, "images")
+    if os.path.isdir(images):
+        os.makedirs(os.path.join(outdir, "images"), exist_ok=True)
+        for name in os.listdir(images):
+            shutil.copyfile(os.path.join(images, name), os.path.join(outdir, "images", name))
 
 
 if __name__ == "__main__":

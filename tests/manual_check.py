@@ -23,6 +23,7 @@ class Page(HTMLParser):
     def __init__(self):
         super().__init__()
         self.ids, self.links, self.navs, self.text = set(), [], [], []
+        self.images = []        # the src of every picture
         self.viewport = False
         self.h3 = []            # ids of the function entries (h3 DW_...)
         self.entries = None     # hrefs in the entry list, None when there is none
@@ -36,6 +37,8 @@ class Page(HTMLParser):
         self.stack.append(tag)
         if "id" in a:
             self.ids.add(a["id"])
+        if tag == "img":
+            self.images.append(a.get("src", ""))
         if tag == "meta" and a.get("name") == "viewport" and "width=device-width" in a.get("content", ""):
             self.viewport = True
         if tag in ("h2", "h3"):
@@ -107,6 +110,9 @@ def main():
                 err(name, "page bar without the contents")
             if name != "index.html" and not any(link["rel"] == "prev" for link in bar["links"]):
                 err(name, "page bar without the page before")
+        for src in p.images:
+            if not os.path.isfile(os.path.join(root, os.path.dirname(name), src)):
+                err(name, f"picture missing: {src}")
         for link in p.links:
             label = link["text"].strip()
             if re.fullmatch(r"[\w./-]+\.(md|html)", label):
