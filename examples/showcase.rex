@@ -100,6 +100,7 @@ do while lines \= ''
 end
 
 split = DW_splitbar_new(!VANTEL.!DW_HORZ, left, right, 0)
+call DW_window_set_accessible_name split, 'Split between Counter and About'
 call DW_box_pack_start page.Boxes, split, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 0
 call DW_splitbar_set split, 40
 
@@ -120,20 +121,29 @@ call DW_radiobutton_set app.radio.1, 1
 
 row = DW_box_new(!VANTEL.!DW_HORZ)
 call DW_box_pack_start page.Buttons, row, 0, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 4
+/* a text label linked to its control names it for a screen reader, and
+   its mnemonic ("~", Alt+N here) moves the focus to the control */
+namelabel = DW_text_new('~Name:', 0)
+call DW_box_pack_start row, namelabel, auto, auto, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 4
 app.entry = DW_entryfield_new('Type here', 202)
+call DW_text_set_label_for namelabel, app.entry
 call DW_entryfield_set_limit app.entry, 40
 call DW_box_pack_start row, app.entry, 160, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 4
 app.spin = DW_spinbutton_new('5', 203)
 call DW_spinbutton_set_limits app.spin, 10, 0
 call DW_spinbutton_set_pos app.spin, 5
 call DW_box_pack_start row, app.spin, 70, auto, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 4
+/* controls without a label of their own get a name */
+call DW_window_set_accessible_name app.spin, 'Count'
 /* a thread does the counting; it tells the window through the toolkit */
 app.work = DW_button_new('Work in the background', 206)
 call DW_box_pack_start row, app.work, auto, auto, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 4
 
 app.slider = DW_slider_new(!VANTEL.!DW_HORZ, 101, 204)
 call DW_box_pack_start page.Buttons, app.slider, 0, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 4
+call DW_window_set_accessible_name app.slider, 'Level'
 app.percent = DW_percent_new(205)
+call DW_window_set_accessible_name app.percent, 'Progress of the background work'
 call DW_box_pack_start page.Buttons, app.percent, 0, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 4
 
 /* ---------------------------------------------------------------- */
@@ -150,6 +160,7 @@ column = DW_box_new(!VANTEL.!DW_VERT)
 call DW_box_pack_start row, column, 0, 0, keep, !VANTEL.!DW_EXPAND_VERT, 0
 app.list = DW_listbox_new(301, !VANTEL.!DW_LB_SINGLE_SELECTION)
 call DW_listbox_list_append app.list, 'months.'
+call DW_window_set_accessible_name app.list, 'Months'
 call DW_box_pack_start column, app.list, 150, 0, keep, !VANTEL.!DW_EXPAND_VERT, 4
 printbutton = DW_button_new('Print the choice', 302)
 call DW_box_pack_start column, printbutton, 150, auto, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 4
@@ -171,6 +182,7 @@ call DW_listbox_selector_setup app.selector, 'names.', 'shown.'
 /* 6. Page "Tree": items with data                                   */
 /* ---------------------------------------------------------------- */
 app.tree = DW_tree_new(401)
+call DW_window_set_accessible_name app.tree, 'Functions by family'
 call DW_box_pack_start page.Tree, app.tree, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 4
 families = 'Windows:window new show hide destroy|Boxes:box new pack_start pack_end unpack',
            '|Lists:listbox new append list_append select|Menus:menu new append_item popup'
@@ -187,6 +199,9 @@ end
 /* 7. Page "Text": a multi-line edit                                 */
 /* ---------------------------------------------------------------- */
 app.mle = DW_mle_new(501)
+/* Tab types a tab in the edit; Ctrl+Tab leaves it (Shift+Ctrl+Tab back) */
+call DW_window_set_accessible_name app.mle, 'Text'
+call DW_window_set_accessible_description app.mle, 'Ctrl+Tab leaves the edit'
 call DW_mle_set_word_wrap app.mle, 1
 call DW_box_pack_start page.Text, app.mle, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 4
 intro = 'This is a multi-line edit.' || '0a'x || 'Type into it, then ask for its size or',
@@ -194,7 +209,10 @@ intro = 'This is a multi-line edit.' || '0a'x || 'Type into it, then ask for its
 call DW_mle_import app.mle, intro, 0
 row = DW_box_new(!VANTEL.!DW_HORZ)
 call DW_box_pack_start page.Text, row, 0, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 0
+findlabel = DW_text_new('F~ind:', 0)
+call DW_box_pack_start row, findlabel, auto, auto, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 4
 app.find = DW_entryfield_new('search', 502)
+call DW_text_set_label_for findlabel, app.find
 call DW_box_pack_start row, app.find, 120, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 4
 findbutton = DW_button_new('Find', 503)
 call DW_box_pack_start row, findbutton, auto, auto, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 4
@@ -209,12 +227,14 @@ row = DW_box_new(!VANTEL.!DW_HORZ)
 call DW_box_pack_start page.Files, row, 0, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 2
 logo = DW_bitmap_new_from_data(601, Xpm(32, 'V'))
 call DW_box_pack_start row, logo, 32, 32, keep, !VANTEL.!DW_DONT_EXPAND_VERT, 2
+call DW_window_set_accessible_name logo, 'Vantel logo'
 here = DW_text_new('Files in' directory(), 602)
 call DW_box_pack_start row, here, 0, auto, grow, !VANTEL.!DW_DONT_EXPAND_VERT, 2
 app.folder_icon = DW_icon_load_from_data(Xpm(16, 'folder'))
 app.file_icon = DW_icon_load_from_data(Xpm(16, 'file'))
 app.files = DW_container_new(603, !VANTEL.!DW_MULTIPLE_SELECTION)
 call DW_box_pack_start page.Files, app.files, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 2
+call DW_text_set_label_for here, app.files
 /* the first column (icon and name) comes by itself; these follow it */
 flags.0 = 3; titles.0 = 3
 flags.1 = !VANTEL.!DW_CFA_ULONG + !VANTEL.!DW_CFA_SEPARATOR;  titles.1 = 'Size'
@@ -233,9 +253,11 @@ call DW_container_set_stripe app.files, !VANTEL.!DW_CLR_DEFAULT, !VANTEL.!DW_CLR
    the program to draw (the expose event) when it needs more, for example
    after it grew. */
 app.chart = DW_render_new(701)
+call DW_window_set_accessible_name app.chart, 'Load chart'
+call DW_window_set_accessible_description app.chart, 'Space or Enter marks the newest point'
 call DW_box_pack_start page.Drawing, app.chart, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 4
 app.picture = 0
-app.line_colour = !VANTEL.!DW_CLR_BLUE
+app.line_colour = DW_rgb(0, 0, 255)   /* a direct colour, as the chooser gives back */
 app.samples = 60
 do i = 1 to app.samples
     app.sample.i = 50
@@ -293,8 +315,10 @@ call DW_signal_connect item, !VANTEL.!DW_CLICKED_EVENT, 'CopyText'
 call DW_menu_append_item bar, '~Edit', !VANTEL.!DW_MENU_POPUP, 0, !VANTEL.!DW_MENU_END, 0, edit
 
 view = DW_menu_new(0)
+/* every item has a mnemonic: the page names with one letter marked each */
+app.page_items = '~Boxes B~uttons ~Lists ~Tree Te~xt F~iles ~Drawing ~Help'
 do i = 1 to words(pages)
-    item = DW_menu_append_item(view, word(pages, i), 1100 + i, 0, !VANTEL.!DW_MENU_END, 0, 0)
+    item = DW_menu_append_item(view, word(app.page_items, i), 1100 + i, 0, !VANTEL.!DW_MENU_END, 0, 0)
     call DW_signal_connect item, !VANTEL.!DW_CLICKED_EVENT, 'ShowPage', i
 end
 call DW_menu_append_item view, !VANTEL.!DW_MENU_SEPARATOR, 0, 0, !VANTEL.!DW_MENU_END, 0, 0
@@ -337,6 +361,7 @@ timer = DW_timer_connect(1000, 'Tick')
 call DW_signal_connect app.chart, !VANTEL.!DW_CONFIGURE_EVENT, 'ChartResized'
 call DW_signal_connect app.chart, !VANTEL.!DW_EXPOSE_EVENT, 'ChartExposed'
 call DW_signal_connect app.chart, !VANTEL.!DW_BUTTON_PRESS_EVENT, 'ChartClicked'
+call DW_signal_connect app.chart, !VANTEL.!DW_KEY_PRESS_EVENT, 'ChartKey'
 call DW_signal_connect colourbutton, !VANTEL.!DW_CLICKED_EVENT, 'ChooseColour'
 call DW_signal_connect fontbutton, !VANTEL.!DW_CLICKED_EVENT, 'ChooseFont'
 charttimer = DW_timer_connect(200, 'ChartTick')
@@ -612,6 +637,19 @@ ChartClicked: procedure expose app. !VANTEL.
     call Status 'Marked' x',' y 'with button' button
     return 0
 
+/* the chart's keyboard path: Space or Enter marks the middle of the area,
+   as a click there would; other keys go on (Tab leaves) */
+ChartKey: procedure expose app. !VANTEL.
+    parse arg area, char, vk, state
+    if char \== ' ' & vk \= !VANTEL.!DW_VK_RETURN then return 0
+    parse value DW_window_get_pos_size(area) with . . width height
+    app.marks = app.marks + 1
+    n = app.marks
+    app.mark.n = width % 2 height % 2
+    call ChartDraw
+    call Status 'Marked' width % 2',' height % 2 'with the keyboard'
+    return 1
+
 /* the whole chart into the pixmap, then onto the area */
 ChartDraw: procedure expose app. !VANTEL.
     p = app.picture
@@ -654,7 +692,12 @@ ChartDraw: procedure expose app. !VANTEL.
    their procedures run inside this one: they see what it exposes, so it
    exposes the constants that they use too. */
 ChooseColour: procedure expose app. !VANTEL.
-    app.line_colour = DW_color_choose(app.line_colour)
+    chosen = DW_color_choose(app.line_colour)
+    if chosen = app.line_colour then do
+        call Status 'Line colour kept'
+        return 0
+    end
+    app.line_colour = chosen
     call Status 'Line colour' DW_red_value(app.line_colour) DW_green_value(app.line_colour),
                 DW_blue_value(app.line_colour)
     return 0

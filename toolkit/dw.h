@@ -273,6 +273,14 @@ char *dw_window_get_text(HWND handle);
 int dw_window_set_font(HWND handle, const char *fontname);   /* "12.Sans" or a Pango name */
 char *dw_window_get_font(HWND handle);
 void dw_window_set_tooltip(HWND handle, const char *text);   /* nullptr removes it */
+/* What assistive technology (a screen reader) says for a control: its
+   accessible name and description ("" for none).  A text label linked to
+   a control names it (until the program names it itself, following the
+   label's text) and its mnemonic ("~" in the text) focuses it; control 0
+   unlinks.  0 on success, DW_ERROR_GENERAL for a bad handle. */
+int dw_window_set_accessible_name(HWND handle, const char *name);
+int dw_window_set_accessible_description(HWND handle, const char *text);
+int dw_text_set_label_for(HWND text, HWND control);
 void dw_window_set_data(HWND handle, const char *dataname, void *data);
 void *dw_window_get_data(HWND handle, const char *dataname);
 /* Text values, kept apart from the untyped values above: reading a name that

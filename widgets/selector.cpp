@@ -271,6 +271,7 @@ HWND list_column(HWND outer, const char *title, unsigned long id, int width, int
     dw_window_set_style(text, DW_DT_CENTER | DW_DT_VCENTER, DW_DT_CENTER | DW_DT_VCENTER);
     HWND list = dw_listbox_new(id, 1);
     dw_box_pack_start(column, list, width, height, 1, 1, 2);
+    dw_text_set_label_for(text, list);   /* the title names the list */
     return list;
 }
 

@@ -542,6 +542,27 @@ gboolean on_button_press(GtkWidget *w, GdkEventButton *e, gpointer data)
     return FALSE;
 }
 
+/* Shift+F10 or the Menu key: the context event at the row under the
+   cursor, at that row's left end */
+gboolean on_popup_menu(GtkWidget *w, gpointer data)
+{
+    Container *c = (Container *)data;
+    Obj *o = get(c->handle);
+    if (quiet() || !o || !has_conn(o, S_CONTAINER_CONTEXT)) return FALSE;
+    GtkTreePath *path;
+    int x, y;
+    if (!cursor_row_point(GTK_TREE_VIEW(w), &path, &x, &y)) return FALSE;
+    char *title = nullptr;
+    if (path) {
+        size_t i = (size_t)gtk_tree_path_get_indices(path)[0];
+        if (i < c->rows.size()) title = g_strdup(c->rows[i].title.c_str());
+        gtk_tree_path_free(path);
+    }
+    fire_context(o, title, x, y, title);
+    g_free(title);
+    return TRUE;
+}
+
 /* The three signals are raised by the handlers connected at creation. */
 bool container_signal_hook(Obj *o, int signal)
 {
@@ -579,6 +600,7 @@ HWND dw_container_new(unsigned long id, int multi)
     gtk_tree_selection_set_mode(c->selection, multi ? GTK_SELECTION_MULTIPLE : GTK_SELECTION_SINGLE);
     g_signal_connect(view, "row-activated", G_CALLBACK(on_row_activated), c);
     g_signal_connect(view, "button-press-event", G_CALLBACK(on_button_press), c);
+    g_signal_connect(view, "popup-menu", G_CALLBACK(on_popup_menu), c);
     GtkWidget *scroller = scrolled(view, GTK_SHADOW_IN);
     HWND h = add(K_CONTAINER, scroller, view, c, free_container);
     if (Obj *o = get(h)) o->id = id;

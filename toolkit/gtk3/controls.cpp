@@ -146,6 +146,7 @@ HWND bitmapbutton(const char *text, unsigned long id, GdkPixbuf *pb)
         g_object_unref(pb);
     }
     if (text && *text) gtk_widget_set_tooltip_text(b, utf8(text).c_str());
+    set_default_name(b, text);   /* the text names the button, not only its tooltip */
     g_signal_connect(b, "clicked", G_CALLBACK(on_clicked), nullptr);
     return make(K_BITMAPBUTTON, id, b);
 }
@@ -165,7 +166,8 @@ void apply_text_style(GtkLabel *label, unsigned long style)
     gtk_label_set_justify(label, style & DW_DT_RIGHT ? GTK_JUSTIFY_RIGHT
                                  : style & DW_DT_CENTER ? GTK_JUSTIFY_CENTER : GTK_JUSTIFY_LEFT);
     gtk_label_set_line_wrap(label, (style & DW_DT_WORDBREAK) != 0);
-    gtk_label_set_use_underline(label, (style & DW_DT_MNEMONIC) != 0);
+    gtk_label_set_use_underline(label, (style & DW_DT_MNEMONIC) != 0 ||
+                                           g_object_get_data(G_OBJECT(label), "vantel-tilde"));
     PangoAttrList *attrs = pango_attr_list_new();
     if (style & DW_DT_UNDERSCORE) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     if (style & DW_DT_STRIKEOUT) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
@@ -176,13 +178,22 @@ void apply_text_style(GtkLabel *label, unsigned long style)
 HWND label_new(Kind kind, const char *text, unsigned long id)
 {
     if (!ready()) return 0;
-    GtkWidget *label = gtk_label_new(utf8(text).c_str());
+    GtkWidget *label = gtk_label_new(nullptr);
+    utf8 valid(text);
+    if (kind == K_TEXT && strchr(valid.c_str(), '~')) {
+        /* "~" marks the mnemonic as in buttons: it focuses the linked control */
+        gtk_label_set_text_with_mnemonic(GTK_LABEL(label), mnemonic_of(valid.c_str()).c_str());
+        g_object_set_data(G_OBJECT(label), "vantel-tilde", GINT_TO_POINTER(1));
+    } else {
+        gtk_label_set_text(GTK_LABEL(label), valid.c_str());
+    }
     apply_text_style(GTK_LABEL(label), 0);
     GtkWidget *outer = label;
     if (kind == K_STATUSTEXT) {
         outer = gtk_frame_new(nullptr);
         gtk_frame_set_shadow_type(GTK_FRAME(outer), GTK_SHADOW_IN);
         gtk_container_add(GTK_CONTAINER(outer), label);
+        set_status_role(outer);
     }
     return make(kind, id, outer, label, new TextExt{0}, free_text_ext);
 }

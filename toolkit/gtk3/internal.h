@@ -88,6 +88,20 @@ inline int spacing(long v) { return v < 0 ? 0 : v > MAX_SPACING ? (int)MAX_SPACI
 std::string mnemonic_of(const char *label);
 std::string plain_of(const char *gtk_label);
 
+/* Accessibility and keys (access.cpp).  set_default_name names a widget's
+   accessible when nothing has named it yet (the package's defaults: a
+   bitmap button's text, a status line); set_status_role gives it the
+   status-bar role.  cursor_row_point gives the row under a view's cursor
+   (path, freed by the caller; null without a cursor) and the screen point
+   of its left end, half way down, where a context event from the keyboard
+   is raised.  on_page_keys is every top-level's first key handler:
+   Ctrl+PageUp and Ctrl+PageDown switch the pages of the nearest notebook
+   around the focus. */
+void set_default_name(GtkWidget *w, const char *name);
+void set_status_role(GtkWidget *w);
+bool cursor_row_point(GtkTreeView *view, GtkTreePath **path, int *x, int *y);
+gboolean on_page_keys(GtkWidget *win, GdkEventKey *e, gpointer);
+
 /* Helpers shared by families */
 /* The view inside a framed scroller that scrolls both ways when needed;
    both shown.  Returns the scroller. */

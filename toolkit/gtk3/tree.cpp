@@ -354,6 +354,30 @@ void on_selection_changed(GtkTreeSelection *sel, gpointer handle)
     if (n && n->handle) fire_select(o, n);
 }
 
+/* Shift+F10 or the Menu key: the context event at the row under the
+   cursor, at that row's left end */
+gboolean on_popup_menu(GtkWidget *w, gpointer handle)
+{
+    Obj *o = get(GPOINTER_TO_UINT(handle), K_TREE);
+    Tree *t = o ? (Tree *)o->ext : nullptr;
+    if (!t || !has_conn(o, S_CONTAINER_CONTEXT)) return FALSE;
+    GtkTreePath *path;
+    int x, y;
+    if (!cursor_row_point(GTK_TREE_VIEW(w), &path, &x, &y)) return FALSE;
+    char *title = nullptr;
+    void *data = nullptr;
+    GtkTreeIter it;
+    if (path && gtk_tree_model_get_iter(t->model, &it, path)) {
+        Node *n = node_of(t->model, &it);
+        title = g_strdup(n->title.c_str());
+        data = n->data;
+    }
+    if (path) gtk_tree_path_free(path);
+    fire_context(o, title, x, y, data);
+    g_free(title);
+    return TRUE;
+}
+
 gboolean on_button_press(GtkWidget *w, GdkEventButton *e, gpointer handle)
 {
     if (e->type != GDK_BUTTON_PRESS || e->button != 3) return FALSE;
@@ -488,6 +512,7 @@ HWND dw_tree_new(unsigned long id)
     gtk_tree_selection_set_mode(sel, GTK_SELECTION_SINGLE);
     g_signal_connect(sel, "changed", G_CALLBACK(on_selection_changed), GUINT_TO_POINTER(h));
     g_signal_connect(view, "button-press-event", G_CALLBACK(on_button_press), GUINT_TO_POINTER(h));
+    g_signal_connect(view, "popup-menu", G_CALLBACK(on_popup_menu), GUINT_TO_POINTER(h));
     return h;
 }
 

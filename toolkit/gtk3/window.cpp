@@ -342,6 +342,7 @@ HWND dw_window_new(HWND owner, const char *title, unsigned long flags)
     gtk_widget_show(box);
     HWND h = add(K_TOPLEVEL, win, box);
     g_signal_connect(win, "configure-event", G_CALLBACK(on_toplevel_configure), GUINT_TO_POINTER(h));
+    g_signal_connect(win, "key-press-event", G_CALLBACK(on_page_keys), nullptr);
     g_signal_connect(win, "key-press-event", G_CALLBACK(on_toplevel_key), nullptr);
     return h;
 }
@@ -731,7 +732,14 @@ void dw_window_set_text(HWND handle, const char *text)
     else if (GTK_IS_BUTTON(w) && gtk_button_get_use_underline(GTK_BUTTON(w)))
         gtk_button_set_label(GTK_BUTTON(w), mnemonic_of(t).c_str());
     else if (GTK_IS_BUTTON(w)) gtk_button_set_label(GTK_BUTTON(w), t);
-    else if (GTK_IS_LABEL(w)) gtk_label_set_text(GTK_LABEL(w), t);
+    else if (GTK_IS_LABEL(w) && strchr(t, '~')) {
+        /* "~" marks the mnemonic of a text label as of a button */
+        gtk_label_set_text_with_mnemonic(GTK_LABEL(w), mnemonic_of(t).c_str());
+        g_object_set_data(G_OBJECT(w), "vantel-tilde", GINT_TO_POINTER(1));
+    } else if (GTK_IS_LABEL(w)) {
+        gtk_label_set_text(GTK_LABEL(w), t);
+        g_object_set_data(G_OBJECT(w), "vantel-tilde", nullptr);
+    }
     else if (GTK_IS_ENTRY(w)) gtk_entry_set_text(GTK_ENTRY(w), t);
     else if (GTK_IS_TEXT_VIEW(w)) gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(w)), t, -1);
     else if (GTK_IS_MENU_ITEM(w) && gtk_menu_item_get_use_underline(GTK_MENU_ITEM(w)))
@@ -766,6 +774,8 @@ char *dw_window_get_text(HWND handle)
     if (GTK_IS_BUTTON(w) && gtk_button_get_use_underline(GTK_BUTTON(w)))
         return dup_text(plain_of(gtk_button_get_label(GTK_BUTTON(w))).c_str());
     if (GTK_IS_BUTTON(w)) return dup_text(gtk_button_get_label(GTK_BUTTON(w)));
+    if (GTK_IS_LABEL(w) && g_object_get_data(G_OBJECT(w), "vantel-tilde"))
+        return dup_text(plain_of(gtk_label_get_label(GTK_LABEL(w))).c_str());
     if (GTK_IS_LABEL(w)) return dup_text(gtk_label_get_text(GTK_LABEL(w)));
     if (GTK_IS_ENTRY(w)) return dup_text(gtk_entry_get_text(GTK_ENTRY(w)));
     if (GTK_IS_TEXT_VIEW(w)) {
