@@ -66,6 +66,7 @@ call DW_box_pack_start app.window, outer, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 0
 
 /* the tabs sit at the bottom, above the status line */
 app.notebook = DW_notebook_new(1, !VANTEL.!DW_TAB_TO_BOTTOM)
+call DW_window_set_accessible_name app.notebook, 'Pages'
 call DW_box_pack_start outer, app.notebook, 0, 0, grow, !VANTEL.!DW_EXPAND_VERT, 0
 /* every page gets an id from the notebook, a tab text and one box */
 pages = 'Boxes Buttons Lists Tree Text Files Drawing Help'

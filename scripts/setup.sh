@@ -15,11 +15,13 @@ cd "$(dirname "$0")/.."
 # dpkg-architecture), GTK 3, WebKit for the HTML view; package: dpkg-dev;
 # tests: GoogleTest, X11/XTest, Xvfb, xdotool, xclip, ImageMagick, xwd,
 # fonts, SVG icons, a second locale, valgrind (a memory case runs under it),
-# D-Bus (private session buses for the taskbar cases: dbus-run-session).
+# D-Bus (private session buses for the taskbar cases: dbus-run-session); the
+# accessibility bus and its Python walker (the accessibility case).
 # What only the benchmarks use (Tk, PyGObject) comes in EXTRA_PACKAGES.
 PACKAGES="cmake g++ make pkg-config binutils dpkg-dev regina-rexx libregina3-dev libgtk-3-dev \
 libwebkit2gtk-4.1-dev python3 libx11-dev libxtst-dev libgtest-dev xvfb xdotool xclip x11-apps \
-x11-utils imagemagick fonts-dejavu-core librsvg2-common locales valgrind dbus-daemon dbus-bin $EXTRA_PACKAGES"
+x11-utils imagemagick fonts-dejavu-core librsvg2-common locales valgrind dbus-daemon dbus-bin \
+at-spi2-core python3-pyatspi $EXTRA_PACKAGES"
 
 LOGDIR=${VANTEL_LOG_DIR:-$PWD/build}
 mkdir -p build "$LOGDIR"

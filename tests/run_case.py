@@ -21,6 +21,11 @@ closing comment block:
                                 (dbus-run-session, helpers/session.conf: no
                                 services, so no accessibility bus either:
                                 NO_AT_BRIDGE=1), which ends with it
+    bus: a11y                   the same private session bus with an
+                                accessibility bus on it (at-spi-bus-launcher,
+                                helpers/with-a11y-bus), so that the toolkit's
+                                accessibility bridge runs and a walker
+                                (pyatspi) can read the program's controls
     ==*/
 
 Absent stdout/stderr sections must be empty.  An expected line that starts
@@ -158,14 +163,19 @@ def run(spec, runner, opts, case, program, limit):
         if opts.preload:
             # a sanitizer build's libvantel.so needs its run-time library first
             env["LD_PRELOAD"] = opts.preload
-    if spec["bus"] == "private":
+    if spec["bus"] in ("private", "a11y"):
         helpers = os.path.join(os.path.dirname(os.path.abspath(__file__)), "helpers")
-        cmd = ["dbus-run-session", "--config-file=" + os.path.join(helpers, "session.conf"),
-               "--dbus-daemon=" + os.path.join(helpers, "dbus-daemon-quiet"), "--"] + cmd
-        # a bus without services has no accessibility bus to hand out
-        env["NO_AT_BRIDGE"] = "1"
+        bus = ["dbus-run-session", "--config-file=" + os.path.join(helpers, "session.conf"),
+               "--dbus-daemon=" + os.path.join(helpers, "dbus-daemon-quiet"), "--"]
+        if spec["bus"] == "private":
+            cmd = bus + cmd
+            # a bus without services has no accessibility bus to hand out
+            env["NO_AT_BRIDGE"] = "1"
+        else:
+            cmd = bus + [os.path.join(helpers, "with-a11y-bus")] + cmd
+            env.pop("NO_AT_BRIDGE", None)
     elif spec["bus"]:
-        sys.exit(f"{case}: bus: {spec['bus']!r} (only \"private\")")
+        sys.exit(f"{case}: bus: {spec['bus']!r} (only \"private\" or \"a11y\")")
     stdin = "\n".join(spec["stdin"]) + "\n" if isinstance(spec.get("stdin"), list) else ""
     try:
         p = subprocess.run(cmd, input=stdin.encode(), capture_output=True, env=env, timeout=limit)
