@@ -56,6 +56,21 @@ void on_switch_page(GtkNotebook *nb, GtkWidget *page, guint, gpointer)
     if (id) dwi::fire_ulong(o, dwi::S_SWITCH_PAGE, id);
 }
 
+/* A page that leaves its notebook: an accessibility bridge that watches
+   (a screen reader) asks the leaving page's accessible for its tab while
+   GTK removes the page, and GTK looks the tab up among the pages left: a
+   critical for every page (at quit, for all of them).  With the tabs
+   hidden GTK looks up none, so a notebook's removal hides them around the
+   page's removal (GtkContainer::remove, ahead of GTK's own handler) and
+   shows them again after it, unless the notebook is going too. */
+void notebook_remove(GtkContainer *nb, GtkWidget *child)
+{
+    bool shown = gtk_notebook_get_show_tabs(GTK_NOTEBOOK(nb));
+    if (shown) gtk_notebook_set_show_tabs(GTK_NOTEBOOK(nb), FALSE);
+    g_signal_chain_from_overridden_handler(nb, child);
+    if (shown && !gtk_widget_in_destruction(GTK_WIDGET(nb))) gtk_notebook_set_show_tabs(GTK_NOTEBOOK(nb), TRUE);
+}
+
 /* "switch-page" is connected at creation; nothing more to hook later. */
 bool notebook_hook(dwi::Obj *o, int signal)
 {
@@ -71,6 +86,7 @@ HWND dw_notebook_new(unsigned long id, int top)
     static bool hooked = false;
     if (!hooked) {
         dwi::add_signal_hook(notebook_hook);
+        g_signal_override_class_handler("remove", GTK_TYPE_NOTEBOOK, G_CALLBACK(notebook_remove));
         hooked = true;
     }
     GtkWidget *nb = gtk_notebook_new();
