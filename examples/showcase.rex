@@ -642,7 +642,8 @@ ChartClicked: procedure expose app. !VANTEL.
    as a click there would; other keys go on (Tab leaves) */
 ChartKey: procedure expose app. !VANTEL.
     parse arg area, char, vk, state
-    if char \== ' ' & vk \= !VANTEL.!DW_VK_RETURN then return 0
+    /* the character comes as its code in hexadecimal, in double quotes */
+    if wordpos(char, '"20" "D"') = 0 & vk \= !VANTEL.!DW_VK_SPACE & vk \= !VANTEL.!DW_VK_RETURN then return 0
     parse value DW_window_get_pos_size(area) with . . width height
     app.marks = app.marks + 1
     n = app.marks
