@@ -10,6 +10,13 @@
  * the picture survives hiding and covering.  The backing surface only grows
  * (to the widget's allocation or its size request), keeping what it holds.
  *
+ * Sizes and coordinates are logical pixels.  A render area's backing
+ * surface has the widget's scale factor as its cairo device scale (two
+ * device pixels a pixel at GDK_SCALE=2), and so has a pixmap made with
+ * dw_pixmap_new for a window: every drawing call is sharp on a high-density
+ * screen, and a pixmap copied onto a render area goes pixel for pixel.  A
+ * pixmap from an image file or data keeps one device pixel per image pixel.
+ *
  * A pixmap (K_PIXMAP) is a cairo image surface (ARGB32) in the handle
  * table.  Each surface keeps one cairo context for all drawing into it, and
  * that context keeps the colour and antialiasing it was last given, so a
@@ -33,20 +40,24 @@ constexpr int MAX_SIDE = 32767;   /* cairo's limit for an image surface */
 struct Canvas {
     cairo_surface_t *surface = nullptr;
     cairo_t *cr = nullptr;
-    int width = 0, height = 0;
+    int width = 0, height = 0;   /* logical pixels */
+    int scale = 1;               /* device pixels per logical pixel */
     /* what cr's source and antialiasing are: the foreground value they were
        set from (valid only while inked), and the antialiasing (-1: unknown) */
     bool inked = false;
     unsigned long ink_value = 0;
     int antialias = -1;
 
-    bool make(int w, int h)
+    bool make(int w, int h, int sc)
     {
-        cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        /* the device surface stays within cairo's limit too */
+        sc = std::max(1, std::min(sc, MAX_SIDE / std::max(w, h)));
+        cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w * sc, h * sc);
         if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(s);
             return false;
         }
+        cairo_surface_set_device_scale(s, sc, sc);
         cairo_t *c = cairo_create(s);
         if (surface) {   /* keep what there is */
             cairo_set_source_surface(c, surface, 0, 0);
@@ -59,6 +70,7 @@ struct Canvas {
         cr = c;
         width = w;
         height = h;
+        scale = sc;
         inked = false;
         antialias = -1;
         cairo_set_line_width(cr, 1.0);
@@ -127,8 +139,10 @@ bool ensure_backing(Obj *o)
     gtk_widget_get_size_request(w, &rw, &rh);
     int want_w = std::min(MAX_SIDE, std::max({1, rw, gtk_widget_get_allocated_width(w), r->canvas.width}));
     int want_h = std::min(MAX_SIDE, std::max({1, rh, gtk_widget_get_allocated_height(w), r->canvas.height}));
-    if (r->canvas.surface && want_w == r->canvas.width && want_h == r->canvas.height) return true;
-    return r->canvas.make(want_w, want_h);
+    int scale = gtk_widget_get_scale_factor(w);
+    if (r->canvas.surface && want_w == r->canvas.width && want_h == r->canvas.height && scale == r->canvas.scale)
+        return true;
+    return r->canvas.make(want_w, want_h, scale);
 }
 
 /* Where a drawing call paints: the pixmap when one is given, else the
@@ -382,7 +396,11 @@ bool render_hook(Obj *o, int signal) { return o->kind == K_RENDER && signal == S
 /* One surface copied out of another (for a copy within one surface). */
 cairo_surface_t *copy_of(cairo_surface_t *src, int x, int y, int w, int h)
 {
-    cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    double sx = 1, sy = 1;
+    cairo_surface_get_device_scale(src, &sx, &sy);
+    cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, (int)std::ceil(w * sx),
+                                                    (int)std::ceil(h * sy));
+    cairo_surface_set_device_scale(s, sx, sy);
     cairo_t *c = cairo_create(s);
     cairo_set_source_surface(c, src, -x, -y);
     cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
@@ -558,7 +576,10 @@ static HPIXMAP pixmap_add(HWND handle, int width, int height, GdkPixbuf *image)
     }
     Pixmap *pm = new Pixmap;
     pm->window = handle;
-    bool ok = pm->canvas.make(width, height);
+    /* drawn at its window's scale; an image keeps its own pixels */
+    Obj *o = handle && !image ? widget_obj(handle) : nullptr;
+    GtkWidget *w = o ? (o->kind == K_TOPLEVEL ? widget_of(o) : inner_of(o)) : nullptr;
+    bool ok = pm->canvas.make(width, height, w ? gtk_widget_get_scale_factor(w) : 1);
     if (ok && image) {
         cairo_t *cr = pm->canvas.cr;
         gdk_cairo_set_source_pixbuf(cr, image, 0, 0);
