@@ -50,6 +50,22 @@ call key 'alt+n'
 call settle
 say 'mnemonic typed into the entry:' DW_window_get_text(entry)
 
+/* texts come back as written, with or without a mnemonic, made so or set */
+texts = '~Name:|~/docs|backup~|snake_case ~x|Two ~marks ~here'
+do while texts \= ''
+    parse var texts text '|' texts
+    t = DW_text_new(text, 0)
+    call DW_window_set_text label, text
+    say 'text ['text']: made' (DW_window_get_text(t) == text) 'set' (DW_window_get_text(label) == text)
+    call DW_window_destroy t
+end
+call DW_window_set_text label, 'E~ntry:'
+call DW_window_set_text entry, ''
+call key 'alt+n'
+'xdotool type de'
+call settle
+say 'new mnemonic typed into the entry:' DW_window_get_text(entry)
+
 /* a table: the control that has the focus, the keys, the page after */
 steps = 'slider ctrl+Next|slider ctrl+Prior|mle ctrl+Next|mle ctrl+Prior|mle ctrl+Prior|button ctrl+Next'
 pages = p1 p2 p3
@@ -88,6 +104,12 @@ include: xinput events
 stdout:
 link: 0
 mnemonic typed into the entry: abc
+text [~Name:]: made 1 set 1
+text [~/docs]: made 1 set 1
+text [backup~]: made 1 set 1
+text [snake_case ~x]: made 1 set 1
+text [Two ~marks ~here]: made 1 set 1
+new mnemonic typed into the entry: de
 slider ctrl+Next -> page 2
 slider ctrl+Prior -> page 1
 mle ctrl+Next -> page 2

@@ -39,6 +39,23 @@ void on_label_changed(GObject *label, GParamSpec *, gpointer)
 
 }  // namespace
 
+std::string text_mnemonic_of(const char *text, bool *marked)
+{
+    std::string out;
+    *marked = false;
+    for (const char *p = text ? text : ""; *p; p++) {
+        if (*p == '~' && !*marked && g_ascii_isalnum(p[1])) {
+            out += '_';
+            *marked = true;
+        } else if (*p == '_') {
+            out += "__";
+        } else {
+            out += *p;
+        }
+    }
+    return out;
+}
+
 void set_default_name(GtkWidget *w, const char *name)
 {
     if (!w || !name || !*name) return;

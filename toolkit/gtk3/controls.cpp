@@ -180,9 +180,11 @@ HWND label_new(Kind kind, const char *text, unsigned long id)
     if (!ready()) return 0;
     GtkWidget *label = gtk_label_new(nullptr);
     utf8 valid(text);
-    if (kind == K_TEXT && strchr(valid.c_str(), '~')) {
+    bool marked = false;
+    std::string gtk_form = kind == K_TEXT ? text_mnemonic_of(valid.c_str(), &marked) : std::string();
+    if (marked) {
         /* "~" marks the mnemonic as in buttons: it focuses the linked control */
-        gtk_label_set_text_with_mnemonic(GTK_LABEL(label), mnemonic_of(valid.c_str()).c_str());
+        gtk_label_set_text_with_mnemonic(GTK_LABEL(label), gtk_form.c_str());
         g_object_set_data(G_OBJECT(label), "vantel-tilde", GINT_TO_POINTER(1));
     } else {
         gtk_label_set_text(GTK_LABEL(label), valid.c_str());

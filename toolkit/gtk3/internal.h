@@ -98,6 +98,10 @@ std::string plain_of(const char *gtk_label);
    Ctrl+PageUp and Ctrl+PageDown switch the pages of the nearest notebook
    around the focus. */
 void set_default_name(GtkWidget *w, const char *name);
+/* A text label's mnemonic: the first "~" before a letter or digit marks it
+   (any other "~" stays, so "~/" and "file~" show as written); GTK's form,
+   with marked telling whether there is one (plain_of gives the text back). */
+std::string text_mnemonic_of(const char *text, bool *marked);
 void set_status_role(GtkWidget *w);
 bool cursor_row_point(GtkTreeView *view, GtkTreePath **path, int *x, int *y);
 gboolean on_page_keys(GtkWidget *win, GdkEventKey *e, gpointer);

@@ -171,6 +171,17 @@ gboolean on_toplevel_key(GtkWidget *win, GdkEventKey *e, gpointer)
 
 /* ---- texts ------------------------------------------------------------ */
 
+/* A text label's new text with a mnemonic: set, true; false when it has none. */
+bool label_mnemonic(GtkLabel *label, const char *text)
+{
+    bool marked;
+    std::string gtk_form = text_mnemonic_of(text, &marked);
+    if (!marked) return false;
+    gtk_label_set_text_with_mnemonic(label, gtk_form.c_str());
+    g_object_set_data(G_OBJECT(label), "vantel-tilde", GINT_TO_POINTER(1));
+    return true;
+}
+
 /* The widget carrying a window's text, or null. */
 GtkWidget *text_widget(GtkWidget *w)
 {
@@ -732,10 +743,8 @@ void dw_window_set_text(HWND handle, const char *text)
     else if (GTK_IS_BUTTON(w) && gtk_button_get_use_underline(GTK_BUTTON(w)))
         gtk_button_set_label(GTK_BUTTON(w), mnemonic_of(t).c_str());
     else if (GTK_IS_BUTTON(w)) gtk_button_set_label(GTK_BUTTON(w), t);
-    else if (GTK_IS_LABEL(w) && strchr(t, '~')) {
+    else if (GTK_IS_LABEL(w) && o->kind == K_TEXT && label_mnemonic(GTK_LABEL(w), t)) {
         /* "~" marks the mnemonic of a text label as of a button */
-        gtk_label_set_text_with_mnemonic(GTK_LABEL(w), mnemonic_of(t).c_str());
-        g_object_set_data(G_OBJECT(w), "vantel-tilde", GINT_TO_POINTER(1));
     } else if (GTK_IS_LABEL(w)) {
         gtk_label_set_text(GTK_LABEL(w), t);
         g_object_set_data(G_OBJECT(w), "vantel-tilde", nullptr);
