@@ -103,8 +103,9 @@ bool load_more(Load *ld, const char *data, size_t len)
 GdkPixbuf *load_end(Load *ld, bool ok, int *scale = nullptr)
 {
     GdkPixbuf *pb = nullptr;
-    if (scale) *scale = ld->scaled ? ld->scale : 1;
     ok = !ld->closed && gdk_pixbuf_loader_close(ld->loader, nullptr) && ok;
+    /* a drawing may be decoded only as the loader closes */
+    if (scale) *scale = ld->scaled ? ld->scale : 1;
     if (ok && !ld->refused) {
         pb = gdk_pixbuf_loader_get_pixbuf(ld->loader);
         bool whole = pb && ld->rows.size() >= (size_t)gdk_pixbuf_get_height(pb) &&
