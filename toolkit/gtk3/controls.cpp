@@ -417,14 +417,19 @@ HWND dw_bitmapbutton_new_from_file(const char *text, unsigned long id, const cha
 {
     DW_ON_GUI(dw_bitmapbutton_new_from_file, text, id, filename);
     if (!ready()) return 0;
-    return bitmapbutton(text, id, pixbuf_from_file(filename));
+    /* the image as a bitmap control's: an SVG drawing drawn at the screen's scale */
+    HWND h = bitmapbutton(text, id, nullptr);
+    dw_window_set_bitmap(h, 0, filename);
+    return h;
 }
 
 HWND dw_bitmapbutton_new_from_data(const char *text, unsigned long id, const char *data, int len)
 {
     DW_ON_GUI(dw_bitmapbutton_new_from_data, text, id, data, len);
     if (!ready()) return 0;
-    return bitmapbutton(text, id, pixbuf_from_data(data, len));
+    HWND h = bitmapbutton(text, id, nullptr);
+    dw_window_set_bitmap_from_data(h, 0, data, len);
+    return h;
 }
 
 HWND dw_checkbox_new(const char *text, unsigned long id)
