@@ -2,9 +2,10 @@
    label's mnemonic ("~") focuses the control it is linked to; Ctrl+PageDown
    and Ctrl+PageUp switch a notebook's pages from a slider and from a
    multi-line edit (which use those keys themselves) and wrap at the ends;
-   Shift+F10 and the Menu key raise the context event in a container and a
-   tree at the row under the cursor, with that row's title and data and a
-   screen point inside the view. */
+   Shift+F10 and the Menu key raise the context event in a container, a
+   tree and a list box at the row under the cursor, with that row's title
+   and data and a screen point inside the view (a list box's right click
+   too). */
 call DW_init
 settle_time = 0.15
 w = DW_window_new(!VANTEL.!DW_DESKTOP, 'kbd_access', !VANTEL.!DW_FCF_TITLEBAR + !VANTEL.!DW_FCF_SIZEBORDER)
@@ -36,10 +37,15 @@ node = DW_tree_insert(tree, 'Fruit', 0, 0, 'data-fruit')
 call DW_tree_insert tree, 'Apple', 0, node, 'data-apple'
 call DW_box_pack_start b2, cont, 200, 150, 1, 1, 0
 call DW_box_pack_start b2, tree, 200, 150, 1, 1, 0
+list = DW_listbox_new(22, 0)
+call DW_listbox_append list, 'First'
+call DW_listbox_append list, 'Second'
+call DW_box_pack_start b2, list, 100, 150, 1, 1, 0
+call DW_signal_connect list, !VANTEL.!DW_ITEM_CONTEXT_EVENT, 'oncontext', 'list box'
 call DW_box_pack_start b3, DW_button_new('Third', 30), 0, 30, 1, 0, 0
 call DW_signal_connect cont, !VANTEL.!DW_ITEM_CONTEXT_EVENT, 'oncontext', 'container'
 call DW_signal_connect tree, !VANTEL.!DW_ITEM_CONTEXT_EVENT, 'oncontext', 'tree'
-call DW_window_set_pos_size w, 0, 0, 440, 260
+call DW_window_set_pos_size w, 0, 0, 540, 260
 call DW_window_show w
 call settle
 'xdotool windowfocus --sync $(xdotool search --name ^kbd_access$)'
@@ -89,6 +95,16 @@ call key 'shift+F10'
 call DW_window_set_focus tree
 call key 'Down'
 call key 'Menu'
+call DW_window_set_focus list
+call key 'Down'
+call key 'Down'
+call key 'shift+F10'
+/* the right click on the first row */
+parse value DW_window_get_pos_size(w) with wx wy . .
+parse value DW_window_get_pos_size(list) with lx ly . .
+call DW_listbox_select list, 1, 0
+'xdotool mousemove' wx + lx + 20 wy + ly + 8 'click 3'
+call settle
 exit 0
 
 oncontext: procedure expose w
@@ -121,4 +137,6 @@ mle ctrl+Prior -> page 3
 button ctrl+Next -> page 1
 context container: row 2 [row 2] point in the view: 1
 context tree: Fruit [data-fruit] point in the view: 1
+context list box: Second [Second] point in the view: 1
+context list box: First [First] point in the view: 1
 ==*/

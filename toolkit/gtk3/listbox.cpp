@@ -324,10 +324,53 @@ void free_listbox(void *p)
     delete lb;
 }
 
-/* "item-select" is raised from the selection handler connected at creation. */
+/* The context event: the row's text (also as its data), at a screen point;
+   "" off the rows. */
+void fire_row_context(Listbox *lb, GtkTreePath *path, int x, int y)
+{
+    Obj *o = get(lb->handle, K_LISTBOX);
+    if (!o || !has_conn(o, S_CONTAINER_CONTEXT)) return;
+    char *text = nullptr;
+    if (path) {
+        size_t i = (size_t)gtk_tree_path_get_indices(path)[0];
+        if (i < lb->shown && i < lb->rows.size()) text = g_strdup(lb->rows[i]);
+    }
+    fire_context(o, text, x, y, text);
+    g_free(text);
+}
+
+/* A right click: the row under the pointer. */
+gboolean on_list_button(GtkWidget *w, GdkEventButton *e, gpointer data)
+{
+    if (quiet() || e->type != GDK_BUTTON_PRESS || e->button != 3) return FALSE;
+    Listbox *lb = (Listbox *)data;
+    GtkTreePath *path = nullptr;
+    if (e->window == gtk_tree_view_get_bin_window(GTK_TREE_VIEW(w)))
+        gtk_tree_view_get_path_at_pos(GTK_TREE_VIEW(w), (gint)e->x, (gint)e->y, &path, nullptr, nullptr, nullptr);
+    fire_row_context(lb, path, (int)e->x_root, (int)e->y_root);
+    if (path) gtk_tree_path_free(path);
+    return FALSE;
+}
+
+/* Shift+F10 or the Menu key: the row under the cursor, at its left end. */
+gboolean on_list_popup_menu(GtkWidget *w, gpointer data)
+{
+    Listbox *lb = (Listbox *)data;
+    Obj *o = get(lb->handle, K_LISTBOX);
+    if (quiet() || !o || !has_conn(o, S_CONTAINER_CONTEXT)) return FALSE;
+    GtkTreePath *path;
+    int x, y;
+    if (!cursor_row_point(GTK_TREE_VIEW(w), &path, &x, &y)) return FALSE;
+    fire_row_context(lb, path, x, y);
+    if (path) gtk_tree_path_free(path);
+    return TRUE;
+}
+
+/* "item-select" is raised from the selection handler connected at creation,
+   "item-context" from the view's right click and popup-menu handlers. */
 bool listbox_signal_hook(Obj *o, int signal)
 {
-    return o->kind == K_LISTBOX && signal == S_ITEM_SELECT;
+    return o->kind == K_LISTBOX && (signal == S_ITEM_SELECT || signal == S_CONTAINER_CONTEXT);
 }
 
 /* The list box behind a handle, with the view told about every row. */
@@ -392,6 +435,8 @@ HWND dw_listbox_new(unsigned long id, int multi)
     gtk_tree_selection_set_mode(lb->selection, lb->multi ? GTK_SELECTION_MULTIPLE : GTK_SELECTION_SINGLE);
     g_signal_connect(lb->selection, "changed", G_CALLBACK(on_selection_changed), lb);
     g_signal_connect_after(view, "size-allocate", G_CALLBACK(on_view_allocated), lb);
+    g_signal_connect(view, "button-press-event", G_CALLBACK(on_list_button), lb);
+    g_signal_connect(view, "popup-menu", G_CALLBACK(on_list_popup_menu), lb);
 
     GtkWidget *scroller = scrolled(view, GTK_SHADOW_IN);
 
