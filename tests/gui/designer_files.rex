@@ -55,7 +55,7 @@ address system start() 'k alt+g d; k Down Down Down Down Down Down Down Down Dow
     'for i in $(seq 100); do [ -e "'app'.recover" ] && break; sleep 0.1; done;',
     '[ -e "'app'.recover" ] && echo "kept in every.rex.recover";',
     'k alt+f r; cw=$(timeout 20 xdotool search --sync --onlyvisible --name "^Changed$" | head -n 1);',
-    'kill -SEGV $(xdotool getwindowpid $cw); waitout "^Run ended";',
+    'kill -ABRT $(xdotool getwindowpid $cw); waitout "^Run ended";',
     'k alt+f q; id=$(timeout 20 xdotool search --sync --onlyvisible --name "^Vantel designer$" | head -n 1);',
     '[ -n "$id" ] && echo "quitting asks"; timeout 5 xdotool windowfocus --sync $id key Escape;',
     'timeout 5 xdotool windowfocus --sync $wid; k alt+f s; waitout "^Saved"; k alt+f q; wait $pid;',
@@ -71,8 +71,10 @@ start:
         'k() { xdotool key --delay 120 "$@"; }; t() { xdotool type --delay 15 "$1"; };',
         'waitout() { for i in $(seq 200); do grep -q "$1" $out && return; sleep 0.1; done; echo "no $1" >&2; };',
         'waitout "^Designer ready";',
-        'until_shot() { for i in $(seq 100); do import -window $1 $2;',
-        '  [ "$(compare -metric AE' tmp'/a.png $2 null: 2>&1)" $3 $4 ] 2>/dev/null && return; sleep 0.2; done; return 1; };',
+        'until_shot() { : >$2.last; for i in $(seq 100); do import -window $1 $2;',
+        '  [ "$(compare -metric AE' tmp'/a.png $2 null: 2>&1)" $3 $4 ] 2>/dev/null &&',
+        '  [ "$(compare -metric AE $2.last $2 null: 2>&1)" = 0 ] 2>/dev/null && return;',
+        '  cp $2 $2.last; sleep 0.2; done; return 1; };',
         '[ -e' tmp'/a.png ] || convert -size 1x1 xc:black' tmp'/a.png;',
         'wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Vantel designer -" | head -n 1);',
         'timeout 5 xdotool windowfocus --sync $wid;'
@@ -91,7 +93,7 @@ undo: the preview is as before
 kept in every.rex.recover
 quitting asks
 designer status 0
-Run ended with status 139
+Run ended with status 134
 no copy once saved
 ui.button1 = DW_button_new('~Press
 ui.button2 = DW_button_new('~Press
