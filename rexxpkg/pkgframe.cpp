@@ -477,8 +477,83 @@ long RxExitFunction(DoVidoageContext *ctx, const char *name, long value)
 
 namespace {
 
-/* Reports a refused argument: the type word, the text from the refused byte
-   to the end, and the function being called. */
+bool Blank(char ch) { return ch == ' ' || ch == '\t'; }
+bool Digit(char ch) { return ch >= '0' && ch <= '9'; }
+
+/* The largest exponent REXX writes. */
+const uint64_t MAX_EXPONENT = 999999999;
+
+/* value * 10 + digit modulo 2^64; exact goes false once it overflows. */
+void Accumulate(RxWhole *w, unsigned digit)
+{
+    if (w->magnitude > (UINT64_MAX - digit) / 10) w->exact = false;
+    w->magnitude = w->magnitude * 10 + digit;
+}
+
+}  // namespace
+
+bool RxParseWhole(const char *text, size_t length, RxWhole *out)
+{
+    size_t i = 0;
+    while (i < length && Blank(text[i])) ++i;
+    bool negative = false;
+    if (i < length && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i++] == '-';
+        while (i < length && Blank(text[i])) ++i;
+    }
+    size_t int_from = i;
+    while (i < length && Digit(text[i])) ++i;
+    size_t int_to = i, frac_from = i, frac_to = i;
+    if (i < length && text[i] == '.') {
+        frac_from = ++i;
+        while (i < length && Digit(text[i])) ++i;
+        frac_to = i;
+    }
+    if (int_to == int_from && frac_to == frac_from) return false;
+    /* the exponent, less the places of the fraction */
+    int64_t scale = 0;
+    if (i < length && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool down = false;
+        if (i < length && (text[i] == '+' || text[i] == '-')) down = text[i++] == '-';
+        size_t from = i;
+        uint64_t e = 0;
+        for (; i < length && Digit(text[i]); ++i)
+            if ((e = e * 10 + (unsigned)(text[i] - '0')) > MAX_EXPONENT) return false;
+        if (i == from) return false;
+        scale = down ? -(int64_t)e : (int64_t)e;
+    }
+    while (i < length && Blank(text[i])) ++i;
+    if (i != length) return false;
+    scale -= (int64_t)(frac_to - frac_from);
+
+    /* The digits of the mantissa in one run (the point left out); those
+       that the scale puts behind the point must be zeros. */
+    size_t count = (int_to - int_from) + (frac_to - frac_from);
+    auto digit_at = [&](size_t k) {
+        return k < int_to - int_from ? text[int_from + k] : text[frac_from + k - (int_to - int_from)];
+    };
+    size_t whole = count;
+    if (scale < 0) {
+        whole = (uint64_t)-scale >= count ? 0 : count - (size_t)-scale;
+        for (size_t k = whole; k < count; ++k)
+            if (digit_at(k) != '0') return false;
+        scale = 0;
+    }
+    RxWhole w = {negative, 0, true};
+    for (size_t k = 0; k < whole; ++k) Accumulate(&w, (unsigned)(digit_at(k) - '0'));
+    /* 10^64 is 0 modulo 2^64: no more than 64 steps change the magnitude */
+    for (int64_t k = 0; k < scale && w.magnitude; ++k) Accumulate(&w, 0);
+    if (w.magnitude == 0 && w.exact) w.negative = false;
+    *out = w;
+    return true;
+}
+
+namespace {
+
+/* Reports a refused argument: the type word, the whole argument as given
+   (as REXX's own built-in functions quote it), and the function being
+   called. */
 void RefuseArgument(DoVidoageContext *ctx, const char *type, const std::string &offending)
 {
     const char *function = RxCurrentFunction(ctx);
@@ -488,25 +563,34 @@ void RefuseArgument(DoVidoageContext *ctx, const char *type, const std::string &
 
 size_t ArgLength(PRXSTRING arg) { return arg && arg->strptr ? arg->strlength : 0; }
 
-std::string ArgText(PRXSTRING arg, size_t from = 0)
+std::string ArgText(PRXSTRING arg)
 {
-    size_t n = ArgLength(arg);
-    return from < n ? std::string(arg->strptr + from, n - from) : std::string();
+    return std::string(ArgLength(arg) ? arg->strptr : "", ArgLength(arg));
 }
 
-/* Digits only, 32-bit wrapping arithmetic. */
+bool WholeArgument(PRXSTRING arg, RxWhole *w)
+{
+    return ArgLength(arg) && RxParseWhole(arg->strptr, arg->strlength, w);
+}
+
+/* Digits only, 32-bit wrapping arithmetic; otherwise any whole number that
+   is not negative, its magnitude taken modulo 2^32 as the digits are. */
 int ParseUnsigned(DoVidoageContext *ctx, PRXSTRING arg, const char *type, uint32_t *out)
 {
     if (ParseDigits(arg, out)) return 0;
-    size_t i = 0;
-    while (isdigit((unsigned char)arg->strptr[i])) ++i;
-    RefuseArgument(ctx, type, ArgText(arg, i));
+    RxWhole w;
+    if (WholeArgument(arg, &w) && !w.negative) {
+        *out = (uint32_t)w.magnitude;
+        return 0;
+    }
+    RefuseArgument(ctx, type, ArgText(arg));
     return -1;
 }
 
-/* One leading sign, then digits, accumulated modulo 2^64; narrower targets
-   keep the low bits.  On a refusal the magnitude read so far is left in
-   *value, without the sign. */
+/* One leading sign, then digits, accumulated modulo 2^64 (narrower targets
+   keep the low bits); otherwise any whole number, taken the same way.  On a
+   refusal the magnitude of the digits after the sign that come before the
+   first other byte is left in *value. */
 int ParseSigned(DoVidoageContext *ctx, PRXSTRING arg, const char *type, uint64_t *value)
 {
     uint64_t magnitude = 0;
@@ -519,7 +603,12 @@ int ParseSigned(DoVidoageContext *ctx, PRXSTRING arg, const char *type, uint64_t
         } else if (i == 0 && (ch == '-' || ch == '+')) {
             negative = ch == '-';
         } else {
-            RefuseArgument(ctx, type, ArgText(arg, i));
+            RxWhole w;
+            if (WholeArgument(arg, &w)) {
+                *value = w.negative ? 0 - w.magnitude : w.magnitude;
+                return 0;
+            }
+            RefuseArgument(ctx, type, ArgText(arg));
             *value = magnitude;
             return -1;
         }

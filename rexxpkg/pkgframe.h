@@ -131,9 +131,25 @@ inline void RxHaltIfStopping(void)
 void RxHaltThisThread(void);
 
 /* ---- converters: 0 ok, -1 refused (message written) ---- */
+
+/* A whole number as REXX writes it: blanks, a sign, blanks, digits with a
+   decimal point and an exponent, blanks ("15.0", "1E1", " 4 ", "+5", "-0",
+   "1.5E1"), whose value has no fraction: what REXX's own built-in functions
+   take where they want a whole number.  The magnitude is kept modulo 2^64
+   (exact tells whether it fits 64 bits), so that "4294967296.0" wraps as
+   the digits 4294967296 do.  False for any other text, *out alone. */
+struct RxWhole {
+    bool negative;
+    uint64_t magnitude;
+    bool exact;
+};
+bool RxParseWhole(const char *text, size_t length, RxWhole *out);
+
 int RxStrToULong(DoVidoageContext *ctx, PRXSTRING arg, unsigned long *out);
-/* The rule of RxStrToULong and RxStrToUInt without the report: digits only
-   (none is 0), 32-bit wrapping.  False at the first other byte, *out alone. */
+/* The quick form of RxStrToULong and RxStrToUInt, without the report: digits
+   only (none is 0), 32-bit wrapping.  False at the first other byte, *out
+   alone (the converter itself then takes the other forms of a whole
+   number). */
 inline bool ParseDigits(const RXSTRING *arg, uint32_t *out)
 {
     uint32_t value = 0;

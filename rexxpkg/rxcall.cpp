@@ -26,12 +26,12 @@ bool refused(Call &c, ULONG i)
 
 }  // namespace
 
-bool Call::refuse_ulong(ULONG i, unsigned long *v)
+bool Call::convert_ulong(ULONG i, unsigned long *v)
 {
     return RxStrToULong(ctx, arg(i), v) == 0 || refused(*this, i);
 }
 
-bool Call::refuse_uint(ULONG i, unsigned int *v)
+bool Call::convert_uint(ULONG i, unsigned int *v)
 {
     return RxStrToUInt(ctx, arg(i), v) == 0 || refused(*this, i);
 }

@@ -54,22 +54,22 @@ struct Call {
     const char *text(ULONG i);
 
     /* converters: report "*ERROR* Invalid number for argument %d." on refusal */
-    /* (the unsigned ones take the digits here and leave the refusals and
-       their reports to the converter) */
+    /* (the unsigned ones take plain digits here and leave the other forms of
+       a whole number, the refusals and their reports to the converter) */
     bool ulong_(ULONG i, unsigned long *v)
     {
         uint32_t d;
-        return ParseDigits(arg(i), &d) ? (*v = d, true) : refuse_ulong(i, v);
+        return ParseDigits(arg(i), &d) ? (*v = d, true) : convert_ulong(i, v);
     }
     bool handle(ULONG i, uint32_t *v)           /* RxStrToULong, 32-bit */
     {
         unsigned long value;
-        return ParseDigits(arg(i), v) || (refuse_ulong(i, &value), false);
+        return ParseDigits(arg(i), v) || (convert_ulong(i, &value) && (*v = (uint32_t)value, true));
     }
     bool uint_(ULONG i, unsigned int *v)
     {
         uint32_t d;
-        return ParseDigits(arg(i), &d) ? (*v = d, true) : refuse_uint(i, v);
+        return ParseDigits(arg(i), &d) ? (*v = d, true) : convert_uint(i, v);
     }
     bool long_(ULONG i, long *v);
     bool int_(ULONG i, int *v);
@@ -87,8 +87,9 @@ struct Call {
     int data(const void *p, size_t n) { return RxReturnDataAndFree(ctx, result, p, n, 0); }
 
 private:
-    bool refuse_ulong(ULONG i, unsigned long *v);   /* the converter's report, then the frame's */
-    bool refuse_uint(ULONG i, unsigned int *v);
+    /* the converter; on a refusal its report, then the frame's */
+    bool convert_ulong(ULONG i, unsigned long *v);
+    bool convert_uint(ULONG i, unsigned int *v);
     static RXSTRING omitted_;
     /* a list never moves what it holds, and costs nothing until used */
     std::forward_list<std::string> copies_;

@@ -62,7 +62,7 @@ call DW_main_sleep 200
 say 'omitted expand:' order(f g) size(f)
 say 'six:' try('DW_box_pack_start(col, a, 1, 1, 0, 0)')
 say 'bad pad:' try('DW_box_pack_end(col, a, 1, 1, 0, 0, "p")')
-say 'bad index:' try('DW_box_pack_at_index(col, a, "1.0", 1, 1, 0, 0, 0)')
+say 'bad index:' try('DW_box_pack_at_index(col, a, "1.5", 1, 1, 0, 0, 0)')
 say 'unpack count:' try('DW_box_unpack_at_index(col)')
 exit 0
 
@@ -113,7 +113,7 @@ stderr:
 >>>> Calling DW_BOX_PACK_END(*ERROR* Invalid "int" value of "p" in call to "DW_BOX_PACK_END".
 ) from thread 0
 >>>> Calling DW_BOX_PACK_END(*ERROR* Invalid number for argument 7.) from thread 0
->>>> Calling DW_BOX_PACK_AT_INDEX(*ERROR* Invalid "int" value of ".0" in call to "DW_BOX_PACK_AT_INDEX".
+>>>> Calling DW_BOX_PACK_AT_INDEX(*ERROR* Invalid "int" value of "1.5" in call to "DW_BOX_PACK_AT_INDEX".
 ) from thread 0
 >>>> Calling DW_BOX_PACK_AT_INDEX(*ERROR* Invalid number for argument 3.) from thread 0
 >>>> Calling DW_BOX_UNPACK_AT_INDEX(*ERROR* Not enough parameters in call to "DW_BOX_UNPACK_AT_INDEX". Minimum 2

@@ -242,7 +242,7 @@ stderr:
 >>>> Calling DW_CONTAINER_SETUP(*ERROR* Unable to convert Flags stem: "unset.".) from thread 0
 >>>> Calling DW_CONTAINER_SETUP(*ERROR* Unable to convert Flags stem: "bad.".) from thread 0
 >>>> Calling DW_CONTAINER_SETUP(*ERROR* Unable to convert Titles stem: "bad.".) from thread 0
->>>> Calling DW_CONTAINER_SETUP(*ERROR* Invalid "int" value of "x" in call to "DW_CONTAINER_SETUP".
+>>>> Calling DW_CONTAINER_SETUP(*ERROR* Invalid "int" value of "1x" in call to "DW_CONTAINER_SETUP".
 ) from thread 0
 >>>> Calling DW_CONTAINER_SETUP(*ERROR* Invalid number for argument 4.) from thread 0
 >>>> Calling DW_FILESYSTEM_SETUP(*ERROR* Too many parameters in call to "DW_FILESYSTEM_SETUP". Maximum 3
@@ -266,7 +266,7 @@ stderr:
 >>>> Calling DW_CONTAINER_SET_ITEM(*ERROR* Invalid number for argument 2.) from thread 0
 >>>> Calling DW_CONTAINER_SET_ITEM(*ERROR* Not enough parameters in call to "DW_CONTAINER_SET_ITEM". Minimum 5
 ) from thread 0
->>>> Calling DW_CONTAINER_CHANGE_ITEM(*ERROR* Invalid "unsigned long" value of ".5" in call to "DW_CONTAINER_CHANGE_ITEM".
+>>>> Calling DW_CONTAINER_CHANGE_ITEM(*ERROR* Invalid "unsigned long" value of "1.5" in call to "DW_CONTAINER_CHANGE_ITEM".
 ) from thread 0
 >>>> Calling DW_CONTAINER_CHANGE_ITEM(*ERROR* Invalid number for argument 4.) from thread 0
 >>>> Calling DW_CONTAINER_CHANGE_ITEM(*ERROR* Unable to determine column type for column 9.) from thread 0
@@ -281,7 +281,7 @@ stderr:
 >>>> Calling DW_CONTAINER_SCROLL(*ERROR* Invalid "long" value of "x" in call to "DW_CONTAINER_SCROLL".
 ) from thread 0
 >>>> Calling DW_CONTAINER_SCROLL(*ERROR* Invalid number for argument 3.) from thread 0
->>>> Calling DW_CONTAINER_ALLOC(*ERROR* Invalid "int" value of "+" in call to "DW_CONTAINER_ALLOC".
+>>>> Calling DW_CONTAINER_ALLOC(*ERROR* Invalid "int" value of "1+" in call to "DW_CONTAINER_ALLOC".
 ) from thread 0
 >>>> Calling DW_CONTAINER_ALLOC(*ERROR* Invalid number for argument 2.) from thread 0
 >>>> Calling DW_CONTAINER_ALLOC(*ERROR* Too many rows for one block: 1000001 (at most 1000000).) from thread 0

@@ -44,12 +44,12 @@ call DW_main_sleep 300
 bad = 'DW_button_new(''x'', ''y'')|',
     || 'DW_checkbox_get(''h'')|',
     || 'DW_checkbox_set(chk, ''on'')|',
-    || 'DW_radiobutton_set(chk, ''1 '')|',
+    || 'DW_radiobutton_set(chk, ''1 x'')|',
     || 'DW_entryfield_set_limit(chk, ''-1'')|',
     || 'DW_spinbutton_set_pos(spin, ''1.5'')|',
     || 'DW_spinbutton_set_limits(spin, 10, ''x'')|',
     || 'DW_slider_new(''v'', 10, 1)|',
-    || 'DW_slider_set_pos(slider, ''+3'')|',
+    || 'DW_slider_set_pos(slider, ''+3.5'')|',
     || 'DW_scrollbar_set_range(bar, 10, ''-1'')|',
     || 'DW_percent_set_pos(pc, ''50%'')|',
     || 'DW_calendar_set_date(''x'', ''short'')|',
@@ -100,12 +100,12 @@ counts checked: 31
 bad DW_button_new('x', 'y'): error 40
 bad DW_checkbox_get('h'): error 40
 bad DW_checkbox_set(chk, 'on'): error 40
-bad DW_radiobutton_set(chk, '1 '): error 40
+bad DW_radiobutton_set(chk, '1 x'): error 40
 bad DW_entryfield_set_limit(chk, '-1'): error 40
 bad DW_spinbutton_set_pos(spin, '1.5'): error 40
 bad DW_spinbutton_set_limits(spin, 10, 'x'): error 40
 bad DW_slider_new('v', 10, 1): error 40
-bad DW_slider_set_pos(slider, '+3'): error 40
+bad DW_slider_set_pos(slider, '+3.5'): error 40
 bad DW_scrollbar_set_range(bar, 10, '-1'): error 40
 bad DW_percent_set_pos(pc, '50%'): error 40
 bad DW_calendar_set_date('x', 'short'): error 40
@@ -259,13 +259,13 @@ stderr:
 >>>> Calling DW_CHECKBOX_SET(*ERROR* Invalid "int" value of "on" in call to "DW_CHECKBOX_SET".
 ) from thread 0
 >>>> Calling DW_CHECKBOX_SET(*ERROR* Invalid number for argument 2.) from thread 0
->>>> Calling DW_RADIOBUTTON_SET(*ERROR* Invalid "int" value of " " in call to "DW_RADIOBUTTON_SET".
+>>>> Calling DW_RADIOBUTTON_SET(*ERROR* Invalid "int" value of "1 x" in call to "DW_RADIOBUTTON_SET".
 ) from thread 0
 >>>> Calling DW_RADIOBUTTON_SET(*ERROR* Invalid number for argument 2.) from thread 0
 >>>> Calling DW_ENTRYFIELD_SET_LIMIT(*ERROR* Invalid "unsigned long" value of "-1" in call to "DW_ENTRYFIELD_SET_LIMIT".
 ) from thread 0
 >>>> Calling DW_ENTRYFIELD_SET_LIMIT(*ERROR* Invalid number for argument 2.) from thread 0
->>>> Calling DW_SPINBUTTON_SET_POS(*ERROR* Invalid "long" value of ".5" in call to "DW_SPINBUTTON_SET_POS".
+>>>> Calling DW_SPINBUTTON_SET_POS(*ERROR* Invalid "long" value of "1.5" in call to "DW_SPINBUTTON_SET_POS".
 ) from thread 0
 >>>> Calling DW_SPINBUTTON_SET_POS(*ERROR* Invalid number for argument 2.) from thread 0
 >>>> Calling DW_SPINBUTTON_SET_LIMITS(*ERROR* Invalid "long" value of "x" in call to "DW_SPINBUTTON_SET_LIMITS".
@@ -274,13 +274,13 @@ stderr:
 >>>> Calling DW_SLIDER_NEW(*ERROR* Invalid "int" value of "v" in call to "DW_SLIDER_NEW".
 ) from thread 0
 >>>> Calling DW_SLIDER_NEW(*ERROR* Invalid number for argument 1.) from thread 0
->>>> Calling DW_SLIDER_SET_POS(*ERROR* Invalid "unsigned int" value of "+3" in call to "DW_SLIDER_SET_POS".
+>>>> Calling DW_SLIDER_SET_POS(*ERROR* Invalid "unsigned int" value of "+3.5" in call to "DW_SLIDER_SET_POS".
 ) from thread 0
 >>>> Calling DW_SLIDER_SET_POS(*ERROR* Invalid number for argument 2.) from thread 0
 >>>> Calling DW_SCROLLBAR_SET_RANGE(*ERROR* Invalid "unsigned int" value of "-1" in call to "DW_SCROLLBAR_SET_RANGE".
 ) from thread 0
 >>>> Calling DW_SCROLLBAR_SET_RANGE(*ERROR* Invalid number for argument 3.) from thread 0
->>>> Calling DW_PERCENT_SET_POS(*ERROR* Invalid "int" value of "%" in call to "DW_PERCENT_SET_POS".
+>>>> Calling DW_PERCENT_SET_POS(*ERROR* Invalid "int" value of "50%" in call to "DW_PERCENT_SET_POS".
 ) from thread 0
 >>>> Calling DW_PERCENT_SET_POS(*ERROR* Invalid number for argument 2.) from thread 0
 >>>> Calling DW_CALENDAR_SET_DATE(*ERROR* Invalid "unsigned long" value of "x" in call to "DW_CALENDAR_SET_DATE".

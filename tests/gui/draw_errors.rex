@@ -29,9 +29,9 @@ z.0 = 3; z.1 = 1; z.3 = 2
 n.0 = 'two'
 call tryeach 'DW_render_new(''x'')|DW_draw_point(r, p, ''1.5'', 2)|DW_draw_line(r, 0, 1, 2, 3, ''4-'')',
     || '|DW_draw_rect(r, 0, ''+'', 1, 2, 3, 4x)|DW_draw_text(r, -1, 1, 1, ''x'')',
-    || '|DW_pixmap_new(r, -10, 10, 0)|DW_pixmap_new(r, 10, 10, '' 8'')',
+    || '|DW_pixmap_new(r, -10, 10, 0)|DW_pixmap_new(r, 10, 10, '' 8.5'')',
     || '|DW_pixmap_bitblt(r, 0, 0, 0, 5, 5, r, 0, 0, ''y'')|DW_pixmap_set_transparent_color(p, ''red'')',
-    || '|DW_pixmap_width(''-1'')|DW_color_foreground_set(''1e3'')|DW_color_choose(''#fff'')',
+    || '|DW_pixmap_width(''-1'')|DW_color_foreground_set(''1e-3'')|DW_color_choose(''#fff'')',
     || '|DW_font_text_extents_get(''r'', 0, ''x'')'
 call tryeach 'DW_draw_polygon(r, 0, 1, ''x.'', ''y.'')|DW_draw_polygon(r, 0, 1, ''x'', ''x.'')',
     || '|DW_draw_polygon(r, 0, 1, ''x.'', ''z.'')|DW_draw_polygon(r, 0, 1, ''n.'', ''x.'')',
@@ -50,11 +50,11 @@ DW_draw_line(r, 0, 1, 2, 3, '4-') -> error 40
 DW_draw_rect(r, 0, '+', 1, 2, 3, 4x) -> error 40
 DW_draw_text(r, -1, 1, 1, 'x') -> error 40
 DW_pixmap_new(r, -10, 10, 0) -> error 40
-DW_pixmap_new(r, 10, 10, ' 8') -> error 40
+DW_pixmap_new(r, 10, 10, ' 8.5') -> error 40
 DW_pixmap_bitblt(r, 0, 0, 0, 5, 5, r, 0, 0, 'y') -> error 40
 DW_pixmap_set_transparent_color(p, 'red') -> error 40
 DW_pixmap_width('-1') -> error 40
-DW_color_foreground_set('1e3') -> error 40
+DW_color_foreground_set('1e-3') -> error 40
 DW_color_choose('#fff') -> error 40
 DW_font_text_extents_get('r', 0, 'x') -> error 40
 DW_draw_polygon(r, 0, 1, 'x.', 'y.') -> error 40
@@ -152,13 +152,13 @@ stderr:
 >>>> Calling DW_RENDER_NEW(*ERROR* Invalid "unsigned long" value of "x" in call to "DW_RENDER_NEW".
 ) from thread 0
 >>>> Calling DW_RENDER_NEW(*ERROR* Invalid number for argument 1.) from thread 0
->>>> Calling DW_DRAW_POINT(*ERROR* Invalid "int" value of ".5" in call to "DW_DRAW_POINT".
+>>>> Calling DW_DRAW_POINT(*ERROR* Invalid "int" value of "1.5" in call to "DW_DRAW_POINT".
 ) from thread 0
 >>>> Calling DW_DRAW_POINT(*ERROR* Invalid number for argument 3.) from thread 0
->>>> Calling DW_DRAW_LINE(*ERROR* Invalid "int" value of "-" in call to "DW_DRAW_LINE".
+>>>> Calling DW_DRAW_LINE(*ERROR* Invalid "int" value of "4-" in call to "DW_DRAW_LINE".
 ) from thread 0
 >>>> Calling DW_DRAW_LINE(*ERROR* Invalid number for argument 6.) from thread 0
->>>> Calling DW_DRAW_RECT(*ERROR* Invalid "int" value of "X" in call to "DW_DRAW_RECT".
+>>>> Calling DW_DRAW_RECT(*ERROR* Invalid "int" value of "4X" in call to "DW_DRAW_RECT".
 ) from thread 0
 >>>> Calling DW_DRAW_RECT(*ERROR* Invalid number for argument 7.) from thread 0
 >>>> Calling DW_DRAW_TEXT(*ERROR* Invalid "unsigned long" value of "-1" in call to "DW_DRAW_TEXT".
@@ -167,7 +167,7 @@ stderr:
 >>>> Calling DW_PIXMAP_NEW(*ERROR* Invalid "unsigned long" value of "-10" in call to "DW_PIXMAP_NEW".
 ) from thread 0
 >>>> Calling DW_PIXMAP_NEW(*ERROR* Invalid number for argument 2.) from thread 0
->>>> Calling DW_PIXMAP_NEW(*ERROR* Invalid "int" value of " 8" in call to "DW_PIXMAP_NEW".
+>>>> Calling DW_PIXMAP_NEW(*ERROR* Invalid "int" value of " 8.5" in call to "DW_PIXMAP_NEW".
 ) from thread 0
 >>>> Calling DW_PIXMAP_NEW(*ERROR* Invalid number for argument 4.) from thread 0
 >>>> Calling DW_PIXMAP_BITBLT(*ERROR* Invalid "int" value of "y" in call to "DW_PIXMAP_BITBLT".
@@ -179,7 +179,7 @@ stderr:
 >>>> Calling DW_PIXMAP_WIDTH(*ERROR* Invalid "unsigned long" value of "-1" in call to "DW_PIXMAP_WIDTH".
 ) from thread 0
 >>>> Calling DW_PIXMAP_WIDTH(*ERROR* Invalid number for argument 1.) from thread 0
->>>> Calling DW_COLOR_FOREGROUND_SET(*ERROR* Invalid "unsigned long" value of "e3" in call to "DW_COLOR_FOREGROUND_SET".
+>>>> Calling DW_COLOR_FOREGROUND_SET(*ERROR* Invalid "unsigned long" value of "1e-3" in call to "DW_COLOR_FOREGROUND_SET".
 ) from thread 0
 >>>> Calling DW_COLOR_FOREGROUND_SET(*ERROR* Invalid number for argument 1.) from thread 0
 >>>> Calling DW_COLOR_CHOOSE(*ERROR* Invalid "unsigned long" value of "#fff" in call to "DW_COLOR_CHOOSE".

@@ -6,7 +6,7 @@ call DW_init
 w = DW_window_new(!VANTEL.!DW_DESKTOP, 'ev_errors', 0)
 call try "DW_signal_connect(w, 15, 'p')"
 call try "DW_signal_connect(w, 16, 'p')"
-call try "DW_signal_connect(w, '+1', 'p')"
+call try "DW_signal_connect(w, '+1.5', 'p')"
 call try "DW_signal_connect(w, 7, '')"
 call try "DW_signal_connect(w, 7)"
 call try "DW_signal_connect('x', 7, 'p')"
@@ -42,7 +42,7 @@ syntax:
 stdout:
 DW_signal_connect(w, 15, 'p') -> []
 DW_signal_connect(w, 16, 'p') -> error 40
-DW_signal_connect(w, '+1', 'p') -> error 40
+DW_signal_connect(w, '+1.5', 'p') -> error 40
 DW_signal_connect(w, 7, '') -> error 40
 DW_signal_connect(w, 7) -> error 40
 DW_signal_connect('x', 7, 'p') -> error 40
@@ -68,7 +68,7 @@ DW_timer_disconnect(424242) -> []
 still running
 stderr:
 >>>> Calling DW_SIGNAL_CONNECT(*ERROR* Signal number invalid. Must be <= 15.) from thread 0
->>>> Calling DW_SIGNAL_CONNECT(*ERROR* Invalid "unsigned int" value of "+1" in call to "DW_SIGNAL_CONNECT".
+>>>> Calling DW_SIGNAL_CONNECT(*ERROR* Invalid "unsigned int" value of "+1.5" in call to "DW_SIGNAL_CONNECT".
 ) from thread 0
 >>>> Calling DW_SIGNAL_CONNECT(*ERROR* Invalid number for argument 2.) from thread 0
 >>>> Calling DW_SIGNAL_CONNECT(*ERROR* No Function Name (arg 3) supplied.) from thread 0

@@ -168,7 +168,7 @@ stderr:
 >>>> Calling DW_LISTBOX_SET_TEXT(*ERROR* Invalid "unsigned int" value of "x" in call to "DW_LISTBOX_SET_TEXT".
 ) from thread 0
 >>>> Calling DW_LISTBOX_SET_TEXT(*ERROR* Invalid number for argument 2.) from thread 0
->>>> Calling DW_LISTBOX_INSERT(*ERROR* Invalid "int" value of ".5" in call to "DW_LISTBOX_INSERT".
+>>>> Calling DW_LISTBOX_INSERT(*ERROR* Invalid "int" value of "1.5" in call to "DW_LISTBOX_INSERT".
 ) from thread 0
 >>>> Calling DW_LISTBOX_INSERT(*ERROR* Invalid number for argument 3.) from thread 0
 >>>> Calling DW_LISTBOX_SELECT(*ERROR* Not enough parameters in call to "DW_LISTBOX_SELECT". Minimum 3

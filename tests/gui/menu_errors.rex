@@ -114,13 +114,13 @@ stderr:
 >>>> Calling DW_MENU_ITEM_SET_STATE(*ERROR* Invalid "int" value of "on" in call to "DW_MENU_ITEM_SET_STATE".
 ) from thread 0
 >>>> Calling DW_MENU_ITEM_SET_STATE(*ERROR* Invalid number for argument 3.) from thread 0
->>>> Calling DW_MENU_POPUP(*ERROR* Invalid "int" value of ".5" in call to "DW_MENU_POPUP".
+>>>> Calling DW_MENU_POPUP(*ERROR* Invalid "int" value of "1.5" in call to "DW_MENU_POPUP".
 ) from thread 0
 >>>> Calling DW_MENU_POPUP(*ERROR* Invalid number for argument 3.) from thread 0
 >>>> Calling DW_MENU_NEW(*ERROR* Invalid "unsigned long" value of "x" in call to "DW_MENU_NEW".
 ) from thread 0
 >>>> Calling DW_MENU_NEW(*ERROR* Invalid number for argument 1.) from thread 0
->>>> Calling DW_MENU_APPEND_ITEM(*ERROR* Invalid "long" value of "x" in call to "DW_MENU_APPEND_ITEM".
+>>>> Calling DW_MENU_APPEND_ITEM(*ERROR* Invalid "long" value of "1x" in call to "DW_MENU_APPEND_ITEM".
 ) from thread 0
 >>>> Calling DW_MENU_APPEND_ITEM(*ERROR* Invalid number for argument 3.) from thread 0
 ==*/

@@ -101,7 +101,7 @@ calls = 'DW_mle_new()',
       '|DW_mle_set_cursor(m, "a")',
       '|DW_mle_set_visible(m)',
       '|DW_mle_set_editable(m, 1, 2)',
-      '|DW_mle_set_word_wrap(m, " 1")',
+      '|DW_mle_set_word_wrap(m, " 1 1")',
       '|DW_mle_freeze("-1")',
       '|DW_mle_thaw()'
 call tryeach calls
@@ -146,7 +146,7 @@ DW_mle_search(m, "x", 0, -1) -> error 40
 DW_mle_set_cursor(m, "a") -> error 40
 DW_mle_set_visible(m) -> error 40
 DW_mle_set_editable(m, 1, 2) -> error 40
-DW_mle_set_word_wrap(m, " 1") -> error 40
+DW_mle_set_word_wrap(m, " 1 1") -> error 40
 DW_mle_freeze("-1") -> error 40
 DW_mle_thaw() -> error 40
 stderr:
@@ -154,7 +154,7 @@ stderr:
 ) from thread 0
 >>>> Calling DW_MLE_IMPORT(*ERROR* Not enough parameters in call to "DW_MLE_IMPORT". Minimum 3
 ) from thread 0
->>>> Calling DW_MLE_IMPORT(*ERROR* Invalid "int" value of ".5" in call to "DW_MLE_IMPORT".
+>>>> Calling DW_MLE_IMPORT(*ERROR* Invalid "int" value of "1.5" in call to "DW_MLE_IMPORT".
 ) from thread 0
 >>>> Calling DW_MLE_IMPORT(*ERROR* Invalid number for argument 3.) from thread 0
 >>>> Calling DW_MLE_EXPORT(*ERROR* Not enough parameters in call to "DW_MLE_EXPORT". Minimum 1
@@ -164,15 +164,15 @@ stderr:
 >>>> Calling DW_MLE_EXPORT(*ERROR* Invalid "int" value of "x" in call to "DW_MLE_EXPORT".
 ) from thread 0
 >>>> Calling DW_MLE_EXPORT(*ERROR* Invalid number for argument 2.) from thread 0
->>>> Calling DW_MLE_EXPORT(*ERROR* Invalid "int" value of "-1" in call to "DW_MLE_EXPORT".
+>>>> Calling DW_MLE_EXPORT(*ERROR* Invalid "int" value of "--1" in call to "DW_MLE_EXPORT".
 ) from thread 0
 >>>> Calling DW_MLE_EXPORT(*ERROR* Invalid number for argument 3.) from thread 0
 >>>> Calling DW_MLE_GET_SIZE(*ERROR* Too many parameters in call to "DW_MLE_GET_SIZE". Maximum 1
 ) from thread 0
->>>> Calling DW_MLE_DELETE(*ERROR* Invalid "int" value of "-1" in call to "DW_MLE_DELETE".
+>>>> Calling DW_MLE_DELETE(*ERROR* Invalid "int" value of "+-1" in call to "DW_MLE_DELETE".
 ) from thread 0
 >>>> Calling DW_MLE_DELETE(*ERROR* Invalid number for argument 2.) from thread 0
->>>> Calling DW_MLE_DELETE(*ERROR* Invalid "int" value of "x" in call to "DW_MLE_DELETE".
+>>>> Calling DW_MLE_DELETE(*ERROR* Invalid "int" value of "2x" in call to "DW_MLE_DELETE".
 ) from thread 0
 >>>> Calling DW_MLE_DELETE(*ERROR* Invalid number for argument 3.) from thread 0
 >>>> Calling DW_MLE_SEARCH(*ERROR* Not enough parameters in call to "DW_MLE_SEARCH". Minimum 4
@@ -187,7 +187,7 @@ stderr:
 ) from thread 0
 >>>> Calling DW_MLE_SET_EDITABLE(*ERROR* Too many parameters in call to "DW_MLE_SET_EDITABLE". Maximum 2
 ) from thread 0
->>>> Calling DW_MLE_SET_WORD_WRAP(*ERROR* Invalid "int" value of " 1" in call to "DW_MLE_SET_WORD_WRAP".
+>>>> Calling DW_MLE_SET_WORD_WRAP(*ERROR* Invalid "int" value of " 1 1" in call to "DW_MLE_SET_WORD_WRAP".
 ) from thread 0
 >>>> Calling DW_MLE_SET_WORD_WRAP(*ERROR* Invalid number for argument 2.) from thread 0
 >>>> Calling DW_MLE_FREEZE(*ERROR* Invalid "unsigned long" value of "-1" in call to "DW_MLE_FREEZE".

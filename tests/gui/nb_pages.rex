@@ -66,7 +66,7 @@ say 'bad pack:' '"'DW_notebook_pack(nb, p5, w) || DW_notebook_pack(nb, p5, nb) |
 say 'still there:' (DW_notebook_page_get(nb) = p5)
 
 /* the argument checks */
-say 'signed id:' try('DW_notebook_page_set(nb, "+1")') try('DW_notebook_page_destroy(nb, "-1")'),
+say 'signed id:' try('DW_notebook_page_set(nb, "+1.5")') try('DW_notebook_page_destroy(nb, "-1")'),
     try('DW_notebook_page_set_text(nb, "-1", "x")')
 say 'counts:' try('DW_notebook_page_new(nb, 0)') try('DW_notebook_page_get()')
 say 'bad tab position:' try('DW_notebook_new(0, "top")')
@@ -97,7 +97,7 @@ counts: error 40 error 40
 bad tab position: error 40
 destroyed window: 0 0
 stderr:
->>>> Calling DW_NOTEBOOK_PAGE_SET(*ERROR* Invalid "unsigned int" value of "+1" in call to "DW_NOTEBOOK_PAGE_SET".
+>>>> Calling DW_NOTEBOOK_PAGE_SET(*ERROR* Invalid "unsigned int" value of "+1.5" in call to "DW_NOTEBOOK_PAGE_SET".
 ) from thread 0
 >>>> Calling DW_NOTEBOOK_PAGE_SET(*ERROR* Invalid number for argument 2.) from thread 0
 >>>> Calling DW_NOTEBOOK_PAGE_DESTROY(*ERROR* Invalid "unsigned int" value of "-1" in call to "DW_NOTEBOOK_PAGE_DESTROY".

@@ -89,11 +89,11 @@ calls = 'DW_tree_new()',
       '|DW_tree_insert(t)',
       '|DW_tree_insert(t, "x", 0, 0, "d", 6)',
       '|DW_tree_insert(t, "x", "-1")',
-      '|DW_tree_insert(t, "x", 0, "+5")',
+      '|DW_tree_insert(t, "x", 0, "+5.5")',
       '|DW_tree_insert_after(t, 0)',
       '|DW_tree_insert_after(t, 0, "x", "a")',
       '|DW_tree_insert_after(t, 0, "x", 0, "-2")',
-      '|DW_tree_insert_after(t, "1.0", "x")',
+      '|DW_tree_insert_after(t, "1.01", "x")',
       '|DW_tree_item_change(t, h, "x")',
       '|DW_tree_item_get_data(t, "h")',
       '|DW_tree_get_parent(t, h, 1)'
@@ -124,11 +124,11 @@ DW_tree_new() -> error 40
 DW_tree_insert(t) -> error 40
 DW_tree_insert(t, "x", 0, 0, "d", 6) -> error 40
 DW_tree_insert(t, "x", "-1") -> error 40
-DW_tree_insert(t, "x", 0, "+5") -> error 40
+DW_tree_insert(t, "x", 0, "+5.5") -> error 40
 DW_tree_insert_after(t, 0) -> error 40
 DW_tree_insert_after(t, 0, "x", "a") -> error 40
 DW_tree_insert_after(t, 0, "x", 0, "-2") -> error 40
-DW_tree_insert_after(t, "1.0", "x") -> error 40
+DW_tree_insert_after(t, "1.01", "x") -> error 40
 DW_tree_item_change(t, h, "x") -> error 40
 DW_tree_item_get_data(t, "h") -> error 40
 DW_tree_get_parent(t, h, 1) -> error 40
@@ -142,7 +142,7 @@ stderr:
 >>>> Calling DW_TREE_INSERT(*ERROR* Invalid "unsigned long" value of "-1" in call to "DW_TREE_INSERT".
 ) from thread 0
 >>>> Calling DW_TREE_INSERT(*ERROR* Invalid number for argument 3.) from thread 0
->>>> Calling DW_TREE_INSERT(*ERROR* Invalid "unsigned long" value of "+5" in call to "DW_TREE_INSERT".
+>>>> Calling DW_TREE_INSERT(*ERROR* Invalid "unsigned long" value of "+5.5" in call to "DW_TREE_INSERT".
 ) from thread 0
 >>>> Calling DW_TREE_INSERT(*ERROR* Invalid number for argument 4.) from thread 0
 >>>> Calling DW_TREE_INSERT_AFTER(*ERROR* Not enough parameters in call to "DW_TREE_INSERT_AFTER". Minimum 3
@@ -153,7 +153,7 @@ stderr:
 >>>> Calling DW_TREE_INSERT_AFTER(*ERROR* Invalid "unsigned long" value of "-2" in call to "DW_TREE_INSERT_AFTER".
 ) from thread 0
 >>>> Calling DW_TREE_INSERT_AFTER(*ERROR* Invalid number for argument 5.) from thread 0
->>>> Calling DW_TREE_INSERT_AFTER(*ERROR* Invalid "unsigned long" value of ".0" in call to "DW_TREE_INSERT_AFTER".
+>>>> Calling DW_TREE_INSERT_AFTER(*ERROR* Invalid "unsigned long" value of "1.01" in call to "DW_TREE_INSERT_AFTER".
 ) from thread 0
 >>>> Calling DW_TREE_INSERT_AFTER(*ERROR* Invalid number for argument 2.) from thread 0
 >>>> Calling DW_TREE_ITEM_CHANGE(*ERROR* Not enough parameters in call to "DW_TREE_ITEM_CHANGE". Minimum 4

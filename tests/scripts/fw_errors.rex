@@ -8,8 +8,8 @@ call attempt 'DW_or(1)'
 call attempt 'DW_rgb(1, 2, 3, 4)'
 call attempt 'DW_rgb(1, "x", 3)'
 call attempt 'DW_or(1, 2, -1)'
-call attempt 'DW_red_value(" 9")'
-call attempt 'DW_and(1, 2, 3, "4.0")'
+call attempt 'DW_red_value(100/3)'
+call attempt 'DW_and(1, 2, 3, "4.5")'
 call attempt 'DW_or(1, "100%s%n")'
 call attempt 'DW_Variable()'
 call attempt 'DW_Variable("a", "b", "c")'
@@ -30,8 +30,8 @@ DW_or(1) raised 40
 DW_rgb(1, 2, 3, 4) raised 40
 DW_rgb(1, "x", 3) raised 40
 DW_or(1, 2, -1) raised 40
-DW_red_value(" 9") raised 40
-DW_and(1, 2, 3, "4.0") raised 40
+DW_red_value(100/3) raised 40
+DW_and(1, 2, 3, "4.5") raised 40
 DW_or(1, "100%s%n") raised 40
 DW_Variable() raised 40
 DW_Variable("a", "b", "c") raised 40
@@ -52,13 +52,13 @@ stderr:
 >>>> Calling DW_OR(*ERROR* Invalid "unsigned long" value of "-1" in call to "DW_OR".
 ) from thread 0
 >>>> Calling DW_OR(*ERROR* Invalid number for argument 3.) from thread 0
->>>> Calling DW_RED_VALUE(*ERROR* Invalid "unsigned long" value of " 9" in call to "DW_RED_VALUE".
+>>>> Calling DW_RED_VALUE(*ERROR* Invalid "unsigned long" value of "33.3333333" in call to "DW_RED_VALUE".
 ) from thread 0
 >>>> Calling DW_RED_VALUE(*ERROR* Invalid number for argument 1.) from thread 0
->>>> Calling DW_AND(*ERROR* Invalid "unsigned long" value of ".0" in call to "DW_AND".
+>>>> Calling DW_AND(*ERROR* Invalid "unsigned long" value of "4.5" in call to "DW_AND".
 ) from thread 0
 >>>> Calling DW_AND(*ERROR* Invalid number for argument 4.) from thread 0
->>>> Calling DW_OR(*ERROR* Invalid "unsigned long" value of "%s%n" in call to "DW_OR".
+>>>> Calling DW_OR(*ERROR* Invalid "unsigned long" value of "100%s%n" in call to "DW_OR".
 ) from thread 0
 >>>> Calling DW_OR(*ERROR* Invalid number for argument 2.) from thread 0
 >>>> Calling DW_VARIABLE(*ERROR* Not enough parameters in call to "DW_VARIABLE". Minimum 1
