@@ -706,6 +706,31 @@ int RxStrToBool(DoVidoageContext *ctx, PRXSTRING arg, int *out)
     return -1;
 }
 
+int RxStrToRange(DoVidoageContext *ctx, PRXSTRING arg, const char *type, int64_t min, int64_t max,
+                 int64_t *out)
+{
+    if (ArgLength(arg) == 0 && min <= 0 && max >= 0) {
+        *out = 0;
+        return 0;
+    }
+    RxWhole w;
+    if (!WholeArgument(arg, &w)) {
+        RefuseArgument(ctx, type, ArgText(arg));
+        return -1;
+    }
+    /* min and max lie well inside 64 bits: their magnitudes fit */
+    bool inside = w.exact && (w.negative ? w.magnitude <= (uint64_t)(0 - min) && min < 0
+                                         : w.magnitude <= (uint64_t)max && max >= 0);
+    if (!inside) {
+        const char *function = RxCurrentFunction(ctx);
+        RxReportError(ctx, function, "*ERROR* Value \"%s\" is outside %lld to %lld in call to \"%s\".\n",
+                      ArgText(arg).c_str(), (long long)min, (long long)max, function);
+        return -1;
+    }
+    *out = w.negative ? -(int64_t)w.magnitude : (int64_t)w.magnitude;
+    return 0;
+}
+
 /* ---- results ---- */
 
 namespace {

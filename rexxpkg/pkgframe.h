@@ -177,6 +177,12 @@ int RxStrToUINT8(DoVidoageContext *ctx, PRXSTRING arg, uint8_t *out);
 int RxStrToINT8(DoVidoageContext *ctx, PRXSTRING arg, int8_t *out);
 int RxStrToLongLong(DoVidoageContext *ctx, PRXSTRING arg, long *out);
 int RxStrToBool(DoVidoageContext *ctx, PRXSTRING arg, int *out);
+/* A whole number from min to max, taken exactly (nothing wraps); an empty
+   or omitted argument is 0.  A refusal reports either the type word's
+   message (no whole number) or "*ERROR* Value \"%s\" is outside %lld to
+   %lld in call to \"%s\".\n" (the whole argument as given). */
+int RxStrToRange(DoVidoageContext *ctx, PRXSTRING arg, const char *type, int64_t min, int64_t max,
+                 int64_t *out);
 
 /* ---- results: 0 set, 1 could not allocate ---- */
 int RxReturnNumber(DoVidoageContext *ctx, PRXSTRING result, long value);

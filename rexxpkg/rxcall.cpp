@@ -36,6 +36,11 @@ bool Call::convert_uint(ULONG i, unsigned int *v)
     return RxStrToUInt(ctx, arg(i), v) == 0 || refused(*this, i);
 }
 
+bool Call::range(ULONG i, const char *type, int64_t min, int64_t max, int64_t *v)
+{
+    return RxStrToRange(ctx, arg(i), type, min, max, v) == 0 || refused(*this, i);
+}
+
 bool Call::long_(ULONG i, long *v)
 {
     return RxStrToLong(ctx, arg(i), v) == 0 || refused(*this, i);

@@ -71,6 +71,15 @@ struct Call {
         uint32_t d;
         return ParseDigits(arg(i), &d) ? (*v = d, true) : convert_uint(i, v);
     }
+    /* a whole number from min to max (RxStrToRange), under the type word given */
+    bool range(ULONG i, const char *type, int64_t min, int64_t max, int64_t *v);
+    /* a 32-bit value written unsigned or signed (-1 and 4294967295 are the
+       same value), as menu item ids are */
+    bool bits32(ULONG i, uint32_t *v)
+    {
+        int64_t value;
+        return range(i, "long", INT32_MIN, UINT32_MAX, &value) && (*v = (uint32_t)value, true);
+    }
     bool long_(ULONG i, long *v);
     bool int_(ULONG i, int *v);
     bool double_(ULONG i, double *v);

@@ -100,6 +100,8 @@ const std::map<std::string, Converter> converters = {
     {"INT8", [](DoVidoageContext *c, PRXSTRING a, int *rc) { int8_t v = 99; *rc = RxStrToINT8(c, a, &v); return Fmt("%d", v); }},
     {"LongLong", [](DoVidoageContext *c, PRXSTRING a, int *rc) { long v = 99; *rc = RxStrToLongLong(c, a, &v); return Fmt("%ld", v); }},
     {"Bool", [](DoVidoageContext *c, PRXSTRING a, int *rc) { int v = 99; *rc = RxStrToBool(c, a, &v); return Fmt("%d", v); }},
+    {"Byte", [](DoVidoageContext *c, PRXSTRING a, int *rc) { int64_t v = 99; *rc = RxStrToRange(c, a, "byte", 0, 255, &v); return Fmt("%lld", (long long)v); }},
+    {"Bits", [](DoVidoageContext *c, PRXSTRING a, int *rc) { int64_t v = 99; *rc = RxStrToRange(c, a, "long", INT32_MIN, UINT32_MAX, &v); return Fmt("%lld", (long long)v); }},
 };
 
 RXSTRING omitted = {0, nullptr};
@@ -435,6 +437,17 @@ const ConversionCase conversion_cases[] = {
     {"INT8", "2 ", "0 2", nullptr, nullptr},
     {"LongLong", "-5", "0 -5", nullptr, nullptr},
     {"LongLong", "5e", "-1 5", "5e", "long long"},
+    /* a range is kept exactly: nothing wraps */
+    {"Byte", "255", "0 255", nullptr, nullptr},
+    {"Byte", "2.55E2", "0 255", nullptr, nullptr},
+    {"Byte", "", "0 0", nullptr, nullptr},
+    {"Byte", nullptr, "0 0", nullptr, nullptr},
+    {"Byte", "-0", "0 0", nullptr, nullptr},
+    {"Byte", "x", "-1 99", "x", "byte"},
+    {"Byte", "0.5", "-1 99", "0.5", "byte"},
+    {"Bits", "-2147483648", "0 -2147483648", nullptr, nullptr},
+    {"Bits", "4294967295", "0 4294967295", nullptr, nullptr},
+    {"Bits", " -5 ", "0 -5", nullptr, nullptr},
     {"Bool", "YES", "0 1", nullptr, nullptr},
     {"Bool", "y", "0 1", nullptr, nullptr},
     {"Bool", "on", "0 1", nullptr, nullptr},
@@ -461,6 +474,26 @@ TEST(Converters, TableOfCases)
             expected = Report("TCONV", std::string("*ERROR* Invalid \"") + c.type + "\" value of \"" + c.refused +
                                            "\" in call to \"TCONV\".\n");
         EXPECT_EQ(trace, expected);
+    }
+}
+
+TEST(Converters, RangeRefusalsNameTheRange)
+{
+    struct { const char *call; const char *value; const char *range; } cases[] = {
+        {"TCONV('Byte', 256)", "256", "0 to 255"},
+        {"TCONV('Byte', '-1')", "-1", "0 to 255"},
+        {"TCONV('Byte', '1E999999999')", "1E999999999", "0 to 255"},
+        {"TCONV('Bits', 4294967296)", "4294967296", "-2147483648 to 4294967295"},
+        {"TCONV('Bits', '-2147483649')", "-2147483649", "-2147483648 to 4294967295"},
+        {"TCONV('Bits', '18446744073709551616')", "18446744073709551616", "-2147483648 to 4294967295"},
+    };
+    for (const auto &c : cases) {
+        std::string trace;
+        std::string out = RunTraced(std::string("return ") + c.call, 0, &trace);
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(out, "-1 99");
+        EXPECT_EQ(trace, Report("TCONV", std::string("*ERROR* Value \"") + c.value + "\" is outside " + c.range +
+                                             " in call to \"TCONV\".\n"));
     }
 }
 
