@@ -6,24 +6,34 @@
 
 namespace {
 
-/* DW_or / DW_and: every argument an unsigned 32-bit number; the result
-   leaves signed, so a value with the top bit set reads negative. */
+/* An argument from 0 to max, refused outside (nothing wraps). */
+bool unsigned_upto(Call &c, ULONG i, int64_t max, uint32_t *v)
+{
+    int64_t value;
+    return c.range(i, "unsigned long", 0, max, &value) && (*v = (uint32_t)value, true);
+}
+
+/* DW_or / DW_and: every argument an unsigned 32-bit number (0 to
+   4294967295); the result leaves signed, so a value with the top bit set
+   reads negative. */
 template <bool Or>
 int combine_bits(Call &c)
 {
     uint32_t all = Or ? 0u : ~0u;
     for (ULONG i = 1; i <= c.argc; ++i) {
         uint32_t v;
-        if (!c.handle(i, &v)) return 1;
+        if (!unsigned_upto(c, i, UINT32_MAX, &v)) return 1;
         all = Or ? all | v : all & v;
     }
     return c.number((int32_t)all);
 }
 
+/* Each part 0 to 255: a larger one would spill into the next part. */
 int rgb(Call &c)
 {
     uint32_t red, green, blue;
-    if (!c.handle(1, &red) || !c.handle(2, &green) || !c.handle(3, &blue)) return 1;
+    if (!unsigned_upto(c, 1, 255, &red) || !unsigned_upto(c, 2, 255, &green) || !unsigned_upto(c, 3, 255, &blue))
+        return 1;
     return c.unumber(0xF0000000u | red | (green << 8) | (blue << 16));
 }
 

@@ -72,8 +72,20 @@ say 'still usable:' (DW_menu_append_item(m2, 'Three', 3, 0, 1, 0, 0) > 0)
 
 /* the argument checks */
 say 'six:' try('DW_menu_append_item(m2, "x", 0, 0, 1, 0)')
+/* one range of ids for every function that takes one: -2147483648 to
+   4294967295, a negative id naming the same item as its unsigned twin */
 say 'id -1:' (DW_menu_append_item(m2, 'x', -1, 0, 1, 0, 0) > 0) try('DW_menu_item_set_state(m2, -1, 4)'),
     try('DW_menu_delete_item(m2, -1)')
+neg = DW_menu_append_item(m2, 'Neg', -5, 0, 1, 0, 0)
+twin = DW_menu_append_item(m2, 'Twin', 4294967290, 0, 1, 0, 0)
+low = DW_menu_append_item(m2, 'Low', '-2147483648', 0, 1, 0, 0)
+say 'negative id:' DW_window_get_text(neg) try('DW_menu_item_set_state(m2, -5, 2)'),
+    try('DW_menu_delete_item(m2, -5)') '['DW_window_get_text(neg)']'
+say 'unsigned twin:' DW_window_get_text(twin) DW_window_get_text(low) try('DW_menu_delete_item(m2, -6)'),
+    try('DW_menu_delete_item(m2, 2147483648)') '['DW_window_get_text(twin) DW_window_get_text(low)']'
+say 'ids outside:' try('DW_menu_new(4294967296)') try('DW_menu_append_item(m2, "x", "-2147483649", 0, 1, 0, 0)'),
+    try('DW_menu_item_set_state(m2, 4294967296, 4)') try('DW_menu_delete_item(m2, "1E10")'),
+    (DW_menu_new(-1) > 0) (DW_menu_new(4294967295) > 0)
 say 'bad state:' try('DW_menu_item_set_state(m2, 2, "on")') '"'DW_menu_item_set_state(m2, 2, -1)'"'
 say 'bad position:' try('DW_menu_popup(m2, w, 1.5, 2)')
 say 'bad id:' try('DW_menu_new("x")') try('DW_menu_append_item(m2, "x", "1x", 0, 1, 0, 0)')
@@ -97,7 +109,10 @@ destroy: "" 1 0 ""
 stale item: 0
 still usable: 1
 six: error 40
-id -1: 1 error 40 error 40
+id -1: 1 "" ""
+negative id: Neg "" "" []
+unsigned twin: Twin Low "" "" [ ]
+ids outside: error 40 error 40 error 40 error 40 1 1
 bad state: error 40 ""
 bad position: error 40
 bad id: error 40 error 40
@@ -105,10 +120,16 @@ bar gone: 0
 stderr:
 >>>> Calling DW_MENU_APPEND_ITEM(*ERROR* Not enough parameters in call to "DW_MENU_APPEND_ITEM". Minimum 7
 ) from thread 0
->>>> Calling DW_MENU_ITEM_SET_STATE(*ERROR* Invalid "unsigned long" value of "-1" in call to "DW_MENU_ITEM_SET_STATE".
+>>>> Calling DW_MENU_NEW(*ERROR* Value "4294967296" is outside -2147483648 to 4294967295 in call to "DW_MENU_NEW".
+) from thread 0
+>>>> Calling DW_MENU_NEW(*ERROR* Invalid number for argument 1.) from thread 0
+>>>> Calling DW_MENU_APPEND_ITEM(*ERROR* Value "-2147483649" is outside -2147483648 to 4294967295 in call to "DW_MENU_APPEND_ITEM".
+) from thread 0
+>>>> Calling DW_MENU_APPEND_ITEM(*ERROR* Invalid number for argument 3.) from thread 0
+>>>> Calling DW_MENU_ITEM_SET_STATE(*ERROR* Value "4294967296" is outside -2147483648 to 4294967295 in call to "DW_MENU_ITEM_SET_STATE".
 ) from thread 0
 >>>> Calling DW_MENU_ITEM_SET_STATE(*ERROR* Invalid number for argument 2.) from thread 0
->>>> Calling DW_MENU_DELETE_ITEM(*ERROR* Invalid "unsigned long" value of "-1" in call to "DW_MENU_DELETE_ITEM".
+>>>> Calling DW_MENU_DELETE_ITEM(*ERROR* Value "1E10" is outside -2147483648 to 4294967295 in call to "DW_MENU_DELETE_ITEM".
 ) from thread 0
 >>>> Calling DW_MENU_DELETE_ITEM(*ERROR* Invalid number for argument 2.) from thread 0
 >>>> Calling DW_MENU_ITEM_SET_STATE(*ERROR* Invalid "int" value of "on" in call to "DW_MENU_ITEM_SET_STATE".
@@ -117,7 +138,7 @@ stderr:
 >>>> Calling DW_MENU_POPUP(*ERROR* Invalid "int" value of "1.5" in call to "DW_MENU_POPUP".
 ) from thread 0
 >>>> Calling DW_MENU_POPUP(*ERROR* Invalid number for argument 3.) from thread 0
->>>> Calling DW_MENU_NEW(*ERROR* Invalid "unsigned long" value of "x" in call to "DW_MENU_NEW".
+>>>> Calling DW_MENU_NEW(*ERROR* Invalid "long" value of "x" in call to "DW_MENU_NEW".
 ) from thread 0
 >>>> Calling DW_MENU_NEW(*ERROR* Invalid number for argument 1.) from thread 0
 >>>> Calling DW_MENU_APPEND_ITEM(*ERROR* Invalid "long" value of "1x" in call to "DW_MENU_APPEND_ITEM".

@@ -16,6 +16,11 @@ call attempt 'DW_Variable("a", "b", "c")'
 call attempt 'DW_QueryFunction()'
 call attempt 'DW_DropFuncs(1, 2)'
 call attempt 'DW_or(1, copies(9, 400))'
+call attempt 'DW_or(4294967296, 1)'
+call attempt 'DW_and(1, "1E10")'
+call attempt 'DW_rgb(256, 0, 0)'
+call attempt 'DW_rgb(0, -1, 0)'
+call attempt 'DW_rgb(0, 0, 255.0)'
 call attempt 'length(DW_Variable(copies("v", 1000)))'
 x = DW_QueryFunction(copies('s', 300)'.', 'A')
 y = DW_QueryFunction('t.', 'A')
@@ -37,7 +42,12 @@ DW_Variable() raised 40
 DW_Variable("a", "b", "c") raised 40
 DW_QueryFunction() raised 40
 DW_DropFuncs(1, 2) raised 40
-DW_or(1, copies(9, 400)) = -1
+DW_or(1, copies(9, 400)) raised 40
+DW_or(4294967296, 1) raised 40
+DW_and(1, "1E10") raised 40
+DW_rgb(256, 0, 0) raised 40
+DW_rgb(0, -1, 0) raised 40
+DW_rgb(0, 0, 255.0) = 4043243520
 length(DW_Variable(copies("v", 1000))) = 1025
 long stem 0 0 1 1
 done
@@ -49,7 +59,7 @@ stderr:
 >>>> Calling DW_RGB(*ERROR* Invalid "unsigned long" value of "x" in call to "DW_RGB".
 ) from thread 0
 >>>> Calling DW_RGB(*ERROR* Invalid number for argument 2.) from thread 0
->>>> Calling DW_OR(*ERROR* Invalid "unsigned long" value of "-1" in call to "DW_OR".
+>>>> Calling DW_OR(*ERROR* Value "-1" is outside 0 to 4294967295 in call to "DW_OR".
 ) from thread 0
 >>>> Calling DW_OR(*ERROR* Invalid number for argument 3.) from thread 0
 >>>> Calling DW_RED_VALUE(*ERROR* Invalid "unsigned long" value of "33.3333333" in call to "DW_RED_VALUE".
@@ -69,4 +79,19 @@ stderr:
 ) from thread 0
 >>>> Calling DW_DROPFUNCS(*ERROR* Too many parameters in call to "DW_DROPFUNCS". Maximum 1
 ) from thread 0
+>>>> Calling DW_OR(*ERROR* Value "9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999" is outside 0 to 4294967295 in call to "DW_OR".
+) from thread 0
+>>>> Calling DW_OR(*ERROR* Invalid number for argument 2.) from thread 0
+>>>> Calling DW_OR(*ERROR* Value "4294967296" is outside 0 to 4294967295 in call to "DW_OR".
+) from thread 0
+>>>> Calling DW_OR(*ERROR* Invalid number for argument 1.) from thread 0
+>>>> Calling DW_AND(*ERROR* Value "1E10" is outside 0 to 4294967295 in call to "DW_AND".
+) from thread 0
+>>>> Calling DW_AND(*ERROR* Invalid number for argument 2.) from thread 0
+>>>> Calling DW_RGB(*ERROR* Value "256" is outside 0 to 255 in call to "DW_RGB".
+) from thread 0
+>>>> Calling DW_RGB(*ERROR* Invalid number for argument 1.) from thread 0
+>>>> Calling DW_RGB(*ERROR* Value "-1" is outside 0 to 255 in call to "DW_RGB".
+) from thread 0
+>>>> Calling DW_RGB(*ERROR* Invalid number for argument 2.) from thread 0
 ==*/
