@@ -731,6 +731,17 @@ int RxStrToRange(DoVidoageContext *ctx, PRXSTRING arg, const char *type, int64_t
     return 0;
 }
 
+int RxCheckCString(DoVidoageContext *ctx, PRXSTRING arg)
+{
+    size_t n = ArgLength(arg);
+    const void *nul = n ? memchr(arg->strptr, '\0', n) : nullptr;
+    if (!nul) return 0;
+    const char *function = RxCurrentFunction(ctx);
+    RxReportError(ctx, function, "*ERROR* Text holds a NUL byte (at position %zu) in call to \"%s\".\n",
+                  (size_t)((const char *)nul - arg->strptr) + 1, function);
+    return -1;
+}
+
 /* ---- results ---- */
 
 namespace {
@@ -1213,6 +1224,7 @@ struct PackedArray {
     BlockLinks *block = nullptr;
     size_t used = 0;
     size_t room = 0;
+    int first_nul = 0;   /* the first element (from 1) whose text holds a NUL; 0 none */
 
     ~PackedArray() { free(block); }
     char *base() { return (char *)(block + 1); }
@@ -1253,6 +1265,7 @@ void PutText(PackedArray &p, size_t i, const char *from, size_t length)
 {
     p.set_offset(i, p.used);
     memmove(p.base() + p.used, from, length);
+    if (!p.first_nul && length && memchr(p.base() + p.used, '\0', length)) p.first_nul = (int)i + 1;
     p.used += length;
     p.base()[p.used++] = '\0';
 }
@@ -1328,20 +1341,24 @@ bool FetchBatched(const std::string &stem, int count, PackedArray &p)
     return true;
 }
 
-int FetchTextElements(DoVidoageContext *ctx, const std::string &stem, int count, char ***out)
+int FetchTextElements(DoVidoageContext *ctx, const std::string &stem, int count, char ***out, bool c_strings)
 {
     PackedArray p;
     p.used = sizeof(char *) * (size_t)count;
     if (!p.reserve((size_t)count * 12)) return -1;   /* texts of about 11 bytes; more grows the block */
     bool traced = ctx->run_flags & (RXRUN_CALLTRACE | RXRUN_INTERNAL);
     if (!(traced ? FetchTraced(ctx, stem, count, p) : FetchBatched(stem, count, p))) return -1;
+    if (c_strings && p.first_nul) {
+        const char *function = RxCurrentFunction(ctx);
+        RxReportError(ctx, function, "*ERROR* Element %d of stem \"%s\" holds a NUL byte in call to \"%s\".\n",
+                      p.first_nul, stem.c_str(), function);
+        return -1;
+    }
     *out = p.adopt(ctx, count);
     return count;
 }
 
-}  // namespace
-
-int RxStemToCharArray(DoVidoageContext *ctx, PRXSTRING stem, char ***out)
+int StemToTexts(DoVidoageContext *ctx, PRXSTRING stem, char ***out, bool c_strings)
 {
     std::string name = ArgText(stem);
     if (!IsStemName(name)) {
@@ -1354,7 +1371,19 @@ int RxStemToCharArray(DoVidoageContext *ctx, PRXSTRING stem, char ***out)
         if (count == 0) *out = nullptr;
         return count;
     }
-    return FetchTextElements(ctx, name, count, out);
+    return FetchTextElements(ctx, name, count, out, c_strings);
+}
+
+}  // namespace
+
+int RxStemToCharArray(DoVidoageContext *ctx, PRXSTRING stem, char ***out)
+{
+    return StemToTexts(ctx, stem, out, false);
+}
+
+int RxStemToCStringArray(DoVidoageContext *ctx, PRXSTRING stem, char ***out)
+{
+    return StemToTexts(ctx, stem, out, true);
 }
 
 int RxStemToIntArray(DoVidoageContext *ctx, PRXSTRING stem, int32_t **out)

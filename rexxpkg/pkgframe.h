@@ -184,6 +184,12 @@ int RxStrToBool(DoVidoageContext *ctx, PRXSTRING arg, int *out);
 int RxStrToRange(DoVidoageContext *ctx, PRXSTRING arg, const char *type, int64_t min, int64_t max,
                  int64_t *out);
 
+/* A text that reaches the system as a C string (a program, its arguments,
+   a file, module or symbol name, a URL) may hold no NUL byte, which would
+   cut it short: 0, or -1 after "*ERROR* Text holds a NUL byte (at position
+   N) in call to \"%s\".\n". */
+int RxCheckCString(DoVidoageContext *ctx, PRXSTRING arg);
+
 /* ---- results: 0 set, 1 could not allocate ---- */
 int RxReturnNumber(DoVidoageContext *ctx, PRXSTRING result, long value);
 int RxReturnUnsignedNumber(DoVidoageContext *ctx, PRXSTRING result, unsigned long value);
@@ -214,6 +220,10 @@ int SetRexxVariable(DoVidoageContext *ctx, char *name, size_t namelen,
 int DropRexxVariable(DoVidoageContext *ctx, char *name, size_t namelen);
 /* The texts live in the array's own block: RxFreeArray gives back both. */
 int RxStemToCharArray(DoVidoageContext *ctx, PRXSTRING stem, char ***out);
+/* RxStemToCharArray for texts that reach the system as C strings: an
+   element holding a NUL byte refuses the stem (-1, after "*ERROR* Element N
+   of stem \"%s\" holds a NUL byte in call to \"%s\".\n"). */
+int RxStemToCStringArray(DoVidoageContext *ctx, PRXSTRING stem, char ***out);
 int RxStemToIntArray(DoVidoageContext *ctx, PRXSTRING stem, int32_t **out);
 int RxStemToShortArray(DoVidoageContext *ctx, PRXSTRING stem, int16_t **out);
 void RxFreeArray(DoVidoageContext *ctx, void *array, int count);

@@ -15,6 +15,16 @@ const char *Call::text(ULONG i)
     return copies_.front().c_str();
 }
 
+bool Call::c_string(ULONG i, const char **v)
+{
+    if (RxCheckCString(ctx, arg(i)) != 0) {
+        RxReportError(ctx, name, "*ERROR* Invalid text for argument %d.", (int)i);
+        return false;
+    }
+    *v = text(i);
+    return true;
+}
+
 namespace {
 
 /* The frame's own report after a converter refused argument i. */

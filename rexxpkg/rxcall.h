@@ -52,6 +52,10 @@ struct Call {
 
     /* NUL-terminated copy of argument i ("" when omitted); valid for the call */
     const char *text(ULONG i);
+    /* the same for a text that reaches the system as a C string (a program,
+       a file or module name, a URL): refused when it holds a NUL byte, with
+       RxCheckCString's report and then "*ERROR* Invalid text for argument %d." */
+    bool c_string(ULONG i, const char **v);
 
     /* converters: report "*ERROR* Invalid number for argument %d." on refusal */
     /* (the unsigned ones take plain digits here and leave the other forms of

@@ -20,7 +20,9 @@
  * char * the text ("" for none), char * the text, which is then released
  * with dw_free (texts the toolkit hands out are the caller's).
  * wrap_empty<> makes the call but ignores what the toolkit returns;
- * wrap_uint<> takes the second argument as "unsigned int" (RxStrToUInt).
+ * wrap_uint<> takes the second argument as "unsigned int" (RxStrToUInt);
+ * wrap_names<F, args(...)> takes the text arguments at the positions given
+ * as C strings (Call::c_string: a file name, a URL; refused with a NUL).
  */
 #ifndef VANTEL_WRAP_H
 #define VANTEL_WRAP_H
@@ -81,21 +83,24 @@ inline int put(Call &c, char *v)
 }
 
 /* Argument i, with the "unsigned int" converter where i is AsUint (an
-   unsigned int parameter is a uint32_t and would convert as a handle). */
-template <size_t AsUint, typename T>
+   unsigned int parameter is a uint32_t and would convert as a handle), and
+   as a C string where bit i of Names is set. */
+template <size_t AsUint, unsigned Names, typename T>
 bool get(Call &c, ULONG i, T *v)
 {
     if constexpr (std::is_same_v<T, unsigned int>)
         if (i == AsUint) return c.uint_(i, v);
+    if constexpr (std::is_same_v<T, const char *>)
+        if (Names & (1u << i)) return c.c_string(i, v);
     return Arg<T>::get(c, i, v);
 }
 
-template <bool Discard, size_t AsUint, typename R, typename... A, size_t... I>
+template <bool Discard, size_t AsUint, unsigned Names, typename R, typename... A, size_t... I>
 int invoke(Call &c, R (*f)(A...), std::index_sequence<I...>)
 {
     std::tuple<std::decay_t<A>...> v{};
     /* the fold runs left to right and stops at the first refusal */
-    if (!(get<AsUint>(c, I + 1, &std::get<I>(v)) && ...)) return 1;
+    if (!(get<AsUint, Names>(c, I + 1, &std::get<I>(v)) && ...)) return 1;
     if constexpr (std::is_void_v<R> || Discard) {
         std::apply(f, v);
         return c.empty();
@@ -112,13 +117,13 @@ constexpr size_t arity(R (*)(A...)) { return sizeof...(A); }
 template <auto F>
 int wrap(Call &c)
 {
-    return wrapping::invoke<false, 0>(c, F, std::make_index_sequence<wrapping::arity(F)>{});
+    return wrapping::invoke<false, 0, 0>(c, F, std::make_index_sequence<wrapping::arity(F)>{});
 }
 
 template <auto F>
 int wrap_empty(Call &c)
 {
-    return wrapping::invoke<true, 0>(c, F, std::make_index_sequence<wrapping::arity(F)>{});
+    return wrapping::invoke<true, 0, 0>(c, F, std::make_index_sequence<wrapping::arity(F)>{});
 }
 
 /* wrap<> whose second argument (an index, a position, a page) goes through
@@ -126,7 +131,18 @@ int wrap_empty(Call &c)
 template <auto F>
 int wrap_uint(Call &c)
 {
-    return wrapping::invoke<false, 2>(c, F, std::make_index_sequence<wrapping::arity(F)>{});
+    return wrapping::invoke<false, 2, 0>(c, F, std::make_index_sequence<wrapping::arity(F)>{});
+}
+
+/* The argument positions (from 1) of a wrap_names<> row. */
+template <typename... P>
+constexpr unsigned args(P... positions) { return ((1u << positions) | ... | 0u); }
+
+/* wrap<> whose text arguments at the positions in Names are C strings. */
+template <auto F, unsigned Names>
+int wrap_names(Call &c)
+{
+    return wrapping::invoke<false, 0, Names>(c, F, std::make_index_sequence<wrapping::arity(F)>{});
 }
 
 /* Image bytes of argument i, which may hold NULs: false (after the report)
