@@ -44,6 +44,9 @@ int read_debugfile(Call &c) { return c.string(RxGetTraceFile(c.ctx)); }
 
 int set_debugfile(Call &c)
 {
+    /* a file name is a C string: a NUL would cut it short */
+    if (memchr(c.bytes(2), '\0', c.length(2)))
+        return c.string("ERROR: Invalid DEBUGFILE value. Cannot set variable; DEBUGFILE");
     RxSetTraceFile(c.ctx, c.text(2));
     return c.number(0);
 }

@@ -3,7 +3,7 @@
  *
  * Image data comes as the bytes of a REXX string, passed with the string's
  * own length (it may hold NULs); empty data is refused before the toolkit
- * is called.
+ * is called.  File names are C strings: one holding a NUL is refused.
  */
 #include "../rexxpkg/rxcall.h"
 #include "../toolkit/dw.h"
@@ -14,9 +14,10 @@ namespace {
 int bitmap_new_from_file(Call &c)
 {
     unsigned long id;
-    if (!c.ulong_(1, &id)) return 1;
+    const char *file;
+    if (!c.ulong_(1, &id) || !c.c_string(2, &file)) return 1;
     HWND h = dw_bitmap_new(id);
-    dw_window_set_bitmap(h, 0, c.text(2));
+    dw_window_set_bitmap(h, 0, file);
     return c.unumber(h);
 }
 
@@ -51,8 +52,8 @@ extern const FamilyRow bitmap_rows[] = {
     ROW(DW_bitmap_new_from_file,        bitmap_new_from_file,            2, 2),
     ROW(DW_bitmap_new_from_data,        bitmap_new_from_data,            2, 2),
     ROW(DW_icon_load_from_data,         icon_load_from_data,             1, 1),
-    ROW(DW_icon_load_from_file,         wrap<dw_icon_load_from_file>,    1, 1),
-    ROW(DW_window_set_bitmap,           wrap<dw_window_set_bitmap>,      3, 3),
+    ROW(DW_icon_load_from_file,         (wrap_names<dw_icon_load_from_file, args(1)>), 1, 1),
+    ROW(DW_window_set_bitmap,           (wrap_names<dw_window_set_bitmap, args(3)>), 3, 3),
     ROW(DW_window_set_bitmap_from_data, window_set_bitmap_from_data,     3, 3),
     {nullptr, nullptr},
 };

@@ -73,7 +73,7 @@ int calendar_get_date(Call &c)
 }  // namespace
 
 extern const FamilyRow control_widget_rows[] = {
-    ROW(DW_bitmapbutton_new_from_file, wrap<dw_bitmapbutton_new_from_file>,  3, 3),
+    ROW(DW_bitmapbutton_new_from_file, (wrap_names<dw_bitmapbutton_new_from_file, args(3)>), 3, 3),
     ROW(DW_bitmapbutton_new_from_data, bitmapbutton_new_from_data,           3, 3),
     ROW(DW_button_new,                 wrap<dw_button_new>,                  2, 2),
     ROW(DW_calendar_new,               wrap<dw_calendar_new>,                1, 1),

@@ -101,7 +101,7 @@ extern const FamilyRow drawing_rows[] = {
     ROW(DW_pixmap_destroy,               wrap<dw_pixmap_destroy>,                    1, 1),
     ROW(DW_pixmap_new,                   wrap<Signed<dw_pixmap_new>::call>,          4, 4),
     ROW(DW_pixmap_new_from_data,         pixmap_new_from_data,                       2, 2),
-    ROW(DW_pixmap_new_from_file,         wrap<Signed<dw_pixmap_new_from_file>::call>, 2, 2),
+    ROW(DW_pixmap_new_from_file,         (wrap_names<Signed<dw_pixmap_new_from_file>::call, args(2)>), 2, 2),
     ROW(DW_pixmap_set_transparent_color, wrap<dw_pixmap_set_transparent_color>,      2, 2),
     ROW(DW_pixmap_width,                 wrap<dw_pixmap_width>,                      1, 1),
     ROW(DW_pixmap_height,                wrap<dw_pixmap_height>,                     1, 1),

@@ -9,6 +9,10 @@
  * status (0 done, 1 failed) and store the new handle (0 on failure) in the
  * REXX variable named by their last argument; DW_free releases a symbol
  * handle.  A number that names no such handle changes nothing.
+ *
+ * Texts that reach the system as C strings (programs and their arguments,
+ * module and symbol names, URLs, the chooser's path and filter) are refused
+ * when they hold a NUL byte, which would cut them short.
  */
 #include "../rexxpkg/rxcall.h"
 #include "../toolkit/dw.h"
@@ -53,11 +57,11 @@ struct ParamVector {
 
 int exec(Call &c)
 {
-    const char *program = c.text(1);
+    const char *program;
     int type;
-    if (!c.int_(2, &type)) return 1;
+    if (!c.c_string(1, &program) || !c.int_(2, &type)) return 1;
     ParamVector p(c.ctx);
-    p.count = RxStemToCharArray(c.ctx, c.arg(3), &p.items);
+    p.count = RxStemToCStringArray(c.ctx, c.arg(3), &p.items);
     if (p.count < 0) {
         p.count = 0;
         c.error("*ERROR* Unable to convert Parameters stem: \"%s\".", c.text(3));
@@ -183,15 +187,16 @@ int store_handle(Call &c, ULONG var, Find find)
 
 int module_load(Call &c)
 {
-    const char *name = c.text(1);
+    const char *name;
+    if (!c.c_string(1, &name)) return 1;
     return store_handle(c, 2, [&](uint32_t *h) { return dw_module_load(name, h); });
 }
 
 int module_symbol(Call &c)
 {
     HMOD module;
-    if (!c.handle(1, &module)) return 1;
-    const char *name = c.text(2);
+    const char *name;
+    if (!c.handle(1, &module) || !c.c_string(2, &name)) return 1;
     return store_handle(c, 3, [&](uint32_t *h) { return dw_module_symbol(module, name, h); });
 }
 
@@ -200,13 +205,13 @@ int module_symbol(Call &c)
 extern const FamilyRow system_rows[] = {
     ROW(DW_app_dir,            app_dir,                       0, 0),
     ROW(DW_beep,               wrap<dw_beep>,                 2, 2),
-    ROW(DW_browse,             wrap<dw_browse>,               1, 1),
+    ROW(DW_browse,             (wrap_names<dw_browse, args(1)>), 1, 1),
     ROW(DW_clipboard_get_text, clipboard_get_text,            0, 0),
     ROW(DW_clipboard_set_text, clipboard_set_text,            1, 1),
     ROW(DW_debug,              debug,                         1, 1),
     ROW(DW_environment_query,  environment_query,             1, 1),
     ROW(DW_exec,               exec,                          3, 3),
-    ROW(DW_file_browse,        wrap<dw_file_browse>,          4, 4),
+    ROW(DW_file_browse,        (wrap_names<dw_file_browse, args(2, 3)>), 4, 4),
     ROW(DW_flush,              wrap<dw_flush>,                0, 0),
     ROW(DW_free,               wrap_empty<dw_handle_free>,    1, 1),
     ROW(DW_module_close,       wrap<dw_module_close>,         1, 1),

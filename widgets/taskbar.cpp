@@ -63,7 +63,9 @@ int html_load(Call &c, const char *empty_message)
         c.error("%s", empty_message);
         return 1;
     }
-    return c.unumber((uint32_t)Load(view, c.text(2)));
+    const char *text = c.text(2);
+    if (Load == dw_html_url && !c.c_string(2, &text)) return 1;   /* a URL is a C string */
+    return c.unumber((uint32_t)Load(view, text));
 }
 
 int html_raw(Call &c) { return html_load<dw_html_raw>(c, "*ERROR* Supplied HTML data is empty."); }
