@@ -13,8 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cerrno>
-#include <cmath>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,22 +126,16 @@ bool Readable(const char *path)
     return access(path, R_OK) == 0 && stat(path, &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-/* The program's result taken as a REXX number ("1e2" is 100, " 7 " is 7);
-   false when it is no whole number the exit status can carry. */
-bool WholeNumber(const RXSTRING &text, int *value)
+/* The program's result as the exit status, as stock regina takes it: a
+   whole number as REXX writes it ("1e2" is 100, " 7 " is 7, "-1" is 255)
+   within 32 bits; 0 for any other result ("1.5", "12abc", "12 34",
+   99999999999). */
+int ExitStatusOf(const RXSTRING &text)
 {
-    if (!text.strptr || text.strlength == 0 || text.strlength > 64) return false;
-    std::string s(text.strptr, text.strlength);
-    size_t first = s.find_first_not_of(' '), last = s.find_last_not_of(' ');
-    if (first == std::string::npos) return false;
-    s = s.substr(first, last - first + 1);
-    if (s.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
-    char *end = nullptr;
-    errno = 0;
-    double v = strtod(s.c_str(), &end);
-    if (errno || *end || v != std::floor(v) || std::fabs(v) > 2147483647.0) return false;
-    *value = (int)v;
-    return true;
+    RxWhole w;
+    if (!text.strptr || !RxParseWhole(text.strptr, text.strlength, &w) || !w.exact) return 0;
+    if (w.negative ? w.magnitude > 2147483648u : w.magnitude > 2147483647u) return 0;
+    return w.negative ? (int)(0 - (int64_t)w.magnitude) : (int)w.magnitude;
 }
 
 /* Unknown functions are not run as shell commands: a misspelled DW_ name
@@ -240,7 +232,7 @@ int main(int argc, char *argv[])
     APIRET status = RexxStart(argument.strptr ? 1 : 0, &argument, program.c_str(), nullptr, PACKAGE_NAME,
                               RXCOMMAND, exits, &return_code, &returned);
     /* the result as REXX sees it: "exit 1e2" ends with 100, as with regina */
-    if (!WholeNumber(returned, &rc)) rc = return_code;
+    rc = returned.strptr ? ExitStatusOf(returned) : return_code;
     /* The interpreter could not run the program (a syntax error, for one):
        that is a failure, not the return code 0.  Like stock regina, the
        status is then the negated error number. */

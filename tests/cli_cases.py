@@ -92,7 +92,7 @@ CASES = [
     dict(args=["--", "-dash.rex"], stdout="dash\n"),
     dict(args=["-", "args.rex"], status=1, stderr="Could not read file: -\n"),
     dict(args=["exit3.rex"], status=3),
-    # the exit value is a REXX number; a text that is none gives the interpreter's code
+    # the exit value is a whole REXX number; any other result gives 0, as with regina
     dict(args=["exit1e2.rex"], status=100),
     dict(args=["exitplain.rex"], status=7),
     dict(args=["exittext.rex"], status=0),
