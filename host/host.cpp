@@ -59,53 +59,48 @@ int Version(void)
     return 0;
 }
 
-/* The program copied from standard input; removed however the process ends
-   (normal end, exit from inside the program, or a terminating signal). */
-char *stdin_copy = nullptr;
+/* The program text read from standard input (-i).  It runs from storage
+   under the name regina gives such a program, "<stdin>": PARSE SOURCE and
+   the error messages name it as regina does, and no copy is left anywhere. */
+const char *const STDIN_NAME = "<stdin>";
 
-void RemoveStdinCopy(void)
+/* Whether a program text holds a clause at all: the interpreter cannot run
+   one from storage that is only blanks, semicolons, comments and a "#!"
+   line (such a program does nothing; "nop" then stands in for it).  An
+   unfinished comment counts as a clause, so that the interpreter reports
+   it. */
+bool HasClause(const std::string &text)
 {
-    if (stdin_copy) {
-        unlink(stdin_copy);
-        free(stdin_copy);
-        stdin_copy = nullptr;
+    size_t i = 0, n = text.size();
+    if (text.compare(0, 2, "#!") == 0 && (i = text.find('\n')) == std::string::npos) return false;
+    while (i < n) {
+        char ch = text[i];
+        if (ch == ' ' || ch == ';' || (ch >= '\t' && ch <= '\r')) {
+            ++i;
+        } else if (ch == '/' && i + 1 < n && text[i + 1] == '*') {
+            int depth = 1;
+            for (i += 2; i < n && depth > 0;) {
+                if (text.compare(i, 2, "/*") == 0) ++depth, i += 2;
+                else if (text.compare(i, 2, "*/") == 0) --depth, i += 2;
+                else ++i;
+            }
+            if (depth > 0) return true;
+        } else if (ch == '-' && i + 1 < n && text[i + 1] == '-') {
+            i = text.find('\n', i);
+            if (i == std::string::npos) return false;
+        } else {
+            return true;
+        }
     }
+    return false;
 }
 
-void RemoveStdinCopyOnSignal(int sig)
+std::string ReadStdin(void)
 {
-    if (stdin_copy) unlink(stdin_copy);
-    signal(sig, SIG_DFL);
-    raise(sig);
-}
-
-/* Copies standard input into a new temporary file; its name, or "" when the
-   file could not be made. */
-std::string CopyStdin(void)
-{
-    const char *dir = getenv("TMPDIR");
-    std::string pattern = std::string(dir && *dir ? dir : "/tmp") + "/vantelXXXXXX";
-    int fd = mkstemp(&pattern[0]);
-    if (fd < 0) return "";
-    FILE *out = fdopen(fd, "w");
-    if (!out) {
-        close(fd);
-        unlink(pattern.c_str());
-        return "";
-    }
-    stdin_copy = strdup(pattern.c_str());
-    if (!stdin_copy) {
-        fclose(out);
-        unlink(pattern.c_str());
-        return "";
-    }
-    atexit(RemoveStdinCopy);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-        if (signal(sig, RemoveStdinCopyOnSignal) == SIG_IGN) signal(sig, SIG_IGN);
-    int ch;
-    while ((ch = getchar()) != EOF) putc(ch, out);
-    fclose(out);
-    return pattern;
+    std::string text;
+    char chunk[65536];
+    for (size_t n; (n = fread(chunk, 1, sizeof chunk, stdin)) > 0;) text.append(chunk, n);
+    return text;
 }
 
 /* The words after the program name, joined by single blanks. */
@@ -186,7 +181,9 @@ int main(int argc, char *argv[])
         }
     }
 
-    std::string program;
+    std::string program, source;
+    RXSTRING instore[2] = {{0, nullptr}, {0, nullptr}};
+    bool in_storage = false;
     if (opt_index < argc) {
         program = argv[opt_index++];
         if (!Readable(program.c_str())) {
@@ -199,11 +196,12 @@ int main(int argc, char *argv[])
         Usage();
         return 1;
     } else {
-        program = CopyStdin();
-        if (program.empty()) {
-            fprintf(stderr, "Could not create temporary file for stdin\n");
-            return 1;
-        }
+        source = ReadStdin();
+        if (!HasClause(source)) source = "nop";
+        program = STDIN_NAME;
+        instore[0].strptr = &source[0];
+        instore[0].strlength = (ULONG)source.size();
+        in_storage = true;
     }
 
     /* No words after the program name: no argument at all. */
@@ -229,8 +227,9 @@ int main(int argc, char *argv[])
     char buffer[250] = "";
     RXSTRING returned = {sizeof buffer, buffer};
     SHORT return_code = 0;
-    APIRET status = RexxStart(argument.strptr ? 1 : 0, &argument, program.c_str(), nullptr, PACKAGE_NAME,
-                              RXCOMMAND, exits, &return_code, &returned);
+    APIRET status = RexxStart(argument.strptr ? 1 : 0, &argument, program.c_str(), in_storage ? instore : nullptr,
+                              PACKAGE_NAME, RXCOMMAND, exits, &return_code, &returned);
+    if (instore[1].strptr) RexxFreeMemory(instore[1].strptr);   /* the interpreter's image of the text */
     /* the result as REXX sees it: "exit 1e2" ends with 100, as with regina */
     rc = returned.strptr ? ExitStatusOf(returned) : return_code;
     /* The interpreter could not run the program (a syntax error, for one):
@@ -243,13 +242,11 @@ int main(int argc, char *argv[])
        off with the process (the exit status stays the program's). */
     if (EndThreads(END_THREADS_MS) != 0) {
         fflush(nullptr);
-        RemoveStdinCopy();
         _exit(rc);
     }
     if (!ctx->terminated) {
         RxExitFunction(ctx, PACKAGE_NAME, rc);
         TermDoVidoage(ctx, HostTerminator, table, PACKAGE_NAME, 0);
     }
-    RemoveStdinCopy();
     return rc;
 }
