@@ -29,9 +29,8 @@ say 'trace file:' DW_Variable('DEBUGFILE', mark||nul||'x') DW_Variable('DEBUGFIL
 /* the same without the NUL */
 pid = DW_exec('touch', 1, 'good.')
 say 'started:' (pid > 0)
-do 500 while stream(mark, 'c', 'query exists') = ''
-  call DW_main_sleep 10
-end
+/* the program runs on its own: wait (at most 10 s) until its file is there */
+address system 'timeout 10 sh -c "until [ -e' mark ']; do sleep 0.01; done"'
 say 'ran:' (stream(mark, 'c', 'query exists') <> '')
 call sysfiledelete mark
 /* (modules load only once DW_init found a display: gui/sys_services) */
