@@ -146,6 +146,19 @@ void DefaultOptions(void)
     setenv("REGINA_OPTIONS", options.c_str(), 1);
 }
 
+/* Stock regina takes SIGHUP as it takes SIGINT and SIGTERM: HALT at the
+   next clause, described "SIGHUP".  An interpreter started by a program of
+   its own puts another handler on SIGHUP (its HALT is described "Program
+   interrupted").  The initialisation exit runs once the interpreter's
+   handlers are in place and before the first clause: SIGHUP gets the one
+   SIGINT has. */
+LONG APIENTRY HostInitExit(LONG exitno, LONG subfunc, PEXIT parm)
+{
+    struct sigaction interrupt;
+    if (sigaction(SIGINT, nullptr, &interrupt) == 0) sigaction(SIGHUP, &interrupt, nullptr);
+    return RxInitExit(exitno, subfunc, parm);
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -216,7 +229,7 @@ int main(int argc, char *argv[])
     if ((rc = RegisterRxSubcom(ctx, nullptr)) != 0) return rc;
     char exit_name[32];
     snprintf(exit_name, sizeof exit_name, "%s%s", PACKAGE_NAME, "INIT");
-    if ((rc = RegisterRxInit(ctx, RxInitExit, exit_name)) != 0) return rc;
+    if ((rc = RegisterRxInit(ctx, HostInitExit, exit_name)) != 0) return rc;
 
     RxEnterFunction(ctx, HostInitialiser, PACKAGE_STEM, PACKAGE_NAME, 0, nullptr);
     RXSYSEXIT exits[2];

@@ -8,8 +8,9 @@
  * program may be deep in GTK, Xlib or malloc, where nothing but a flag is
  * safe: the handler only records the signal and interrupts the toolkit, so
  * that its loops (main loop, sleeps, dialogs, message boxes) return.  When
- * the package function returns, the halt is asked of the interpreter in
- * the ordinary way (RexxSetHalt), and HALT comes at the next clause: the
+ * the package function returns, the signal goes to the interpreter's own
+ * handler as if it came then, and HALT comes at the next clause with the
+ * signal's name as its description ("SIGHUP", as in plain REXX): the
  * program's SIGNAL ON HALT runs, and without one the program ends as the
  * interpreter ends on HALT (Error 4).  Event procedures are REXX run from
  * inside a package function (DW_main), so there too only the flag is set,
@@ -41,25 +42,31 @@ void (*interrupt_loops)(void) = nullptr;     /* safe in a signal handler */
 void (*clear_interrupt)(void) = nullptr;
 pthread_t program_thread;                    /* the thread that installed the handlers */
 
+/* Hands the signal to the interpreter's own handler (HALT at its next
+   clause, described by the signal's name); false when there is none. */
+bool PassToInterpreter(int sig)
+{
+    const struct sigaction &old = before[sig];
+    if (old.sa_flags & SA_SIGINFO) {
+        if (old.sa_sigaction) {
+            old.sa_sigaction(sig, nullptr, nullptr);
+            return true;
+        }
+    } else if (old.sa_handler != SIG_DFL && old.sa_handler != SIG_IGN && old.sa_handler) {
+        old.sa_handler(sig);
+        return true;
+    }
+    return false;
+}
+
 void OnTerminate(int sig)
 {
     if (!pthread_equal(pthread_self(), program_thread)) {
         pthread_kill(program_thread, sig);   /* async-signal-safe */
         return;
     }
-    if (PackageCallDepth == 0) {
-        /* plain REXX running: the interpreter's own handler */
-        const struct sigaction &old = before[sig];
-        if (old.sa_flags & SA_SIGINFO) {
-            if (old.sa_sigaction) {
-                old.sa_sigaction(sig, nullptr, nullptr);
-                return;
-            }
-        } else if (old.sa_handler != SIG_DFL && old.sa_handler != SIG_IGN && old.sa_handler) {
-            old.sa_handler(sig);
-            return;
-        }
-    }
+    /* plain REXX running: the interpreter's own handler */
+    if (PackageCallDepth == 0 && PassToInterpreter(sig)) return;
     PendingHalt = sig;
     if (interrupt_loops) interrupt_loops();
 }
@@ -105,9 +112,14 @@ void RxKeepHaltHandlers(void)
     }
 }
 
+/* The signal goes to the interpreter's handler now, as if it had come
+   while plain REXX ran: the HALT condition then carries the signal's name
+   ("SIGHUP", "SIGTERM") as it does in plain REXX. */
 void RaisePendingHalt(void)
 {
+    int sig = PendingHalt;
     PendingHalt = 0;
     if (clear_interrupt) clear_interrupt();
+    if (sig > 0 && sig < NSIG && PassToInterpreter(sig)) return;
     RexxSetHalt(getpid(), 0);
 }
