@@ -230,13 +230,18 @@ int main(int argc, char *argv[])
     char exit_name[32];
     snprintf(exit_name, sizeof exit_name, "%s%s", PACKAGE_NAME, "INIT");
     if ((rc = RegisterRxInit(ctx, HostInitExit, exit_name)) != 0) return rc;
+    /* the trace line of a failing command shows its status, as regina's does */
+    char trace_exit_name[32];
+    snprintf(trace_exit_name, sizeof trace_exit_name, "%s%s", PACKAGE_NAME, "TRACE");
+    if (RexxRegisterExitExe(trace_exit_name, RxCommandTraceExit, nullptr) != RXEXIT_OK) return 1;
 
     RxEnterFunction(ctx, HostInitialiser, PACKAGE_STEM, PACKAGE_NAME, 0, nullptr);
-    RXSYSEXIT exits[2];
-    exits[0].sysexit_name = exit_name;
-    exits[0].sysexit_code = RXINI;
-    exits[1].sysexit_name = nullptr;
-    exits[1].sysexit_code = RXENDLST;
+    RXSYSEXIT exits[] = {
+        {exit_name, RXINI},
+        {trace_exit_name, RXCMD},
+        {trace_exit_name, RXSIO},
+        {nullptr, RXENDLST},
+    };
     char buffer[250] = "";
     RXSTRING returned = {sizeof buffer, buffer};
     SHORT return_code = 0;

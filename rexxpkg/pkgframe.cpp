@@ -335,6 +335,19 @@ int RegisterRxSubcom(DoVidoageContext *ctx, RexxSubcomHandler *handler)
    by a signal).  The conditions are those of ADDRESS SYSTEM too: ERROR for
    a positive status (127 included: the shell did not find the command),
    FAILURE for a command killed by a signal or one that could not be run. */
+namespace {
+
+/* The last failing command of this thread's "vantel" environment, until its
+   trace line is written or another command starts. */
+struct FailedCommand {
+    bool pending = false;
+    int flag = 0;
+    int status = 0;
+};
+thread_local FailedCommand failed_command;
+
+}  // namespace
+
 APIRET APIENTRY RxSubcomHandler(PRXSTRING command, PUSHORT flags, PRXSTRING result)
 {
     DoVidoageContext *ctx = GetDoVidoageContext();
@@ -357,6 +370,7 @@ APIRET APIENTRY RxSubcomHandler(PRXSTRING command, PUSHORT flags, PRXSTRING resu
         else status = raw;
         *flags = status < 0 ? RXSUBCOM_FAILURE : status > 0 ? RXSUBCOM_ERROR : RXSUBCOM_OK;
     }
+    if (*flags != RXSUBCOM_OK) failed_command = {true, (int)*flags, status};
     char text[32];
     int n = snprintf(text, sizeof text, "%d", status);
     if (!result->strptr || result->strlength < (ULONG)n) {
@@ -367,6 +381,41 @@ APIRET APIENTRY RxSubcomHandler(PRXSTRING command, PUSHORT flags, PRXSTRING resu
     memcpy(result->strptr, text, (size_t)n);
     result->strlength = (ULONG)n;
     return 0;
+}
+
+LONG APIENTRY RxCommandTraceExit(LONG exitno, LONG subfunc, PEXIT parm)
+{
+    if (exitno == RXCMD) {            /* a command of any environment starts */
+        failed_command.pending = false;
+        return RXEXIT_NOT_HANDLED;
+    }
+    if (exitno != RXSIO || subfunc != RXSIOTRC || !failed_command.pending || !parm) return RXEXIT_NOT_HANDLED;
+    const RXSTRING &text = ((RXSIOTRC_PARM *)parm)->rxsio_string;
+    if (!text.strptr) return RXEXIT_NOT_HANDLED;
+    /* blanks, then exactly the line with the flag */
+    char flagged[32];
+    int n = snprintf(flagged, sizeof flagged, "+++ RC=%d +++", failed_command.flag);
+    size_t indent = 0;
+    while (indent < text.strlength && text.strptr[indent] == ' ') ++indent;
+    if (text.strlength != indent + (size_t)n || memcmp(text.strptr + indent, flagged, (size_t)n) != 0)
+        return RXEXIT_NOT_HANDLED;
+    failed_command.pending = false;
+    /* the line is this command's only while RC holds its status (a command
+       of ADDRESS SYSTEM passes no exit, and its own line shows its status) */
+    char name[] = "RC", value[32];
+    SHVBLOCK b = {};
+    b.shvcode = RXSHV_SYFET;
+    b.shvname.strptr = name;
+    b.shvname.strlength = b.shvnamelen = sizeof name - 1;
+    b.shvvalue.strptr = value;
+    b.shvvalue.strlength = b.shvvaluelen = sizeof value;
+    int digits = snprintf(flagged, sizeof flagged, "%d", failed_command.status);
+    if (RexxVariablePool(&b) != RXSHV_OK || b.shvvalue.strlength != (ULONG)digits ||
+        memcmp(value, flagged, (size_t)digits) != 0)
+        return RXEXIT_NOT_HANDLED;
+    fprintf(stderr, "%.*s+++ RC=%d +++\n", (int)indent, text.strptr, failed_command.status);
+    fflush(stderr);
+    return RXEXIT_HANDLED;
 }
 
 LONG APIENTRY RxInitExit(LONG, LONG, PEXIT)

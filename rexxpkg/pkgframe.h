@@ -85,6 +85,12 @@ int RegisterRxInit(DoVidoageContext *ctx, RexxExitHandler *handler, const char *
 int RegisterRxSubcom(DoVidoageContext *ctx, RexxSubcomHandler *handler);
 APIRET APIENTRY RxSubcomHandler(PRXSTRING command, PUSHORT flags, PRXSTRING result);
 LONG APIENTRY RxInitExit(LONG exitno, LONG subfunc, PEXIT parm);
+/* The trace of a failing command ("+++ RC=n +++" after its clause) shows
+   the command environment's flag (1 error, 2 failure) where ADDRESS SYSTEM
+   shows the command's status.  A host that runs its program with this exit
+   for RXCMD and RXSIO gets the status of a failing command of the "vantel"
+   environment in that line, as ADDRESS SYSTEM writes it. */
+LONG APIENTRY RxCommandTraceExit(LONG exitno, LONG subfunc, PEXIT parm);
 
 /* ---- frame, tracing, errors ---- */
 DoVidoageContext *RxEnterFunction(DoVidoageContext *ctx, PackageInitialiser init,

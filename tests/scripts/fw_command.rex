@@ -1,8 +1,8 @@
 /* Commands to the default environment "vantel" run through the system
    shell; RC is the command's exit status, as with ADDRESS SYSTEM (minus the
-   signal number for a command killed by a signal).  A positive status, and
-   a command killed by a signal, raise a condition that the program can
-   trap; trapped or not, RC keeps the status. */
+   signal number for a command killed by a signal), and so is the RC of its
+   trace line.  A positive status, and a command killed by a signal, raise a
+   condition that the program can trap; trapped or not, RC keeps it. */
 say 'address' address()
 'exit 5'
 say 'exit' rc
@@ -57,19 +57,19 @@ ERROR at line 25 rc 127
 stopped at line 32 rc 3
 stderr:
      7 *-* 'exit 5'
-       +++ RC=1 +++
+       +++ RC=5 +++
     10 *-* 'kill -9 $$'
-       +++ RC=2 +++
+       +++ RC=-9 +++
     12 *-* 'nosuch_command_for_vantel 2>/dev/null'
-       +++ RC=1 +++
+       +++ RC=127 +++
     16 *-* address vantel 'exit 2'
-       +++ RC=1 +++
-    24 *-* 'exit 6'
-       +++ RC=1 +++
-    25 *-* 'nosuch_command_for_vantel 2>/dev/null'
-       +++ RC=1 +++
-    26 *-* 'kill -9 $$'
        +++ RC=2 +++
+    24 *-* 'exit 6'
+       +++ RC=6 +++
+    25 *-* 'nosuch_command_for_vantel 2>/dev/null'
+       +++ RC=127 +++
+    26 *-* 'kill -9 $$'
+       +++ RC=-9 +++
     32 *-* 'exit 3'
-       +++ RC=1 +++
+       +++ RC=3 +++
 ==*/
