@@ -103,7 +103,7 @@ CASES = [
     dict(args=["cmdfunc.rex"], stdout="after \n", stderr=[r"sh: 1: ECHO: not found"]),
     dict(args=["syntax.rex"], status=220, stderr=[r'Error 36 running ".*/syntax.rex", line 2: .*']),
     dict(args=["prefix.rex"], stdout="9 1\n"),
-    # standard input: runs, argument string, the copy is removed, also after a failure
+    # standard input: runs from storage (no copy is left in TMPDIR), argument string, also after a failure
     dict(args=["-i"], stdin="say 'stdin' arg()\nexit 4\n", stdout="stdin 0\n", status=4),
     dict(args=["-i"], stdin="say 'x'\ny = (\n", status=220, stderr=None),
     dict(args=["-i"], stdin="", stdout=""),
