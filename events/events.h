@@ -111,6 +111,10 @@ int TimerDispatcher(void *record);
 /* Asks every running DW_thread_new thread (but the caller) to end and
    waits for them, at most milliseconds in all; the number still running. */
 int EndThreads(unsigned long milliseconds);
+/* The text of a program that runs from storage under the given name (as
+   PARSE SOURCE names it): DW_thread_new's threads run their procedures
+   from it instead of reading a file of that name. */
+void UseProgramText(const char *name, const std::string &text);
 /* How long the end of the program waits for threads that do not end
    (one that goes on after its HALT, or is stuck in a command). */
 enum { END_THREADS_MS = 3000 };

@@ -162,6 +162,16 @@ std::string ProgramFile()
     return second == std::string::npos ? "" : source.substr(second + 1);
 }
 
+}  // namespace
+
+void UseProgramText(const char *name, const std::string &text)
+{
+    std::lock_guard<std::mutex> lk(workers_lock);
+    texts[name] = std::make_shared<const std::string>(text);
+}
+
+namespace {
+
 std::shared_ptr<const std::string> ProgramText(const std::string &file)
 {
     std::lock_guard<std::mutex> lk(workers_lock);

@@ -212,6 +212,7 @@ int main(int argc, char *argv[])
         source = ReadStdin();
         if (!HasClause(source)) source = "nop";
         program = STDIN_NAME;
+        UseProgramText(STDIN_NAME, source);   /* for the procedures of DW_thread_new */
         instore[0].strptr = &source[0];
         instore[0].strlength = (ULONG)source.size();
         in_storage = true;

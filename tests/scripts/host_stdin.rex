@@ -18,6 +18,20 @@ do while programs <> ''
     call run 'vantel:', vantel '-i <' text
     call run 'regina:', 'regina <' text
 end
+/* a thread runs its procedure from the same text (vantel only: stock
+   regina does not have the package here) */
+address system 'rm -f' text
+call lineout text, "ev = DW_event_new()"
+call lineout text, "call DW_thread_new 'worker', ev, 'an argument'"
+call lineout text, "say 'posted' DW_event_wait(ev, 10000)"
+call lineout text, "exit 0"
+call lineout text, "worker:"
+call lineout text, "    say 'worker' arg(2)"
+call lineout text, "    call DW_event_post arg(1)"
+call lineout text, "    return 0"
+call lineout text
+say 'a thread:'
+call run 'vantel:', vantel '-i <' text
 address system 'rm -f' text
 exit 0
 
@@ -43,4 +57,6 @@ say 'before'; x = (
 say 'line' sigl; call nothing_of_this_name
   vantel: 213  / line SIGL / 1 +++ call nothing_of_this_name / Error 43 running "<stdin>", line 1: Routine not found / Error 43.1: Could not find routine "NOTHING_OF_THIS_NAME"
   regina: 213  / line SIGL / 1 +++ call nothing_of_this_name / Error 43 running "<stdin>", line 1: Routine not found / Error 43.1: Could not find routine "NOTHING_OF_THIS_NAME"
+a thread:
+  vantel: 0  / worker an argument / posted 0
 ==*/
