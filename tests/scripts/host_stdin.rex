@@ -36,14 +36,15 @@ address system 'rm -f' text
 exit 0
 
 run: procedure
-    parse arg label, command
-    address system command with output stem out. error stem err.
+    parse arg label, cmd
+    call command cmd
     lines = ''
-    do i = 1 to out.0; lines = lines '/' out.i; end
-    do i = 1 to err.0; lines = lines '/' strip(err.i); end
-    say ' ' label rc lines
+    do i = 1 to command.out.0; lines = lines '/' command.out.i; end
+    do i = 1 to command.err.0; lines = lines '/' strip(command.err.i); end
+    say ' ' label command.status lines
     return
 /*== expect
+include: command
 stdout:
 parse source s; say s; say sourceline() sourceline(1)
   vantel: 0  / UNIX COMMAND <stdin> / 1 parse source s; say s; say sourceline() sourceline(1)

@@ -25,12 +25,13 @@ address system 'rm -f' prog
 exit 0
 
 run: procedure
-    parse arg label, command
-    address system command with output stem out. error stem err.
-    say label out.1
-    do i = 1 to err.0; say ' ' err.i; end
+    parse arg label, cmd
+    call command cmd
+    say label command.out.1
+    do i = 1 to command.err.0; say ' ' command.err.i; end
     return
 /*== expect
+include: command
 stdout:
 vantel: rc 2
        1 *-* 'exit 4'
