@@ -93,6 +93,11 @@ CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context)
         c.error("*ERROR* No Function Name (arg %lu) supplied.", (unsigned long)p);
         return nullptr;
     }
+    const char *name;   /* the procedure is called by this name: a NUL would cut it */
+    if (!c.c_string(p, &name)) {
+        free(r);
+        return nullptr;
+    }
     r->procedure = CopyArgument(c, p);
     if (!r->procedure) {
         free(r);

@@ -1,6 +1,6 @@
 /* Texts that reach the system as C strings (a program and its arguments, a
    module or symbol name, a URL, file names of loaders and choosers, the
-   trace file) are refused when they hold a NUL byte, which would cut them
+   trace file, the name of an event or thread procedure) are refused when they hold a NUL byte, which would cut them
    short: "/bin/true"||'00'x||"x" must not run /bin/true, "libm.so.6"||'00'x
    must not load libm.  The same program without the NUL runs. */
 if RxFuncQuery('DW_LoadFuncs') then do
@@ -25,6 +25,7 @@ say 'files:' try("DW_icon_load_from_file('a.png'||nul)") try("DW_pixmap_new_from
     try("DW_bitmapbutton_new_from_file('tip', 1, 'a.png'||nul)")
 say 'chooser:' try("DW_file_browse('title', '/tmp'||nul, '', 0)") try("DW_file_browse('title', '', 'png'||nul, 0)")
 say 'url:' try("DW_html_url(0, 'about:blank'||nul||'x')")
+say 'procedures:' try("DW_thread_new('worker'||nul||'x', 1)") try("DW_timer_connect(10, 'worker'||nul)")
 say 'trace file:' DW_Variable('DEBUGFILE', mark||nul||'x') DW_Variable('DEBUGFILE')
 /* the same without the NUL */
 pid = DW_exec('touch', 1, 'good.')
@@ -36,6 +37,10 @@ call sysfiledelete mark
 /* (modules load only once DW_init found a display: gui/sys_services) */
 say 'symbol:' try("DW_module_symbol(0, 'sin'||nul||'x', 's')")
 exit 0
+/* what "worker"||'00'x||"x" would have started in its place */
+worker:
+    say 'worker ran'
+    return 0
 sysfiledelete: procedure
     address system 'rm -f "'arg(1)'"'
     return 0
@@ -51,6 +56,7 @@ browse: error 40
 files: error 40 error 40 error 40 error 40 error 40
 chooser: error 40 error 40
 url: error 40
+procedures: error 40 error 40
 trace file: ERROR: Invalid DEBUGFILE value. Cannot set variable; DEBUGFILE stderr
 started: 1
 ran: 1
@@ -92,6 +98,12 @@ stderr:
 >>>> Calling DW_HTML_URL(*ERROR* Text holds a NUL byte (at position 12) in call to "DW_HTML_URL".
 ) from thread 0
 >>>> Calling DW_HTML_URL(*ERROR* Invalid text for argument 2.) from thread 0
+>>>> Calling DW_THREAD_NEW(*ERROR* Text holds a NUL byte (at position 7) in call to "DW_THREAD_NEW".
+) from thread 0
+>>>> Calling DW_THREAD_NEW(*ERROR* Invalid text for argument 1.) from thread 0
+>>>> Calling DW_TIMER_CONNECT(*ERROR* Text holds a NUL byte (at position 7) in call to "DW_TIMER_CONNECT".
+) from thread 0
+>>>> Calling DW_TIMER_CONNECT(*ERROR* Invalid text for argument 2.) from thread 0
 >>>> Calling DW_MODULE_SYMBOL(*ERROR* Text holds a NUL byte (at position 4) in call to "DW_MODULE_SYMBOL".
 ) from thread 0
 >>>> Calling DW_MODULE_SYMBOL(*ERROR* Invalid text for argument 2.) from thread 0
