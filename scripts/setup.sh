@@ -16,12 +16,15 @@ cd "$(dirname "$0")/.."
 # tests: GoogleTest, X11/XTest, Xvfb, xdotool, xclip, ImageMagick, xwd,
 # fonts, SVG icons, a second locale, valgrind (a memory case runs under it),
 # D-Bus (private session buses for the taskbar cases: dbus-run-session); the
-# accessibility bus and its Python walker (the accessibility case).
+# accessibility bus and its Python walker (the accessibility case);
+# the Wayland bench: sway (headless), grim, wl-clipboard, and the Wayland
+# and XKB development files for its virtual input helper.
 # What only the benchmarks use (Tk, PyGObject) comes in EXTRA_PACKAGES.
 PACKAGES="cmake g++ make pkg-config binutils dpkg-dev regina-rexx libregina3-dev libgtk-3-dev \
 libwebkit2gtk-4.1-dev python3 libx11-dev libxtst-dev libgtest-dev xvfb xdotool xclip x11-apps \
 x11-utils imagemagick fonts-dejavu-core librsvg2-common locales valgrind dbus-daemon dbus-bin \
-at-spi2-core python3-pyatspi $EXTRA_PACKAGES"
+at-spi2-core python3-pyatspi sway grim wl-clipboard libwayland-dev libwayland-bin libxkbcommon-dev \
+$EXTRA_PACKAGES"
 
 LOGDIR=${VANTEL_LOG_DIR:-$PWD/build}
 mkdir -p build "$LOGDIR"
@@ -63,6 +66,13 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
         tail -n 5 "$log" >&2
         fail "making the de_DE.UTF-8 locale failed (full log: $log)"
     fi
+fi
+
+# sway refuses to run as root: a test run by root starts each bench's sway as
+# this unprivileged user (tests/displays.py); others run sway as themselves.
+if [ "$(id -u)" -eq 0 ] && ! getent passwd vantel-wayland >/dev/null; then
+    useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin vantel-wayland ||
+        fail "making the user vantel-wayland for the Wayland bench failed"
 fi
 
 jobs=$(nproc 2>/dev/null || echo 4)

@@ -26,13 +26,17 @@ closing comment block:
                                 helpers/with-a11y-bus), so that the toolkit's
                                 accessibility bridge runs and a walker
                                 (pyatspi) can read the program's controls
+    wayland: skip WHY           (gui cases) not run on the Wayland bench, and why
     ==*/
 
 Absent stdout/stderr sections must be empty.  An expected line that starts
+with "[x11] " or "[wayland] " is expected only on that display system (the
+rest of the line is the line).  An expected line that starts
 with "~" is a regular expression for the whole line; {PROG} stands for the
 program path as given on the command line.  The program sees the
 environment variables VANTEL (the host), XSEND (the window-manager helper),
-CASE_DIR (the directory of the case) and SANITIZER (asan or tsan in a
+VINPUT (tests/vinput.py: real input, window control, screenshots and the
+clipboard on either display system), VANTEL_TEST_DISPLAY (x11 or wayland), CASE_DIR (the directory of the case) and SANITIZER (asan or tsan in a
 sanitizer build, else empty).
 
 A case with "include:" runs as a copy that has the named library files
@@ -43,17 +47,20 @@ then stands for the copy's path, and CASE_DIR is still the directory of the
 case itself.  A label that the case and an included file (or two included
 files) both define is refused, as the first one would silently win.
 
-Cases under a directory named "gui" get an X server of their own (Xvfb,
-display number chosen by the server), so they can run in parallel without
-sharing the pointer or the keyboard focus.  Every case runs with
+Cases under a directory named "gui" get a display of their own, so they can
+run in parallel without sharing the pointer or the keyboard focus: an X
+server (Xvfb, display number chosen by the server), or with --display
+wayland a headless sway (tests/displays.py).  Every case runs with
 G_DEBUG=fatal-criticals: a GTK or GLib critical aborts the program, and the
 case fails.
 """
 import argparse, os, re, shlex, shutil, subprocess, sys, tempfile
 
-from with_xvfb import start_xvfb
+from displays import display
 
-KEYS = ("runner", "options", "args", "env", "status", "include", "timeout", "bus", "stdout", "stderr", "stdin")
+KEYS = ("runner", "options", "args", "env", "status", "include", "timeout", "bus", "wayland", "stdout",
+        "stderr", "stdin")
+SKIP = 77   # ctest's SKIP_RETURN_CODE for these cases
 LIBDIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib")
 
 
@@ -63,7 +70,7 @@ def parse(path):
     if not m:
         sys.exit(f"{path}: no expect block")
     spec = {"runner": "vantel", "options": "", "args": "", "env": "", "status": "0", "include": "", "bus": "",
-            "timeout": "60"}
+            "timeout": "60", "wayland": ""}
     current = None
     for line in m.group(1).split("\n"):
         key, sep, rest = line.partition(":")
@@ -121,6 +128,21 @@ def with_includes(case, names, tmpdir):
     return copy
 
 
+def for_display(expected, kind):
+    """The expected lines on this display system: "[x11] " and "[wayland] "
+    lines only on theirs."""
+    if not isinstance(expected, list):
+        return expected
+    out = []
+    for e in expected:
+        m = re.match(r"\[(x11|wayland)\] ", e)
+        if not m:
+            out.append(e)
+        elif m.group(1) == kind:
+            out.append(e[m.end():])
+    return out
+
+
 def compare(what, expected, actual, prog):
     if expected == "any":
         return []
@@ -139,14 +161,16 @@ def compare(what, expected, actual, prog):
     return errors
 
 
-def run(spec, runner, opts, case, program, limit):
+def run(spec, runner, opts, case, program, limit, base_env):
     """Runs program (the case, or its copy with the includes) as the case,
     for at most limit seconds."""
     prog = "./" + os.path.relpath(program) if not os.path.relpath(program).startswith("..") else program
-    env = dict(os.environ)
+    env = dict(base_env)
     env.pop("VANTEL_DEBUG", None)
     env["VANTEL"] = opts.vantel
     env["XSEND"] = opts.xsend or ""
+    env["VINPUT"] = os.path.join(os.path.dirname(os.path.abspath(__file__)), "vinput.py")
+    env.setdefault("VANTEL_TEST_DISPLAY", "")
     env["CASE_DIR"] = os.path.dirname(os.path.abspath(case))
     env["SANITIZER"] = opts.sanitizer
     env["G_DEBUG"] = "fatal-criticals"
@@ -189,32 +213,14 @@ def run(spec, runner, opts, case, program, limit):
     errors = []
     if str(p.returncode) != spec["status"]:
         errors.append(f"status: expected {spec['status']}, got {p.returncode}")
-    errors += compare("stdout", spec.get("stdout"), out, prog)
-    errors += compare("stderr", spec.get("stderr"), err, prog)
+    kind = env["VANTEL_TEST_DISPLAY"] or "x11"
+    errors += compare("stdout", for_display(spec.get("stdout"), kind), out, prog)
+    errors += compare("stderr", for_display(spec.get("stderr"), kind), err, prog)
     if errors:
         print(f"--- {runner}: {' '.join(cmd)}")
         print("\n".join(errors))
         print("--- stdout:\n" + out + "--- stderr:\n" + err)
     return not errors
-
-
-class OwnDisplay:
-    """A private Xvfb for one case; DISPLAY points at it while it lives."""
-
-    def __enter__(self):
-        self.proc, display = start_xvfb()
-        self.saved = os.environ.get("DISPLAY")
-        if display:
-            os.environ["DISPLAY"] = display
-        return self
-
-    def __exit__(self, *exc):
-        self.proc.terminate()
-        self.proc.wait()
-        if self.saved is None:
-            os.environ.pop("DISPLAY", None)
-        else:
-            os.environ["DISPLAY"] = self.saved
 
 
 def main():
@@ -226,9 +232,15 @@ def main():
     ap.add_argument("--sanitizer", default="", help="asan or tsan in a sanitizer build")
     ap.add_argument("--memcheck", default="",
                     help="run vantel under valgrind with these suppressions: any error fails the case")
+    ap.add_argument("--display", choices=("x11", "wayland"), default="x11",
+                    help="the display system a gui case runs on")
+    ap.add_argument("--wlinput", default="", help="the virtual input helper of the Wayland bench")
     ap.add_argument("case")
     opts = ap.parse_args()
     spec = parse(opts.case)
+    if opts.display == "wayland" and spec["wayland"].startswith("skip"):
+        print("not run on Wayland:", spec["wayland"][4:].strip())
+        sys.exit(SKIP)
     runners = ["vantel", "regina"] if spec["runner"] == "both" else [spec["runner"]]
     # ctest stops the case at its timeout (CMakeLists.txt reads the key
     # too); a run stops 10 s before, so that its output is shown
@@ -241,10 +253,10 @@ def main():
     try:
         program = with_includes(opts.case, spec["include"].split(), tmpdir) if tmpdir else opts.case
         if gui:
-            with OwnDisplay():
-                ok = all([run(spec, r, opts, opts.case, program, limit) for r in runners])
+            with display(opts.display, opts.wlinput) as env:
+                ok = all([run(spec, r, opts, opts.case, program, limit, env) for r in runners])
         else:
-            ok = all([run(spec, r, opts, opts.case, program, limit) for r in runners])
+            ok = all([run(spec, r, opts, opts.case, program, limit, os.environ) for r in runners])
     finally:
         if tmpdir:
             shutil.rmtree(tmpdir, ignore_errors=True)

@@ -58,7 +58,7 @@ say 'ctrl-clicks:' walk(multi, !VANTEL.!DW_CRA_SELECTED) '/ cursor' walk(multi, 
 say 'all rows:' walk(multi, !VANTEL.!DW_CRA_ALL)
 say 'no select events yet: ['events']'
 
-'"$XSEND" click' mx + 60 row(3) 2     /* a double click, however slow the machine */
+'"$VINPUT" move' mx + 60 row(3) 'click 1 2'    /* a double click, however slow the machine */
 say 'double click:' waitfor('events \= ""') events
 events = ''
 call key 'Down'
@@ -67,20 +67,20 @@ say 'Enter:' waitfor('events \= ""') events
 events = ''
 
 ptx = mx + 70; pty = row(2)
-'xdotool mousemove' ptx pty 'click 3'
+'"$VINPUT" move' ptx pty 'click 3'
 say 'right click:' waitfor('events \= ""') events
 events = ''
 ptx = mx + 70; pty = my + mh - 10
-'xdotool mousemove' ptx pty 'click 3'
+'"$VINPUT" move' ptx pty 'click 3'
 say 'right click below the rows:' waitfor('events \= ""') events
 events = ''
 
 /* the headers: column 0 is 100 pixels wide, column 1 80 */
-'xdotool mousemove' mx + 140 my + 8 'click 1'
+'"$VINPUT" move' mx + 140 my + 8 'click 1'
 say 'header 1:' waitfor('events \= ""') events
 events = ''
 call DW_main_sleep 500        /* not a double click with the one before */
-'xdotool mousemove' mx + 20 my + 8 'click 1'
+'"$VINPUT" move' mx + 20 my + 8 'click 1'
 say 'header 0:' waitfor('events \= ""') events
 events = ''
 
@@ -96,7 +96,7 @@ call click sx + 50, row(3, sy), 'shift'
 call click sx + 150, row(4, sy), 'ctrl'
 say 'single:' walk(single, !VANTEL.!DW_CRA_SELECTED)
 call DW_main_sleep 500        /* not a triple click with the one before */
-'"$XSEND" click' sx + 60 row(2, sy) 2
+'"$VINPUT" move' sx + 60 row(2, sy) 'click 1 2'
 say 'single double click:' waitfor('events \= ""') events
 exit 0
 
@@ -117,8 +117,8 @@ oncolumn:
    remembers the position (ptx, pty) and settles */
 click:
     ptx = trunc(arg(1)); pty = trunc(arg(2))
-    if arg(3) = '' then 'xdotool mousemove' ptx pty 'click 1'
-    else 'xdotool mousemove' ptx pty 'keydown' arg(3) 'click 1 keyup' arg(3)
+    if arg(3) = '' then '"$VINPUT" move' ptx pty 'click 1'
+    else '"$VINPUT" move' ptx pty 'keydown' arg(3) 'click 1 keyup' arg(3)
     call settle
     return
 
@@ -153,7 +153,7 @@ walk:
     return '['strip(walk.s)']'
 
 key:
-    'xdotool key' arg(1)
+    '"$VINPUT" key' arg(1)
     call settle
     return
 /*== expect

@@ -96,9 +96,9 @@ place: procedure expose !VANTEL.
 
 click: procedure
     parse arg x, y
-    'xdotool mousemove' x y
+    '"$VINPUT" move' x y
     call DW_main_sleep 150
-    'xdotool click 1'
+    '"$VINPUT" click 1'
     call DW_main_sleep 250
     return
 

@@ -30,7 +30,7 @@ call DW_signal_connect entry, !VANTEL.!DW_KEY_PRESS_EVENT, 'keyed', 'entry'
 call DW_window_set_text entry, ''
 call DW_window_set_focus entry
 call DW_main_sleep 200
-'xdotool type --delay 30 "hi"'
+'"$VINPUT" type "hi"'
 call DW_main_sleep 300
 say 'typed:' DW_window_get_text(entry)
 
@@ -38,11 +38,11 @@ say 'typed:' DW_window_get_text(entry)
 say 'limit:' '"'DW_entryfield_set_limit(limited, 4)'"'
 call DW_window_set_focus limited
 call DW_main_sleep 200
-'xdotool type --delay 20 "abcdefgh"'
+'"$VINPUT" type "abcdefgh"'
 call DW_main_sleep 300
 say 'limited:' DW_window_get_text(limited)
 call DW_entryfield_set_limit limited, 0
-'xdotool type --delay 20 "XY"'
+'"$VINPUT" type "XY"'
 call DW_main_sleep 300
 say 'no limit:' DW_window_get_text(limited)
 
@@ -64,9 +64,9 @@ call DW_signal_connect combo, !VANTEL.!DW_SET_FOCUS_EVENT, 'focused', 'combo'
 call DW_listbox_select combo, 0, 1
 call DW_window_set_focus combo
 call DW_main_sleep 200
-'xdotool key alt+Down'
+'"$VINPUT" key alt+Down'
 call DW_main_sleep 400
-'xdotool key Down Return'
+'"$VINPUT" key Down Return'
 call DW_main_sleep 400
 say 'combo after keys:' DW_listbox_selected(combo) DW_window_get_text(combo)
 call DW_listbox_clear combo

@@ -73,9 +73,9 @@ say 'slider after Right:' DW_slider_get_pos(slider)
 /* a click on the scroll bar's trough, right of the slider, moves it there */
 parse value DW_window_get_pos_size(bar) with bx by bw bh
 call DW_scrollbar_set_pos bar, 10
-'xdotool mousemove' bx + bw * 3 % 4 by + bh % 2
+'"$VINPUT" move' bx + bw * 3 % 4 by + bh % 2
 call DW_main_sleep 200
-'xdotool click 1'
+'"$VINPUT" click 1'
 call DW_main_sleep 300
 say 'scrollbar after click:' (DW_scrollbar_get_pos(bar) > 10)
 exit 0
@@ -92,7 +92,7 @@ positions: procedure
     return
 
 key: procedure
-    'xdotool key' arg(1)
+    '"$VINPUT" key' arg(1)
     call DW_main_sleep 200
     return
 

@@ -13,7 +13,7 @@ call DW_window_show w
 call DW_signal_connect b, !VANTEL.!DW_CLICKED_EVENT, 'onclick', , 'second'
 clicks = 0
 call settle
-'xdotool search --sync --name ^ev_click$ mousemove --window %1 100 50 click 1'
+'"$VINPUT" move-in ^ev_click$ 100 50 click 1'
 say 'waited:' waitfor('clicks > 0')
 say 'clicks:' clicks
 say 'procedure got:' got

@@ -9,14 +9,14 @@ call DW_signal_connect w, !VANTEL.!DW_CONFIGURE_EVENT, 'onsize', 'x'
 call DW_signal_connect w, !VANTEL.!DW_DELETE_EVENT, 'ondelete', 'keep'
 call DW_window_show w
 width = 0; height = 0; deletes = 0
-'xdotool search --sync --name ^ev_configure$ windowsize %1 320 240'
+'"$VINPUT" size ^ev_configure$ 320 240'
 say 'resized:' waitfor('width = 320 & height = 240') width height sizeargs
 
-'"$XSEND" close $(xdotool search --name ^ev_configure$)'
+'"$VINPUT" close ^ev_configure$'
 say 'closed once:' waitfor('deletes = 1') deleteargs
 call settle
 say 'still there:' DW_window_get_text(w)
-'"$XSEND" close $(xdotool search --name ^ev_configure$)'
+'"$VINPUT" close ^ev_configure$'
 say 'closed twice:' waitfor('deletes = 2')
 call settle
 say 'gone:' '"'DW_window_get_text(w)'"' DW_window_show(w)

@@ -14,8 +14,8 @@ cases = ,
   'expose|DW_EXPOSE_EVENT||nop#' ||, /* destroyed while GTK draws it */
   'press|DW_BUTTON_PRESS_EVENT||call click 100, 70#' ||,
   'release|DW_BUTTON_RELEASE_EVENT||call click 100, 70#' ||,
-  'motion|DW_MOTION_NOTIFY_EVENT||"xdotool mousemove 90 60 mousemove 100 70"#' ||,
-  'delete|DW_DELETE_EVENT||"""$XSEND"" close $(xdotool search --name ^delete$)"#' ||,
+  'motion|DW_MOTION_NOTIFY_EVENT||"""$VINPUT"" move 90 60 move 100 70"#' ||,
+  'delete|DW_DELETE_EVENT||"""$VINPUT"" close ^delete$"#' ||,
   'key|DW_KEY_PRESS_EVENT|DW_entryfield_new("", 1)|focus; call key "a"#' ||,
   'focus|DW_SET_FOCUS_EVENT|DW_entryfield_new("", 1)|focus#' ||,
   'button|DW_CLICKED_EVENT|DW_button_new("Press", 1)|call click 100, 70#' ||,
@@ -27,8 +27,8 @@ cases = ,
   'tree|DW_ITEM_SELECT_EVENT|filled("tree", DW_tree_new(1))|call click 100, 49#' ||,
   'notebook|DW_SWITCH_PAGE_EVENT|filled("notebook", DW_notebook_new(1, 1))|call DW_notebook_page_set c, page.c#' ||,
   'column|DW_COLUMN_CLICK_EVENT|filled("container", DW_container_new(1, 0))|call click 80, 50#' ||,
-  'context|DW_ITEM_CONTEXT_EVENT|filled("container", DW_container_new(1, 0))|"xdotool mousemove 80 80 click 3"#' ||,
-  'enter|DW_ITEM_ENTER_EVENT|filled("container", DW_container_new(1, 0))|''"$XSEND" click 80 80 2''#'
+  'context|DW_ITEM_CONTEXT_EVENT|filled("container", DW_container_new(1, 0))|"""$VINPUT"" move 80 80 click 3"#' ||,
+  'enter|DW_ITEM_ENTER_EVENT|filled("container", DW_container_new(1, 0))|''"$VINPUT" move 80 80 click 1 2''#'
 do while cases \= ''
     parse var cases name '|' event '|' create '|' how '#' cases
     w = DW_window_new(!VANTEL.!DW_DESKTOP, name, 0)

@@ -8,9 +8,9 @@ call DW_window_show w
 call DW_signal_connect w, !VANTEL.!DW_KEY_PRESS_EVENT, 'onkey', 'extra'
 keys.0 = 0
 call settle
-'xdotool search --sync --name ^ev_key$ windowfocus --sync %1'
+'"$VINPUT" focus ^ev_key$'
 call settle
-'xdotool key A F1'
+'"$VINPUT" key A F1'
 say 'waited:' waitfor('keys.0 >= 2')
 do i = 1 to keys.0
     say keys.i

@@ -19,7 +19,7 @@ call DW_window_show w
 call DW_signal_connect b, !VANTEL.!DW_CLICKED_EVENT, 'onclick', 'one', "it's"
 clicks = 0
 call settle
-'xdotool search --sync --name ^ev_queued$ mousemove --window %1 100 50 click 1'
+'"$VINPUT" move-in ^ev_queued$ 100 50 click 1'
 /* handle events until the click comes back as text (at most 5 seconds) */
 event = ''
 call time 'R'

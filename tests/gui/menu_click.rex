@@ -55,7 +55,7 @@ say '-- enabled'
 call DW_menu_item_set_state bar, 101, !VANTEL.!DW_MENU_ENABLED
 call choose 38
 say '-- by keyboard: Alt+F, then O'
-address system 'xdotool mousemove 200 150'
+address system '"$VINPUT" move 200 150'
 call key 'alt+f'
 call key 'o'
 say '-- a submenu, found by its id through the menu bar'
@@ -89,7 +89,7 @@ say 'closed:' DW_menu_append_item(pop2, 'x', 0, 0, 1, 0, 0)
 /* a context menu popped up from a right click on the window */
 say '-- context menu'
 call DW_signal_connect w, !VANTEL.!DW_BUTTON_PRESS_EVENT, 'Pressed'
-address system 'xdotool mousemove 250 150 click 3'
+address system '"$VINPUT" move 250 150 click 3'
 call DW_main_sleep 300
 call click 270, 162
 call DW_window_destroy w

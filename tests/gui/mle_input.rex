@@ -14,7 +14,7 @@ call DW_signal_connect m, !VANTEL.!DW_SET_FOCUS_EVENT, 'onfocus', 'f'
 call DW_mle_import m, 'Grüße', 0
 call DW_window_show w
 call DW_main_sleep 300
-call act 'mousemove 200 15 click 1'     /* the entry field has the focus first */
+call act 'move 200 15 click 1'     /* the entry field has the focus first */
 
 say '-- the MLE gets the focus; the cursor after "Grü"'
 call DW_mle_set_cursor m, 3
@@ -37,7 +37,7 @@ say 'text:' c2x(DW_mle_export(m)) DW_mle_get_size(m)
 exit 0
 
 act:
-    'xdotool' arg(1)
+    '"$VINPUT"' arg(1)
     call DW_main_sleep 150
     return
 

@@ -32,7 +32,7 @@ call lineout prog, "    say 'no' arg(2) 'in 60 s'; return"
    the event comes (a click after the event has no row left to select) */
 call lineout prog, "clicked: parse upper arg cx, cy, what; call time 'R'"
 call lineout prog, "    do while time('E') < 60 & seen.what = 0"
-call lineout prog, "        'xdotool mousemove' cx cy 'click 1'"
+call lineout prog, "        '"$VINPUT" move' cx cy 'click 1'"
 call lineout prog, "        do i = 1 to 100 while seen.what = 0; call DW_main_iteration; end"
 call lineout prog, "    end"
 call lineout prog, "    if seen.what = 0 then say 'no' what 'event in 60 s'; return"

@@ -36,7 +36,7 @@ exit 0
 
 /* presses the button at x y and handles events, all without the stems */
 unexposed: procedure expose !VANTEL.
-    'xdotool mousemove' trunc(arg(1)) trunc(arg(2)) 'click 1'
+    '"$VINPUT" move' trunc(arg(1)) trunc(arg(2)) 'click 1'
     call settle 1.5
     say 'inside the procedure:' s.1 s.2 s.3
     return

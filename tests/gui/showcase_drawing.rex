@@ -11,7 +11,7 @@ address system 'timeout 20 xdotool search --sync --onlyvisible --name "^Vantel s
     with output stem wid.
 /* the window sits at 100, 100; its tabs are above the status line, the
    last one is Drawing */
-'xdotool mousemove 548 342 click 1'
+'"$VINPUT" move 548 342 click 1'
 /* the chart's white background, then a picture that moves on */
 say 'chart shown:' snapwhen(110, 140, 200, 80, 0, 0, 'FFFFFF')
 /* new samples come in at the right */
@@ -24,7 +24,7 @@ do while \changed & time('E') < 5
     changed = snap_data \== first
 end
 say 'chart changes:' changed
-'xdotool mousemove 380 240 click 1'
+'"$VINPUT" move 380 240 click 1'
 say 'marked at the pointer:' snapwhen(370, 230, 21, 21, 10, 10, 'FF0000') (pixel(0, 10) \= 'FF0000')
 address system '"$XSEND" close' wid.1 '; while kill -0' pid.1 '2>/dev/null; do sleep 0.1; done'
 do while lines(out) > 0

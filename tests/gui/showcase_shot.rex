@@ -19,8 +19,8 @@ script = '"$VANTEL"' example '>' tmp'/out.txt 2>&1 & pid=$!;',
          'sleep 1;',
          'for i in $(seq 100); do xwd -silent -id $wid -out' shot';',
          '[ "$(convert' shot '-format %k info:)" -gt 10 ] 2>/dev/null && break; sleep 0.2; done;',
-         'xdotool mousemove --window $wid 60 70 click 1; sleep 0.3;',
-         'xdotool mousemove --window $wid 60 70 click 1; sleep 0.3;',
+         '"$VINPUT" move --window $wid 60 70 click 1; sleep 0.3;',
+         '"$VINPUT" move --window $wid 60 70 click 1; sleep 0.3;',
          '"$XSEND" close $wid; wait $pid; echo "status $?" >>' tmp'/out.txt'
 address system script
 

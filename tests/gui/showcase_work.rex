@@ -20,8 +20,8 @@ out = tmp'/out.txt'
 script = '"$VANTEL"' example '>' out '2>&1 & pid=$!;',
          'wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Vantel showcase" | head -n 1);',
          'timeout 5 xdotool windowfocus --sync $wid;',
-         'xdotool key alt+v Down Return; xdotool key Tab Tab Tab Tab space;',
-         'xdotool key alt+v Return; xdotool key space space space; xdotool key alt+e c;',
+         '"$VINPUT" key alt+v Down Return; xdotool key Tab Tab Tab Tab space;',
+         '"$VINPUT" key alt+v Return; xdotool key space space space; xdotool key alt+e c;',
          'for i in $(seq 200); do grep -q ^Copied' out '&& break; sleep 0.1; done;',
          'for i in $(seq 2000); do grep -q ^Counted' out '&& break; sleep 0.1; done;',
          '"$XSEND" close $wid; wait $pid; echo "status $?" >>' out

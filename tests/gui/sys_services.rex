@@ -1,5 +1,6 @@
 /* System services on a display: the CLIPBOARD selection shared with
-   another X client (xclip) both ways, exact to the byte (a NUL byte and
+   another client (xclip on X11, wl-clipboard on Wayland, through vinput)
+   both ways, exact to the byte (a NUL byte and
    UTF-8 survive); the screen size; the pointer warped and read back, also
    as X reports it; console programs in the terminal named by $TERMINAL;
    shared modules and symbols as handles, unknown numbers refused. */
@@ -15,20 +16,20 @@ do while texts \= ''
     /* another client reads it while this program serves the selection (its
        output goes to a file, none to this program's) */
     'rm -f' dir'/out'
-    '(xclip -o -selection clipboard | od -An -v -tx1 | tr -d " \n" >' dir'/out.tmp;',
+    '("$VINPUT" clip-get | od -An -v -tx1 | tr -d " \n" >' dir'/out.tmp;',
     'mv' dir'/out.tmp' dir'/out) </dev/null >/dev/null 2>&1 &'
     call waitfor "stream(dir'/out', 'c', 'query exists') \= ''"
-    say 'xclip reads' c2x(text) (translate(linein(dir'/out')) == c2x(text))
+    say 'other reads' c2x(text) (translate(linein(dir'/out')) == c2x(text))
     call stream dir'/out', 'c', 'close'
 end
-/* another client sets it; this program reads it back once xclip (gone to
-   the background) has taken the selection over; xclip ends when it loses
-   the selection again */
-call DW_clipboard_set_text 'before xclip'
-'printf "x\000y\303\251" | xclip -i -selection clipboard >/dev/null 2>&1'
-call waitfor "DW_clipboard_get_text() \== 'before xclip'"
+/* another client sets it; this program reads it back once that client
+   (gone to the background) has taken the selection over; it ends when it
+   loses the selection again */
+call DW_clipboard_set_text 'before other'
+'printf "x\000y\303\251" | "$VINPUT" clip-set >/dev/null 2>&1'
+call waitfor "DW_clipboard_get_text() \== 'before other'"
 got = DW_clipboard_get_text()
-say 'from xclip' c2x(got) length(got)
+say 'from other' c2x(got) length(got)
 call DW_clipboard_set_text 'own again'
 say 'own' DW_clipboard_get_text()
 call DW_clipboard_set_text ''
@@ -71,10 +72,10 @@ exit 0
 include: events try
 stdout:
 -- clipboard
-xclip reads 706C61696E 1
-xclip reads 610062 1
-xclip reads 636166C3A920E282AC 1
-from xclip 780079C3A9 5
+other reads 706C61696E 1
+other reads 610062 1
+other reads 636166C3A920E282AC 1
+from other 780079C3A9 5
 own own again
 empty ""
 -- screen and pointer

@@ -22,7 +22,7 @@ connected = DW_event_new(); done = DW_event_new()
 call DW_thread_new 'busy', w, b, t, p, connected, done
 call DW_event_wait connected, 4294967295
 /* the user clicks while the thread works */
-'xdotool search --sync --onlyvisible --name ^thr_click$ mousemove --window %1 100 30',
+'"$VINPUT" move-in ^thr_click$ 100 30',
     'click --repeat 12 --delay 40 1 &'
 call time 'R'
 do while clicks < 12 & time('E') < 30

@@ -59,12 +59,12 @@ exit 0
 
 click:
     cy = arg(2)
-    'xdotool mousemove 80' cy 'click' arg(1)
+    '"$VINPUT" move 80' cy 'click' arg(1)
     call DW_main_sleep 150
     return
 
 key:
-    'xdotool key' arg(1)
+    '"$VINPUT" key' arg(1)
     call DW_main_sleep 100
     return
 

@@ -25,10 +25,10 @@ writefile: procedure
     return
 
 /* onscreen(x, y, w, h, rrggbb): how many pixels of that colour the screen
-   shows in the rectangle (read from the X server with ImageMagick) */
+   shows in the rectangle (a screenshot through vinput) */
 onscreen: procedure
     parse arg sx, sy, sw, sh, colour
-    address system 'import -window root -crop' sw'x'sh'+'sx'+'sy '-depth 8 txt:-' with output stem shot.
+    address system '"$VINPUT" shot' sx sy sw sh 'txt:-' with output stem shot.
     found = 0
     do i = 1 to shot.0
         if pos('#'translate(colour)' ', translate(shot.i)) > 0 then found = found + 1

@@ -14,14 +14,14 @@ area:
     return snap_win snap_area
 
 /* snap x, y, width, height: a screenshot of that area of the screen
-   (ImageMagick's import), read by pixel() */
+   (vinput's shot), read by pixel() */
 snap:
     parse arg snap_x, snap_y, snap_w, snap_h
     if symbol('snap_file') \= 'VAR' then do
         address system 'mktemp' with output stem snaptmp.
         snap_file = snaptmp.1
     end
-    address system 'import -window root -crop' snap_w'x'snap_h'+'snap_x'+'snap_y '-depth 8 rgb:'snap_file
+    address system '"$VINPUT" shot' snap_x snap_y snap_w snap_h 'rgb:'snap_file
     snap_data = charin(snap_file, 1, snap_w * snap_h * 3)
     call stream snap_file, 'c', 'close'
     return

@@ -10,6 +10,7 @@
  */
 #include "internal.h"
 
+#include <gdk/gdkwayland.h>
 #include <glib-unix.h>
 
 #include <atomic>
@@ -27,6 +28,7 @@ using namespace dwi;
 namespace {
 
 std::atomic<bool> started{false};  /* dw_init opened a display */
+bool wayland_display = false;      /* ... and it is a Wayland compositor's */
 thread_local bool is_gui = false;  /* this thread called dw_init and runs the loops */
 std::mutex init_lock;
 std::vector<bool *> loops;         /* quit marks of the running dw_main calls, innermost last */
@@ -130,6 +132,8 @@ bool ready() { return is_gui && started.load(std::memory_order_acquire); }
 
 bool on_gui_thread() { return is_gui; }
 
+bool on_wayland() { return wayland_display; }
+
 bool away_from_gui() { return !is_gui && started.load(std::memory_order_acquire); }
 
 static gboolean serve_source(gpointer)
@@ -220,6 +224,7 @@ int dw_init(int newthread, int argc, char *argv[])
     gboolean opened = gtk_init_check(&n, &v);
     if (gl_off) unsetenv("GDK_GL");
     if (!opened) return DW_ERROR_NON_INIT;
+    wayland_display = GDK_IS_WAYLAND_DISPLAY(gdk_display_get_default());
     is_gui = true;
     started.store(true, std::memory_order_release);
     /* GTK took the user's locale; numbers keep the C form ("%f" results, CSS) */

@@ -577,8 +577,8 @@ void dw_window_set_size(HWND handle, unsigned long width, unsigned long height)
     DW_ON_GUI(dw_window_set_size, handle, width, height);
     Obj *o = live(handle);
     if (!o) return;
-    int w = width > (unsigned long)MAX_SIZE ? (int)MAX_SIZE : (int)width;
-    int h = height > (unsigned long)MAX_SIZE ? (int)MAX_SIZE : (int)height;
+    int w = width > (unsigned long)max_size() ? (int)max_size() : (int)width;
+    int h = height > (unsigned long)max_size() ? (int)max_size() : (int)height;
     if (o->kind != K_TOPLEVEL) {
         gtk_widget_set_size_request(widget_of(o), w > 0 ? w : -1, h > 0 ? h : -1);
         return;
