@@ -11,7 +11,10 @@ sway refuses to run as root: under root it runs as the bench user that
 scripts/setup.sh creates (BENCH_USER), with a runtime directory of its own
 (mode 700); the programs under test still run as the calling user, with
 WAYLAND_DISPLAY the absolute path of sway's socket, GDK_BACKEND=wayland,
-DISPLAY unset and a runtime directory of their own.
+DISPLAY unset and a runtime directory of their own.  GTK takes its desktop
+settings there from GSettings (on X11 from XSETTINGS, which no Xvfb has):
+the bench's GSettings (a key file) give the font GTK uses on X11 without
+XSETTINGS, so that windows are laid out alike on both.
 
     with display("wayland", wlinput="build/tests/wlinput") as env:
         subprocess.run(cmd, env=env)
@@ -33,6 +36,9 @@ xwayland disable
 focus_follows_mouse no
 seat * hide_cursor 1
 for_window [title=".*"] floating enable, move position 0 0
+"""
+GSETTINGS_KEYFILE = """[org/gnome/desktop/interface]
+font-name='Sans 10'
 """
 
 
@@ -106,11 +112,16 @@ def wayland(wlinput):
 
         wait_for(sockets, "sway did not start", proc=sway, log=log)
         wl_socket, ipc_socket = sockets()
+        settings = os.path.join(clientdir, "config", "glib-2.0", "settings")
+        os.makedirs(settings)
+        with open(os.path.join(settings, "keyfile"), "w") as f:
+            f.write(GSETTINGS_KEYFILE)
         env = dict(os.environ)
         env.pop("DISPLAY", None)
         env.update({"WAYLAND_DISPLAY": wl_socket, "GDK_BACKEND": "wayland", "XDG_RUNTIME_DIR": clientdir,
                     "SWAYSOCK": ipc_socket, "VANTEL_TEST_DISPLAY": "wayland",
-                    "WLINPUT_SOCKET": os.path.join(clientdir, "input")})
+                    "WLINPUT_SOCKET": os.path.join(clientdir, "input"),
+                    "XDG_CONFIG_HOME": os.path.join(clientdir, "config"), "GSETTINGS_BACKEND": "keyfile"})
         inp = subprocess.Popen([wlinput, env["WLINPUT_SOCKET"], str(OUTPUT[0]), str(OUTPUT[1])], env=env,
                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         ready = inp.stdout.readline()

@@ -11,7 +11,9 @@ matches (re.search; "^Title$" for an exact title).
   move X Y              the pointer to X Y on the screen (on Wayland the
                         output: every window sits at 0,0 of it, as on an
                         Xvfb without a window manager)
-  move-in TITLE X Y     the pointer to X Y inside the window
+  move-in TITLE X Y     the pointer to X Y inside the window (on Wayland,
+                        where windows overlap at 0,0, raised and focused
+                        first)
   click N [COUNT]       COUNT clicks (one batch) of button N: 1 left, 2
                         middle, 3 right
   down N / up N         button N down / up
@@ -22,6 +24,8 @@ matches (re.search; "^Title$" for an exact title).
   type TEXT             the text, key by key
   wait TITLE            until such a window is shown (20 s at most)
   gone TITLE            until no such window is shown (20 s at most)
+  shown TITLE           ends vinput at once, with status 0 when such a
+                        window is shown, else 1 (and no message)
   focus TITLE           gives the window the keyboard focus (and raises it)
   close TITLE           asks the window to close, as a window manager's
                         close button does
@@ -44,7 +48,7 @@ swaymsg, grim and wl-clipboard.
 import json, os, re, socket, subprocess, sys, time
 
 ARITY = {"move": 2, "move-in": 3, "click": None, "down": 1, "up": 1, "scroll": 2, "key": None,
-         "keydown": 1, "keyup": 1, "type": 1, "wait": 1, "gone": 1, "focus": 1, "close": 1, "size": 3,
+         "keydown": 1, "keyup": 1, "type": 1, "wait": 1, "gone": 1, "shown": 1, "focus": 1, "close": 1, "size": 3,
          "geometry": 1, "title": 1, "shot": 5, "shot-window": 2, "clip-get": 0, "clip-set": 0}
 LIMIT = 20.0
 
@@ -153,6 +157,19 @@ class X11:
 
 
 class Wayland:
+    # GTK takes pointer motion on Wayland once per frame of its clock, after
+    # the buttons that came with it: a press right behind a move would land
+    # where the pointer was.  A hand takes that long between moving and
+    # pressing (as xdotool waits for each move to arrive on X11); measured:
+    # 40 ms is too short for a menu that has just popped up, 100 ms does.
+    MOVE_TO_PRESS = 0.1
+    moved_at = 0.0
+
+    def pace(self):
+        gap = self.MOVE_TO_PRESS - (time.monotonic() - self.moved_at)
+        if gap > 0:
+            time.sleep(gap)
+
     def send(self, *lines):
         s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         s.connect(os.environ["WLINPUT_SOCKET"])
@@ -187,16 +204,22 @@ class Wayland:
 
     def move(self, x, y):
         self.send(f"move {x} {y}")
-        self.at = (x, y)
+        self.moved_at = time.monotonic()
 
     def move_in(self, title, x, y):
+        # every window sits at 0,0: the one meant comes to the top first (as
+        # the click that follows would raise and focus it anyway)
+        if not self.window(title).get("focused"):
+            self.focus(title)
         r = self.window(title)["rect"]
         self.move(r["x"] + x, r["y"] + y)
 
     def click(self, n, count):
+        self.pace()
         self.send(f"click {n} {count}")
 
     def button(self, n, down):
+        self.pace()
         self.send(f"{'down' if down else 'up'} {n}")
 
     def scroll(self, dx, dy):
@@ -289,6 +312,8 @@ def main(argv):
             poll(lambda: impl.shown(args[0]), f"no window {args[0]} shown in {LIMIT:.0f} s")
         elif verb == "gone":
             poll(lambda: not impl.shown(args[0]), f"window {args[0]} still shown after {LIMIT:.0f} s")
+        elif verb == "shown":
+            sys.exit(0 if impl.shown(args[0]) else 1)
         elif verb == "focus":
             impl.focus(args[0])
         elif verb == "close":

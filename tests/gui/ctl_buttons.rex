@@ -22,10 +22,10 @@ call DW_window_show rw
 call DW_main_sleep 500
 
 say 'initial:' DW_checkbox_get(chk) radios()
-call click 120, 70
-call click 120, 170
+call click 'Press me', 100, 50
+call click 'Check me', 100, 50
 say 'check after click:' DW_checkbox_get(chk)
-call click 120, 170
+call click 'Check me', 100, 50
 say 'check after second click:' DW_checkbox_get(chk)
 /* the program's own changes raise no "clicked" */
 say 'set:' '"'DW_checkbox_set(chk, !VANTEL.!DW_CHECKED)'"' DW_checkbox_get(chk)
@@ -34,9 +34,9 @@ say 'unset:' DW_checkbox_get(chk)
 call DW_main_sleep 100
 
 /* radios: clicking the third moves the choice; only the chosen one reports */
-call click 400, 20 + 75
+call click 'Radios', 100, 75
 say 'radios after click 3:' radios()
-call click 400, 20 + 45
+call click 'Radios', 100, 45
 say 'radios after click 2:' radios()
 say 'radio set:' '"'DW_radiobutton_set(radio.1, 1)'"' radios()
 call DW_main_sleep 100
@@ -80,7 +80,7 @@ call DW_window_set_pos_size bw, 600, 20, 300, 60
 call DW_main_sleep 300
 call DW_signal_connect imgdata, !VANTEL.!DW_CLICKED_EVENT, 'clicked', 'bitmap'
 parse value DW_window_get_pos_size(imgdata) with bx by bwid bhgt
-call click 600 + bx + bwid % 2, 20 + by + bhgt % 2
+call click 'Bitmaps', bx + bwid % 2, by + bhgt % 2
 say 'empty data:' try("DW_bitmapbutton_new_from_data('x', 1, '')") try("DW_bitmapbutton_new_from_data('x', 1)")
 say 'bad id:' try("DW_bitmapbutton_new_from_data('x', 'y', png)")
 exit 0
@@ -94,9 +94,10 @@ place: procedure expose !VANTEL.
     call DW_window_show w
     return c
 
+/* click title, x, y: a click at x, y inside the window of that title */
 click: procedure
-    parse arg x, y
-    '"$VINPUT" move' x y
+    parse arg title, x, y
+    '"$VINPUT" move-in "^'title'$"' x y
     call DW_main_sleep 150
     '"$VINPUT" click 1'
     call DW_main_sleep 250

@@ -57,8 +57,10 @@ say 'combo selected:' DW_listbox_selected(combo) DW_window_get_text(combo)
 call DW_listbox_set_text combo, 1, 'ALPHA'
 call DW_listbox_delete combo, 3
 say 'combo changed:' DW_listbox_count(combo) DW_listbox_get_text(combo, 1)
-/* the user opens the list with Alt+Down and takes the next item; the entry
-   gets the focus back when the list closes */
+/* the user opens the list with Alt+Down and takes the next item; on X11
+   the list takes the focus and the entry gets it back when the list closes
+   (a second set-focus), on Wayland the list is a popup of the window,
+   which keeps the focus */
 call DW_signal_connect combo, !VANTEL.!DW_LIST_SELECT_EVENT, 'selected', 'combo'
 call DW_signal_connect combo, !VANTEL.!DW_SET_FOCUS_EVENT, 'focused', 'combo'
 call DW_listbox_select combo, 0, 1
@@ -104,7 +106,7 @@ combo selected: 2 beta
 combo changed: 3 ALPHA
   set-focus: combo 1
   item-select: combo 1
-  set-focus: combo 1
+[x11]   set-focus: combo 1
 combo after keys: 1 ALPHA
 combo cleared: 0
 odd texts: 1 1 1 1 1 1

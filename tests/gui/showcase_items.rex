@@ -1,7 +1,7 @@
-/* The example program's system items under real X input: File > Open
+/* The example program's system items under real input: File > Open
    file... answered in the file chooser with a typed path shows that file
    on the Text page; Edit > Copy puts that text on the clipboard, where
-   another X client (xclip) reads it while the program runs; Help > Help
+   another client (xclip, wl-paste) reads it while the program runs; Help > Help
    page shows the help page, whose title the HTML view reports. */
 dir = value('CASE_DIR', , 'ENVIRONMENT')
 example = dir'/../../examples/showcase.rex'
@@ -17,19 +17,17 @@ call lineout text
    chooser starts in the program's home, the file's folder, and gets Enter
    again while it is still up (it may still be reading the folder) */
 script = 'HOME='tmp '"$VANTEL"' example '>' tmp'/out.txt 2>&1 & pid=$!;',
-         'wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Vantel showcase" | head -n 1);',
-         'timeout 5 xdotool windowfocus --sync $wid; xdotool key alt+f o;',
-         'fc=$(timeout 20 xdotool search --sync --onlyvisible --name "^Open a file$" | head -n 1);',
-         'timeout 5 xdotool windowfocus --sync $fc; xdotool type' text'; xdotool key Return;',
-         'for i in $(seq 50); do sleep 0.2; xdotool search --name "^Open a file$" >/dev/null || break;',
+         '"$VINPUT" focus "^Vantel showcase" key alt+f o;',
+         '"$VINPUT" focus "^Open a file$" type' text 'key Return;',
+         'for i in $(seq 50); do sleep 0.2; "$VINPUT" shown "^Open a file$" || break;',
          '"$VINPUT" key Return; done;',
          'for i in $(seq 100); do grep -q Opened' tmp'/out.txt && break; sleep 0.1; done;',
-         'timeout 5 xdotool windowfocus --sync $wid; xdotool key alt+e c;',
+         '"$VINPUT" focus "^Vantel showcase" key alt+e c;',
          'for i in $(seq 100); do grep -q Copied' tmp'/out.txt && break; sleep 0.1; done;',
-         'xclip -o -selection clipboard >' tmp'/clip.txt;',
+         '"$VINPUT" clip-get >' tmp'/clip.txt;',
          '"$VINPUT" key alt+h h;',
          'for i in $(seq 100); do grep -q Help:' tmp'/out.txt && break; sleep 0.1; done;',
-         '"$XSEND" close $wid; wait $pid; echo "status $?" >>' tmp'/out.txt'
+         '"$VINPUT" close "^Vantel showcase"; wait $pid; echo "status $?" >>' tmp'/out.txt'
 address system script
 
 do while lines(tmp'/out.txt') > 0

@@ -1,4 +1,4 @@
-/* The example program under a real X server: its window appears, a
+/* The example program on a real display: its window appears, a
    screenshot of it has the size that DW_window_get_pos_size reports, a real
    click on its button is counted, and closing the window through the window
    system ends the program with status 0. */
@@ -6,7 +6,7 @@ dir = value('CASE_DIR', , 'ENVIRONMENT')
 example = dir'/../../examples/showcase.rex'
 address system 'mktemp -d' with output stem tmp.
 tmp = tmp.1
-shot = tmp'/shot.xwd'
+shot = tmp'/shot.png'
 
 /* run the example; find its window by title; keep it open for a second
    (the example reports how long it was open); take pictures until one
@@ -14,14 +14,14 @@ shot = tmp'/shot.xwd'
    click the button (below the counter text in the left pane); close the
    window */
 script = '"$VANTEL"' example '>' tmp'/out.txt 2>&1 & pid=$!;',
-         'wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Vantel showcase" | head -n 1);',
-         'if [ -z "$wid" ]; then echo "no showcase window in 20 s" >>' tmp'/out.txt; kill $pid; exit; fi;',
+         'if ! "$VINPUT" wait "^Vantel showcase"; then',
+         'echo "no showcase window in 20 s" >>' tmp'/out.txt; kill $pid; exit; fi;',
          'sleep 1;',
-         'for i in $(seq 100); do xwd -silent -id $wid -out' shot';',
+         'for i in $(seq 100); do "$VINPUT" shot-window "^Vantel showcase" png:'shot';',
          '[ "$(convert' shot '-format %k info:)" -gt 10 ] 2>/dev/null && break; sleep 0.2; done;',
-         '"$VINPUT" move --window $wid 60 70 click 1; sleep 0.3;',
-         '"$VINPUT" move --window $wid 60 70 click 1; sleep 0.3;',
-         '"$XSEND" close $wid; wait $pid; echo "status $?" >>' tmp'/out.txt'
+         '"$VINPUT" move-in "^Vantel showcase" 60 70 click 1; sleep 0.3;',
+         '"$VINPUT" move-in "^Vantel showcase" 60 70 click 1; sleep 0.3;',
+         '"$VINPUT" close "^Vantel showcase"; wait $pid; echo "status $?" >>' tmp'/out.txt'
 address system script
 
 /* the picture's size and its number of different colours (ImageMagick) */

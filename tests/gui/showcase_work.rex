@@ -1,4 +1,4 @@
-/* The example program's "Work in the background" under real X input: the
+/* The example program's "Work in the background" under real input: the
    button, pressed from the keyboard, starts a thread that counts the primes
    below 200000; while it counts, the window keeps answering real input: the
    "Click me" button counts three presses and Edit > Copy reports at once,
@@ -18,13 +18,12 @@ out = tmp'/out.txt'
    "Click me".  Each step waits for what it needs to see: the window, the
    Copy report, the thread's report, the end of the program. */
 script = '"$VANTEL"' example '>' out '2>&1 & pid=$!;',
-         'wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Vantel showcase" | head -n 1);',
-         'timeout 5 xdotool windowfocus --sync $wid;',
-         '"$VINPUT" key alt+v Down Return; xdotool key Tab Tab Tab Tab space;',
-         '"$VINPUT" key alt+v Return; xdotool key space space space; xdotool key alt+e c;',
+         '"$VINPUT" focus "^Vantel showcase";',
+         '"$VINPUT" key alt+v Down Return Tab Tab Tab Tab space;',
+         '"$VINPUT" key alt+v Return space space space alt+e c;',
          'for i in $(seq 200); do grep -q ^Copied' out '&& break; sleep 0.1; done;',
          'for i in $(seq 2000); do grep -q ^Counted' out '&& break; sleep 0.1; done;',
-         '"$XSEND" close $wid; wait $pid; echo "status $?" >>' out
+         '"$VINPUT" close "^Vantel showcase"; wait $pid; echo "status $?" >>' out
 address system script
 
 /* the order of the lines is the order of the events: Copy was answered

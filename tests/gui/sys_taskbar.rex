@@ -103,6 +103,7 @@ centre: procedure expose tray.
 
 /*== expect
 include: events files try tray
+wayland: skip the icon docks into an XEmbed tray, an X11 protocol (trayhost)
 stdout:
 icon: 1
 carrier: 1

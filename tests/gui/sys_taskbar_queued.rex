@@ -35,6 +35,7 @@ Clicked:
     return 0
 /*== expect
 runner: regina
+wayland: skip the icon docks into an XEmbed tray, an X11 protocol (trayhost)
 include: events files tray
 stdout:
 init: 0 callback: 0

@@ -22,8 +22,8 @@ connected = DW_event_new(); done = DW_event_new()
 call DW_thread_new 'busy', w, b, t, p, connected, done
 call DW_event_wait connected, 4294967295
 /* the user clicks while the thread works */
-'"$VINPUT" move-in ^thr_click$ 100 30',
-    'click --repeat 12 --delay 40 1 &'
+'"$VINPUT" move-in ^thr_click$ 100 30 &&',
+    'for i in 1 2 3 4 5 6 7 8 9 10 11 12; do "$VINPUT" click 1; done &'
 call time 'R'
 do while clicks < 12 & time('E') < 30
     call DW_main_iteration

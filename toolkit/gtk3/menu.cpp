@@ -234,6 +234,30 @@ void dw_menu_item_set_state(HMENUI menu, unsigned long id, unsigned long state)
     if (item) apply_state(item, state);
 }
 
+namespace {
+
+/* The window a menu pops up in on Wayland: the parent's top-level, else the
+   active one of the program, else any shown one; null when none is shown. */
+GdkWindow *popup_anchor(HWND parent)
+{
+    GtkWidget *top = nullptr;
+    if (dwi::Obj *p = dwi::get(parent)) top = gtk_widget_get_toplevel(dwi::widget_of(p));
+    if (!top || !GTK_IS_WINDOW(top) || !gtk_widget_get_mapped(top)) {
+        top = nullptr;
+        GList *all = gtk_window_list_toplevels();
+        for (GList *l = all; l; l = l->next) {
+            GtkWidget *w = GTK_WIDGET(l->data);
+            if (!gtk_widget_get_mapped(w) || gtk_window_get_window_type(GTK_WINDOW(w)) != GTK_WINDOW_TOPLEVEL)
+                continue;
+            if (!top || gtk_window_is_active(GTK_WINDOW(w))) top = w;
+        }
+        g_list_free(all);
+    }
+    return top ? gtk_widget_get_window(top) : nullptr;
+}
+
+}  // namespace
+
 void dw_menu_popup(HMENUI *menu, HWND parent, int x, int y)
 {
     DW_ON_GUI(dw_menu_popup, menu, parent, x, y);
@@ -249,6 +273,10 @@ void dw_menu_popup(HMENUI *menu, HWND parent, int x, int y)
         g_signal_connect(m, "deactivate", G_CALLBACK(on_popup_closed), nullptr);
     }
     GdkWindow *root = gdk_screen_get_root_window(gdk_screen_get_default());
+    /* Wayland has no screen coordinates: there a menu pops up at x, y of
+       the parent's window (else of the program's active window) */
+    if (dwi::on_wayland()) root = popup_anchor(parent);
+    if (!root) return;
     GdkRectangle rect = {x, y, 1, 1};
     /* GTK wants the event that asked for the menu; a program may ask outside
        of any event, so stand in a press of our own then */
