@@ -57,8 +57,9 @@ class Fail(Exception):
     pass
 
 
-def run(cmd, **kw):
-    p = subprocess.run(cmd, capture_output=True, **kw)
+def run(cmd, out=subprocess.PIPE, **kw):
+    """Runs cmd; its standard output (unless out says where else it goes)."""
+    p = subprocess.run(cmd, stdout=out, stderr=subprocess.PIPE, **kw)
     if p.returncode != 0:
         raise Fail(f"{' '.join(cmd)}: status {p.returncode}: {p.stderr.decode(errors='replace').strip()}")
     return p.stdout
@@ -142,7 +143,7 @@ class X11:
         return self.find(title) is not None
 
     def shot(self, x, y, w, h, dest):
-        run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "-depth", "8", dest])
+        run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "-depth", "8", dest], out=None)
 
     def clip_get(self):
         return run(["xclip", "-o", "-selection", "clipboard"])
@@ -257,8 +258,8 @@ class Wayland:
         return self.find(title) is not None
 
     def shot(self, x, y, w, h, dest):
-        png = run(["grim", "-g", f"{x},{y} {w}x{h}", "-t", "ppm", "-"])
-        run(["convert", "ppm:-", "-depth", "8", dest], input=png)
+        ppm = run(["grim", "-g", f"{x},{y} {w}x{h}", "-t", "ppm", "-"])
+        run(["convert", "ppm:-", "-depth", "8", dest], input=ppm, out=None)
 
     def clip_get(self):
         return run(["wl-paste", "--no-newline"])

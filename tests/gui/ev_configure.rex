@@ -9,7 +9,9 @@ call DW_signal_connect w, !VANTEL.!DW_CONFIGURE_EVENT, 'onsize', 'x'
 call DW_signal_connect w, !VANTEL.!DW_DELETE_EVENT, 'ondelete', 'keep'
 call DW_window_show w
 width = 0; height = 0; deletes = 0
-'"$VINPUT" size ^ev_configure$ 320 240'
+/* from the background: on Wayland the window shows only once the program
+   handles events */
+'"$VINPUT" size ^ev_configure$ 320 240 &'
 say 'resized:' waitfor('width = 320 & height = 240') width height sizeargs
 
 '"$VINPUT" close ^ev_configure$'

@@ -27,10 +27,10 @@ call DW_menu_item_set_state view, 402, !VANTEL.!DW_MENU_DISABLED + !VANTEL.!DW_M
 call DW_menu_item_set_state view, 402, !VANTEL.!DW_MENU_ENABLED
 say 'disabled and unchecked, enabled again:' mark()
 say 'click:'
-call click 15, 10
+call openview
 call click 30, 62
 say 'after click:' mark()
-call click 15, 10
+call openview
 call click 30, 62
 say 'after second click:' mark()
 call DW_window_destroy w
@@ -40,20 +40,17 @@ Clicked: procedure expose grid
     say '  clicked' (arg(1) = grid)
     return 0
 
+/* openview: opens the View menu and waits until it is drawn (its texts
+   show: the area is plain before) */
+openview:
+    call click 15, 10
+    call drawn 5, 28, 60, 40
+    return
+
 /* 1 when the tick shows in the box of the second item of the View menu */
 mark: procedure
-    call click 15, 10
-    /* the menu is drawn once its texts show (the area is plain before):
-       wait for that, at most 5 seconds, handling events meanwhile */
-    call time 'R'
-    do until drawn | time('E') > 5
-        address system 'import -window root -crop 60x40+5+28 -colorspace gray',
-            '-format "%[fx:standard_deviation]" info:' with output stem sd.
-        drawn = datatype(sd.1, 'N')
-        if drawn then drawn = sd.1 > 0.05
-        if \drawn then call DW_main_iteration
-    end
-    address system 'import -window root -crop 8x8+10+58 -colorspace gray -format "%[fx:mean]" info:',
+    call openview
+    address system '"$VINPUT" shot 10 58 8 8 png:- | convert png:- -colorspace gray -format "%[fx:mean]" info:',
         with output stem out.
     call key 'Escape'
     return out.1 < 0.9

@@ -112,13 +112,16 @@ Clicked: procedure expose open check sep quit top deep sub p1
 /* Edit, More, Deep */
 deeper:
     call click 58, 10
+    call drawn 50, 28, 60, 20
     call click 80, 38
+    call drawn 185, 28, 40, 20
     call click 205, 38
     return
 
 /* open File and click the item at height y of its pull-down menu */
 choose:
     call click 15, 10
+    call drawn 5, 28, 60, 40
     call click 30, arg(1)
     return
 

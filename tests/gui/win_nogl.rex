@@ -32,20 +32,18 @@ do mode = 1 to 2
     gl = word('unset set', mode)
     prefix = word('env:-u:GDK_GL env:GDK_GL=', mode)
     script = translate(prefix, ' ', ':') '"$VANTEL"' tmp'/win.rex & pid=$!;',
-             'wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^nogl look" | head -n 1);',
-             'prev=; for i in $(seq 40); do sleep 0.5; xwd -silent -id $wid -out' tmp'/'gl'.xwd;',
-             'sum=$(md5sum <' tmp'/'gl'.xwd); [ "$sum" = "$prev" ] && break; prev=$sum; done;',
+             '"$VINPUT" wait "^nogl look";',
+             'prev=; for i in $(seq 40); do sleep 0.5; "$VINPUT" shot-window "^nogl look" rgb:'tmp'/'gl'.rgb;',
+             'sum=$(md5sum <' tmp'/'gl'.rgb); [ "$sum" = "$prev" ] && break; prev=$sum; done;',
              'kill $pid; { wait $pid; } 2>/dev/null; true'
     address system script
 end
 /* (each picture is taken once two in a row are the same: the window is
    drawn and has stopped changing, however slow the machine) */
-/* the same pixels: the pictures differ in nothing but their headers (the
-   window ids in the names are the same length) */
-a = charin(tmp'/unset.xwd', 1, stream(tmp'/unset.xwd', 'c', 'query size'))
-b = charin(tmp'/set.xwd', 1, stream(tmp'/set.xwd', 'c', 'query size'))
-header = c2d(substr(a, 1, 4)) + 12 * c2d(substr(a, 77, 4))
-say 'pictures:' (length(a) > header + 100000) (length(a) = length(b)) (substr(a, header + 1) == substr(b, header + 1))
+/* the same pixels (raw RGB, 240 x 260 x 3 bytes) */
+a = charin(tmp'/unset.rgb', 1, stream(tmp'/unset.rgb', 'c', 'query size'))
+b = charin(tmp'/set.rgb', 1, stream(tmp'/set.rgb', 'c', 'query size'))
+say 'pictures:' (length(a) > 100000) (length(a) = length(b)) (a == b)
 address system 'rm -rf' tmp
 exit 0
 /*== expect

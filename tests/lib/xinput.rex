@@ -11,6 +11,22 @@ click:
     call settle
     return
 
+/* drawn x, y, width, height: handles events until the screen's area is no
+   longer plain (a menu that pops up there has drawn its texts), at most 5
+   seconds; 1 when it is drawn (uses the stem drawn_sd.) */
+drawn:
+    parse arg drawn.x, drawn.y, drawn.w, drawn.h
+    drawn.ok = 0
+    call time 'R'
+    do until drawn.ok | time('E') > 5
+        address system '"$VINPUT" shot' drawn.x drawn.y drawn.w drawn.h 'png:- | convert png:- -colorspace gray',
+            '-format "%[fx:standard_deviation]" info:' with output stem drawn_sd.
+        drawn.ok = datatype(drawn_sd.1, 'N')
+        if drawn.ok then drawn.ok = drawn_sd.1 > 0.05
+        if \drawn.ok then call DW_main_iteration
+    end
+    return drawn.ok
+
 /* key name: presses and releases the key (an X keysym name, "ctrl+a" for
    a combination); settles */
 key:
