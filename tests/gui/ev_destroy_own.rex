@@ -8,27 +8,28 @@ doomed. = 0
 /* The cases: name | event | the control (none: the window itself) |
    how the event comes (a REXX statement; "focus" first gives the control
    the keyboard focus).  Each object sits in a window of its own at 50,40
-   of 200x100; rows and the column header are at its top. */
+   of 200x100 (on Wayland where the compositor puts it: ox, oy); rows and
+   the column header are at its top. */
 cases = ,
   'configure|DW_CONFIGURE_EVENT||nop#' ||, /* the first configure, as it is shown */
   'expose|DW_EXPOSE_EVENT||nop#' ||, /* destroyed while GTK draws it */
-  'press|DW_BUTTON_PRESS_EVENT||call click 100, 70#' ||,
-  'release|DW_BUTTON_RELEASE_EVENT||call click 100, 70#' ||,
-  'motion|DW_MOTION_NOTIFY_EVENT||"""$VINPUT"" move 90 60 move 100 70"#' ||,
+  'press|DW_BUTTON_PRESS_EVENT||call click ox + 50, oy + 30#' ||,
+  'release|DW_BUTTON_RELEASE_EVENT||call click ox + 50, oy + 30#' ||,
+  'motion|DW_MOTION_NOTIFY_EVENT||"""$VINPUT"" move" ox + 40 oy + 20 "move" ox + 50 oy + 30#' ||,
   'delete|DW_DELETE_EVENT||"""$VINPUT"" close ^delete$"#' ||,
   'key|DW_KEY_PRESS_EVENT|DW_entryfield_new("", 1)|focus; call key "a"#' ||,
   'focus|DW_SET_FOCUS_EVENT|DW_entryfield_new("", 1)|focus#' ||,
-  'button|DW_CLICKED_EVENT|DW_button_new("Press", 1)|call click 100, 70#' ||,
-  'checkbox|DW_CLICKED_EVENT|DW_checkbox_new("Check", 1)|call click 100, 70#' ||,
+  'button|DW_CLICKED_EVENT|DW_button_new("Press", 1)|call click ox + 50, oy + 30#' ||,
+  'checkbox|DW_CLICKED_EVENT|DW_checkbox_new("Check", 1)|call click ox + 50, oy + 30#' ||,
   'slider|DW_VALUE_CHANGED_EVENT|DW_slider_new(!VANTEL.!DW_HORZ, 10, 1)|focus; call key "Right"#' ||,
   'spin|DW_VALUE_CHANGED_EVENT|DW_spinbutton_new("1", 1)|focus; call key "Up"#' ||,
-  'scrollbar|DW_VALUE_CHANGED_EVENT|DW_scrollbar_new(!VANTEL.!DW_HORZ, 1)|call click 240, 90#' ||,
-  'listbox|DW_LIST_SELECT_EVENT|filled("listbox", DW_listbox_new(1, 0))|call click 100, 49#' ||,
-  'tree|DW_ITEM_SELECT_EVENT|filled("tree", DW_tree_new(1))|call click 100, 49#' ||,
+  'scrollbar|DW_VALUE_CHANGED_EVENT|DW_scrollbar_new(!VANTEL.!DW_HORZ, 1)|call click ox + 190, oy + 50#' ||,
+  'listbox|DW_LIST_SELECT_EVENT|filled("listbox", DW_listbox_new(1, 0))|call click ox + 50, oy + 9#' ||,
+  'tree|DW_ITEM_SELECT_EVENT|filled("tree", DW_tree_new(1))|call click ox + 50, oy + 9#' ||,
   'notebook|DW_SWITCH_PAGE_EVENT|filled("notebook", DW_notebook_new(1, 1))|call DW_notebook_page_set c, page.c#' ||,
-  'column|DW_COLUMN_CLICK_EVENT|filled("container", DW_container_new(1, 0))|call click 80, 50#' ||,
-  'context|DW_ITEM_CONTEXT_EVENT|filled("container", DW_container_new(1, 0))|"""$VINPUT"" move 80 80 click 3"#' ||,
-  'enter|DW_ITEM_ENTER_EVENT|filled("container", DW_container_new(1, 0))|''"$VINPUT" move 80 80 click 1 2''#'
+  'column|DW_COLUMN_CLICK_EVENT|filled("container", DW_container_new(1, 0))|call click ox + 30, oy + 10#' ||,
+  'context|DW_ITEM_CONTEXT_EVENT|filled("container", DW_container_new(1, 0))|"""$VINPUT"" move" ox + 30 oy + 40 "click 3"#' ||,
+  'enter|DW_ITEM_ENTER_EVENT|filled("container", DW_container_new(1, 0))|"""$VINPUT"" move" ox + 30 oy + 40 "click 1 2"#'
 do while cases \= ''
     parse var cases name '|' event '|' create '|' how '#' cases
     w = DW_window_new(!VANTEL.!DW_DESKTOP, name, 0)
@@ -43,6 +44,10 @@ do while cases \= ''
     if early then call DW_signal_connect c, value('!VANTEL.!'event), 'Doom', name
     call DW_window_show w
     call settle
+    if pos(' ox ', how) > 0 then do   /* where it is, for the clicks */
+        address system '"$VINPUT" geometry "^'name'$"' with output stem at.
+        parse var at.1 ox oy .
+    end
     if \early then call DW_signal_connect c, value('!VANTEL.!'event), 'Doom', name
     if left(how, 5) = 'focus' then do
         call DW_window_set_focus c
