@@ -265,8 +265,13 @@ class Wayland:
         return run(["wl-paste", "--no-newline"])
 
     def clip_set(self, data):
-        # wl-copy forks and serves the selection in the background
-        run(["wl-copy"], input=data)
+        # wl-copy forks and serves the selection in the background (with
+        # none of our pipes: they would stay open until it ends); as text,
+        # which it would not guess for bytes with a NUL among them
+        p = subprocess.run(["wl-copy", "--type", "text/plain;charset=utf-8"], input=data,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        if p.returncode != 0:
+            raise Fail(f"wl-copy: status {p.returncode}")
 
 
 def main(argv):

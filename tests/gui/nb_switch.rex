@@ -41,9 +41,9 @@ call DW_main_sleep 300
 
 /* tab order: Three (at the front), One, Two */
 say '-- clicks'
-call click 166, 18
-call click 39, 18
-call click 39, 18
+call clickin 'Tabs', 166, 18
+call clickin 'Tabs', 39, 18
+call clickin 'Tabs', 39, 18
 say '-- by the program'
 call DW_notebook_page_set nb, p1
 call DW_main_sleep 100
@@ -51,8 +51,8 @@ say '-- current page destroyed'
 call DW_notebook_page_destroy nb, p1
 call DW_main_sleep 100
 say '-- tabs at the bottom'
-call click 100, 582
-call click 33, 582
+call clickin 'Bottom tabs', 100, 182
+call clickin 'Bottom tabs', 33, 182
 call DW_window_destroy w
 call DW_window_destroy w2
 exit 0

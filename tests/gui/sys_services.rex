@@ -1,12 +1,26 @@
 /* System services on a display: the CLIPBOARD selection shared with
    another client (xclip on X11, wl-clipboard on Wayland, through vinput)
    both ways, exact to the byte (a NUL byte and
-   UTF-8 survive); the screen size; the pointer warped and read back, also
-   as X reports it; console programs in the terminal named by $TERMINAL;
+   UTF-8 survive); the screen size; the pointer moved by the user and read,
+   then warped and read back, also as X reports it (Wayland lets no program
+   warp the pointer and has no screen coordinates: there the position is
+   the one in the window the pointer is or was last over, and a warp
+   changes nothing); console programs in the terminal named by $TERMINAL;
    shared modules and symbols as handles, unknown numbers refused. */
 address system 'mktemp -d' with output stem tmp.
 dir = tmp.1
 call DW_init
+/* a window of the program has the keyboard focus (on Wayland only such a
+   program may set the clipboard, and it hears of others' texts only then) */
+w = DW_window_new(!VANTEL.!DW_DESKTOP, 'Clipboard', 0)
+call DW_window_set_pos_size w, 0, 0, 200, 100
+e = DW_entryfield_new('', 1)
+call DW_box_pack_start w, e, 200, 30, 1, 0, 0
+focused = 0
+call DW_signal_connect e, !VANTEL.!DW_SET_FOCUS_EVENT, 'OnFocus'
+call DW_window_show w
+'"$VINPUT" focus ^Clipboard$ &'
+call waitfor 'focused'
 
 say '-- clipboard'
 texts = 'plain|a'||'00'x||'b|'||'caf'||'c3a9'x||' '||'e282ac'x||'|'
@@ -37,11 +51,20 @@ say 'empty "'DW_clipboard_get_text()'"'
 
 say '-- screen and pointer'
 say 'screen' DW_screen_width() DW_screen_height()
+/* the user moves the pointer over the window, at 30, 20 of it */
+'"$VINPUT" move 30 20'
+call waitfor 'DW_pointer_get_pos() = "30 20"'
+say 'moved' DW_pointer_get_pos()
+x11 = value('VANTEL_TEST_DISPLAY', , 'ENVIRONMENT') \= 'wayland'
 do p = 1 to 3
     parse value word('123_456 0_0 1279_1023', p) with x '_' y
     call DW_pointer_set_pos x, y
-    address system 'xdotool getmouselocation --shell | head -n 2 | tr "\n" " "' with output stem loc.
-    say 'pointer' DW_pointer_get_pos() '/ X:' strip(loc.1)
+    seen = ''
+    if x11 then do
+        address system 'xdotool getmouselocation --shell | head -n 2 | tr "\n" " "' with output stem loc.
+        seen = '/ X:' strip(loc.1)
+    end
+    say strip('pointer' DW_pointer_get_pos() seen)
 end
 call DW_pointer_set_pos -5, 5000
 say 'clamped' DW_pointer_get_pos()
@@ -68,6 +91,10 @@ say 'unknown' DW_module_close(12345) DW_module_symbol(1, 'cos', 'x') DW_module_c
 call tryeach "DW_module_load('libm.so.6', '')|DW_module_load('libm.so.6', 'a b')|DW_module_symbol('x', 'cos', 'v')"
 'rm -rf' dir
 exit 0
+
+OnFocus:
+    focused = 1
+    return 0
 /*== expect
 include: events try
 stdout:
@@ -79,11 +106,17 @@ from other 780079C3A9 5
 own own again
 empty ""
 -- screen and pointer
-screen 1280 1024
-pointer 123 456 / X: X=123 Y=456
-pointer 0 0 / X: X=0 Y=0
-pointer 1279 1023 / X: X=1279 Y=1023
-clamped 0 1023
+[x11] screen 1280 1024
+[wayland] screen 1280 800
+moved 30 20
+[x11] pointer 123 456 / X: X=123 Y=456
+[x11] pointer 0 0 / X: X=0 Y=0
+[x11] pointer 1279 1023 / X: X=1279 Y=1023
+[x11] clamped 0 1023
+[wayland] pointer 30 20
+[wayland] pointer 30 20
+[wayland] pointer 30 20
+[wayland] clamped 30 20
 -- console program
 terminal 1 -e|/bin/echo|a b|c|
 -- modules

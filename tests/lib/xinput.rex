@@ -11,6 +11,13 @@ click:
     call settle
     return
 
+/* clickin title, x, y: a left click at x, y inside the window of that
+   title (on Wayland, where windows may overlap, raised first); settles */
+clickin:
+    '"$VINPUT" move-in "^'arg(1)'$"' trunc(arg(2)) trunc(arg(3)) 'click 1'
+    call settle
+    return
+
 /* drawn x, y, width, height: handles events until the screen's area is no
    longer plain (a menu that pops up there has drawn its texts), at most 5
    seconds; 1 when it is drawn (uses the stem drawn_sd.) */

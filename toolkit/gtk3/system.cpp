@@ -283,6 +283,9 @@ void dw_clipboard_set_text(const char *text, int length)
     GtkClipboard *cb = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
     gtk_clipboard_set_with_data(cb, targets, G_N_ELEMENTS(targets), clip_get, clip_clear, nullptr);
     gtk_clipboard_set_can_store(cb, targets, 2);
+    /* the claim reaches the display now, not at the next turn of the loop:
+       a text another program sets after this call is the newer one */
+    gdk_display_flush(gdk_display_get_default());
 }
 
 namespace {
@@ -372,17 +375,34 @@ GdkDevice *pointer()
     return seat ? gdk_seat_get_pointer(seat) : nullptr;
 }
 
+/* Wayland has no root window with a size: there the screen is what the
+   monitors cover together */
+GdkRectangle monitors_area()
+{
+    GdkRectangle all = {0, 0, 0, 0};
+    GdkDisplay *d = gdk_display_get_default();
+    for (int i = 0, n = gdk_display_get_n_monitors(d); i < n; i++) {
+        GdkRectangle r;
+        gdk_monitor_get_geometry(gdk_display_get_monitor(d, i), &r);
+        if (i == 0) all = r;
+        else gdk_rectangle_union(&all, &r, &all);
+    }
+    return all;
+}
+
 }  // namespace
 
 int dw_screen_width(void)
 {
     DW_ON_GUI(dw_screen_width);
+    if (ready() && on_wayland()) return monitors_area().width;
     return root() ? gdk_window_get_width(root()) : 0;
 }
 
 int dw_screen_height(void)
 {
     DW_ON_GUI(dw_screen_height);
+    if (ready() && on_wayland()) return monitors_area().height;
     return root() ? gdk_window_get_height(root()) : 0;
 }
 
