@@ -1,5 +1,9 @@
 /* Position and size of a top-level window, set before and after it is
-   shown, as the toolkit reports them and as the X server sees them. */
+   shown, as the toolkit reports them and as the display sees them (the X
+   server; on Wayland the compositor).  Wayland lets no program place its
+   windows nor tell where they are: there a top-level's position is always
+   0 0, and setting it changes nothing. */
+wayland = value('VANTEL_TEST_DISPLAY', , 'ENVIRONMENT') = 'wayland'
 call DW_init
 flags = !VANTEL.!DW_FCF_TITLEBAR + !VANTEL.!DW_FCF_SIZEBORDER
 w = DW_window_new(!VANTEL.!DW_DESKTOP, 'Geometry case', flags)
@@ -23,7 +27,7 @@ call DW_window_set_pos w, , ''
 call waitfor 'DW_window_get_pos_size(w) = "0 0 320 240"'
 say 'omitted:' DW_window_get_pos_size(w)
 call DW_window_set_pos w, -10, -20
-call waitfor 'DW_window_get_pos_size(w) = "-10 -20 320 240"'
+call waitfor 'DW_window_get_pos_size(w) = at("-10 -20 320 240")'
 say 'negative:' DW_window_get_pos_size(w)
 
 call DW_window_set_pos_size w, 200, 210, 400, 300
@@ -52,6 +56,7 @@ exit 0
    has */
 shown:
     parse arg shown.title, shown.want
+    shown.want = at(shown.want)
     call waitfor 'DW_window_get_pos_size(w) "/" xgeometry() = shown.want "/" shown.want'
     say shown.title DW_window_get_pos_size(w) '/ X:' xgeometry()
     return
@@ -60,25 +65,48 @@ shown:
    server has it (from xsend, which writes its list in one piece: Regina
    copies overlapping memory when a command's output reaches a stem in
    pieces, as xdotool writes it) */
-xgeometry: procedure
+xgeometry: procedure expose wayland
+    if wayland then do
+        /* not waiting for it: on Wayland it shows only while the program
+           handles events */
+        address system '"$VINPUT" shown "^Geometry case$" && "$VINPUT" geometry "^Geometry case$"; true',
+            with output stem out.
+        if out.0 = 0 then return ''
+        return out.1
+    end
     address system '"$XSEND" list' with output stem out.
     do i = 1 to out.0
         parse var out.i . gx gy gw gh title
         if title == 'Geometry case' then return gx gy gw gh
     end
     return ''
+/* at(x y width height): the geometry a top-level has there: on Wayland at
+   0 0 */
+at: procedure expose wayland
+    if wayland then return '0 0' subword(arg(1), 3)
+    return arg(1)
 /*== expect
 include: events
 stdout:
-before show: 50 60 300 200
-after show: 50 60 300 200 / X: 50 60 300 200
-set_size: 50 60 320 240 / X: 50 60 320 240
-set_pos: 130 140 320 240 / X: 130 140 320 240
-omitted: 0 0 320 240
-negative: -10 -20 320 240
-pos_size: 200 210 400 300 / X: 200 210 400 300
-hidden: 20 30 250 150
-shown again: 20 30 250 150 / X: 20 30 250 150
-never shown: 5 6 70 80
+[x11] before show: 50 60 300 200
+[x11] after show: 50 60 300 200 / X: 50 60 300 200
+[x11] set_size: 50 60 320 240 / X: 50 60 320 240
+[x11] set_pos: 130 140 320 240 / X: 130 140 320 240
+[x11] omitted: 0 0 320 240
+[x11] negative: -10 -20 320 240
+[x11] pos_size: 200 210 400 300 / X: 200 210 400 300
+[x11] hidden: 20 30 250 150
+[x11] shown again: 20 30 250 150 / X: 20 30 250 150
+[x11] never shown: 5 6 70 80
+[wayland] before show: 0 0 300 200
+[wayland] after show: 0 0 300 200 / X: 0 0 300 200
+[wayland] set_size: 0 0 320 240 / X: 0 0 320 240
+[wayland] set_pos: 0 0 320 240 / X: 0 0 320 240
+[wayland] omitted: 0 0 320 240
+[wayland] negative: 0 0 320 240
+[wayland] pos_size: 0 0 400 300 / X: 0 0 400 300
+[wayland] hidden: 0 0 250 150
+[wayland] shown again: 0 0 250 150 / X: 0 0 250 150
+[wayland] never shown: 0 0 70 80
 preferred: 1 1 ""
 ==*/

@@ -610,8 +610,9 @@ void dw_window_get_pos_size(HWND handle, long *x, long *y, unsigned long *width,
     int w = 0, h = 0;
     if (Obj *o = live(handle)) {
         if (o->kind == K_TOPLEVEL) {
-            int ix, iy;
-            gtk_window_get_position(GTK_WINDOW(widget_of(o)), &ix, &iy);
+            int ix = 0, iy = 0;
+            /* Wayland tells no program where its windows are: 0 0 there */
+            if (!on_wayland()) gtk_window_get_position(GTK_WINDOW(widget_of(o)), &ix, &iy);
             px = ix;
             py = iy;
             if (o->peer->core && o->peer->core->size_pending) {
