@@ -78,7 +78,18 @@ def poll(cond, what):
 
 
 class X11:
+    # a move is made when the next command comes (or at the end): a double
+    # click right behind it goes with it in one XTest batch
+    pending = None
+
+    def flush(self):
+        if self.pending:
+            x, y = self.pending
+            self.pending = None
+            run(["xdotool", "mousemove", str(x), str(y)])
+
     def xdo(self, *args):
+        self.flush()
         return run(["xdotool", *map(str, args)]).decode()
 
     def find(self, title):
@@ -90,7 +101,8 @@ class X11:
         return poll(lambda: self.find(title), f"no window {title} shown in {LIMIT:.0f} s")
 
     def move(self, x, y):
-        self.xdo("mousemove", x, y)
+        self.flush()
+        self.pending = (x, y)
 
     def move_in(self, title, x, y):
         self.xdo("mousemove", "--window", self.window(title), x, y)
@@ -99,9 +111,15 @@ class X11:
         if count == 1:
             self.xdo("click", n)
         elif n == 1:
-            # xsend clicks in one request batch, so a double click stays one
-            x, y = self.xdo("getmouselocation", "--shell").split()[:2]
-            run([os.environ["XSEND"], "click", x.split("=")[1], y.split("=")[1], str(count)])
+            # xsend moves and clicks in one request batch, so a double click
+            # stays one however slow the machine is
+            if self.pending:
+                x, y = self.pending
+                self.pending = None
+            else:
+                loc = dict(v.split("=", 1) for v in self.xdo("getmouselocation", "--shell").split())
+                x, y = loc["X"], loc["Y"]
+            run([os.environ["XSEND"], "click", str(x), str(y), str(count)])
         else:
             self.xdo("click", "--repeat", count, n)
 
@@ -126,6 +144,7 @@ class X11:
         self.xdo("windowfocus", "--sync", self.window(title))
 
     def close(self, title):
+        self.flush()
         run([os.environ["XSEND"], "close", self.window(title)])
 
     def size(self, title, w, h):
@@ -143,6 +162,7 @@ class X11:
         return self.find(title) is not None
 
     def shot(self, x, y, w, h, dest):
+        self.flush()
         run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "-depth", "8", dest], out=None)
 
     def clip_get(self):
@@ -340,6 +360,8 @@ def main(argv):
         elif verb == "clip-set":
             impl.clip_set(sys.stdin.buffer.read())
         out.flush()
+    if isinstance(impl, X11):
+        impl.flush()
 
 
 if __name__ == "__main__":

@@ -36,17 +36,17 @@ say 'bad mode: error' rc
 exit 0
 
 /* answer title, keys: once the dialog with that title is up and has the
-   focus, sends the keys (xdotool commands separated by ";"); while the
+   focus, sends the keys (vinput commands separated by ";"); while the
    dialog is still up, the last one again (the chooser may still be
    reading the folder typed into it, and then lets Enter pass) */
 answer:
     parse arg answer.title, answer.keys
-    answer.last = 'xdotool' substr(answer.keys, lastpos(';', answer.keys) + 1)
-    answer.cmd = 'xdotool' changestr(';', answer.keys, '; xdotool ')
-    answer.find = 'xdotool search --name "^'answer.title'$" | head -n 1'
-    '(for i in $(seq 100); do id=$('answer.find');',
-    'if [ -n "$id" ] && timeout 2 xdotool windowfocus --sync $id; then' answer.cmd';',
-    'for j in $(seq 50); do sleep 0.2; [ -z "$('answer.find')" ] && break;' answer.last'; done; break; fi;',
+    answer.last = '"$VINPUT"' substr(answer.keys, lastpos(';', answer.keys) + 1)
+    answer.cmd = '"$VINPUT"' translate(answer.keys, ' ', ';')
+    answer.win = '"^'answer.title'$"'
+    '(for i in $(seq 100); do',
+    'if "$VINPUT" shown' answer.win '&& "$VINPUT" focus' answer.win'; then' answer.cmd';',
+    'for j in $(seq 50); do sleep 0.2; "$VINPUT" shown' answer.win '|| break;' answer.last'; done; break; fi;',
     'sleep 0.1; done) </dev/null >/dev/null 2>&1 &'
     return
 /*== expect
