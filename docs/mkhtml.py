@@ -78,6 +78,8 @@ def render(md):
             i += 1
             cls = ' class="output"' if kind in ("output", "stderr") else ""
             label = {"output": "Output:", "stderr": "Standard error:"}.get(kind)
+            if label and "wayland" in line.split()[1:]:
+                label = label[:-1] + " on Wayland:"
             if label:
                 out.append(f"<p><em>{label}</em></p>")
             out.append(f"<pre{cls}><code>" + html.escape("\n".join(body)) + "</code></pre>")

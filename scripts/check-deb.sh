@@ -97,7 +97,7 @@ new_root; run=$r
 mkdir -p "$run/check"
 cp "$build"/src/vantel_*.deb "$build"/src/vantel-doc_*.deb "$run/check/"
 [ -z "${VANTEL_DEB_OUT:-}" ] || cp "$build"/src/*.deb "$VANTEL_DEB_OUT/"
-cp "$src/tests/hello_check.py" "$src/tests/with_xvfb.py" "$run/check/"
+cp "$src/tests/hello_check.py" "$src/tests/with_xvfb.py" "$src/tests/displays.py" "$src/tests/vinput.py" "$run/check/"
 cat >"$run/check/load.rex" <<'REXX'
 call RxFuncAdd 'DW_LoadFuncs', 'vantel', 'DW_LoadFuncs'
 call DW_LoadFuncs

@@ -59,8 +59,8 @@ def wait_for(cond, what, limit=20.0, proc=None, log=None):
 
 
 @contextlib.contextmanager
-def x11():
-    proc, name = start_xvfb()
+def x11(extra=()):
+    proc, name = start_xvfb(extra)
     env = dict(os.environ)
     if name:
         env["DISPLAY"] = name
@@ -142,11 +142,11 @@ def wayland(wlinput):
         shutil.rmtree(clientdir, ignore_errors=True)
 
 
-def display(kind, wlinput=None):
+def display(kind, wlinput=None, xvfb_options=()):
     """A private display of the kind ("x11" or "wayland"); see the module's
-    text."""
+    text.  xvfb_options: more options for Xvfb."""
     if kind == "wayland":
         if not wlinput:
             raise BenchError("the Wayland bench needs the wlinput helper")
         return wayland(wlinput)
-    return x11()
+    return x11(xvfb_options)

@@ -26,7 +26,9 @@ An example is a fenced block whose info string starts with "rexx":
 It runs as a program of its own and must end with status 0 and write
 nothing to standard error.  An "output" block right after it holds its
 standard output, a "stderr" block its standard error (a line starting with
-"~" is a regular expression for the whole line).  Info-string words:
+"~" is a regular expression for the whole line); an "output wayland" block
+after that holds its standard output on Wayland, where that differs (the
+plain one then holds it on X11).  Info-string words:
 
     answer="TITLE:KEY[,KEY...]"  a window with that title is answered with the
                                keys, as a user would (for modal boxes)
@@ -45,7 +47,9 @@ import argparse, glob, os, re, shlex, shutil, subprocess, sys, tempfile, threadi
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from with_xvfb import start_xvfb
+from displays import display
+
+VINPUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "vinput.py")
 
 # Functions of families that are being built apart; their entries may name
 # functions this build does not register yet.  A function that is registered
@@ -68,6 +72,7 @@ class Example:
     def __init__(self, page, line, code, words):
         self.page, self.line, self.code = page, line, code
         self.output = None
+        self.output_wayland = None
         self.stderr = None
         self.answer = None
         self.status = 0
@@ -123,7 +128,8 @@ def examples(pages):
                 last = Example(page, line, text, info[1:])
                 found.append(last)
             elif info[0] in ("output", "stderr") and last is not None and follows:
-                setattr(last, info[0], text.rstrip("\n").split("\n") if text.strip("\n") else [])
+                what = "output_wayland" if info[0] == "output" and "wayland" in info[1:] else info[0]
+                setattr(last, what, text.rstrip("\n").split("\n") if text.strip("\n") else [])
             elif info[0] in ("output", "stderr"):
                 raise SystemExit(f"{page}:{line}: an {info[0]} block without an example right above it")
             else:
@@ -146,20 +152,18 @@ def answer(ex, proc, env):
     """Presses the keys in the window titled so, until the program ends."""
     title, keys = ex.answer
     while proc.poll() is None:
-        pattern = re.sub(r"([.\[\]{}()*+?^$|\\])", r"\\\1", title)
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{pattern}$"],
-                               capture_output=True, text=True, env=env, timeout=20)
-        ids = found.stdout.split()
-        if ids:
-            subprocess.run(["xdotool", "windowfocus", "--sync", ids[0], "key"] + keys,
-                           capture_output=True, env=env, timeout=20)
+        pattern = "^" + re.sub(r"([.\[\]{}()*+?^$|\\])", r"\\\1", title) + "$"
+        shown = subprocess.run([sys.executable, VINPUT, "shown", pattern], capture_output=True, env=env, timeout=20)
+        if shown.returncode == 0:
+            subprocess.run([sys.executable, VINPUT, "focus", pattern, "key"] + keys,
+                           capture_output=True, env=env, timeout=30)
         try:
             proc.wait(timeout=0.3)
         except subprocess.TimeoutExpired:
             pass
 
 
-def run(ex, vantel, env):
+def run(ex, vantel, env, kind):
     work = tempfile.mkdtemp(prefix="vantel_ref_")
     try:
         prog = os.path.join(work, "example.rex")
@@ -191,7 +195,8 @@ def run(ex, vantel, env):
         problems = []
         if proc.returncode != ex.status:
             problems.append(f"status {proc.returncode}, expected {ex.status}")
-        if ex.output is not None and not matches(ex.output, out):
+        expected = ex.output_wayland if kind == "wayland" and ex.output_wayland is not None else ex.output
+        if expected is not None and not matches(expected, out):
             problems.append("standard output differs from the output block")
         if not matches(ex.stderr or [], err):
             problems.append("standard error differs" + (" from the stderr block" if ex.stderr else " (expected none)"))
@@ -304,24 +309,19 @@ def check_examples(opts, pages):
             wrong.append(f"FAIL {ex.where()}: calls functions the package does not have: {' '.join(absent)}")
         else:
             todo.append(ex)
-    # one server for the batch; -noreset, as it would otherwise reset (and
-    # refuse new clients for a moment) whenever the last example has left
-    xvfb, display = start_xvfb(["-noreset"])
-    try:
-        env = dict(os.environ)
+    # one display for the batch (an X server with -noreset, as it would
+    # otherwise reset, and refuse new clients for a moment, whenever the last
+    # example has left; or a headless sway); GTK criticals are fatal
+    with display(opts.display, opts.wlinput, ["-noreset"]) as env:
         env.pop("VANTEL_DEBUG", None)
-        if display:
-            env["DISPLAY"] = display
+        env["G_DEBUG"] = "fatal-criticals"
         # examples that answer a window run alone, so that the keys reach it,
         # and so do those that use what the X server has only once
         alone = [ex for ex in todo if ex.answer or ex.functions() & SHARED]
         together = [ex for ex in todo if ex not in alone]
         with ThreadPoolExecutor(max_workers=opts.jobs) as pool:
-            failures = [f for f in pool.map(lambda ex: run(ex, opts.vantel, env), together) if f]
-        failures += [f for f in (run(ex, opts.vantel, env) for ex in alone) if f]
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
+            failures = [f for f in pool.map(lambda ex: run(ex, opts.vantel, env, opts.display), together) if f]
+        failures += [f for f in (run(ex, opts.vantel, env, opts.display) for ex in alone) if f]
     for s in skipped:
         print(s)
     for f in failures:
@@ -430,6 +430,9 @@ def main():
     ap.add_argument("--libdir", help="the directory of libvantel.so (default: vantel's)")
     ap.add_argument("--preload", default="", help="LD_PRELOAD for stock regina (a sanitizer build)")
     ap.add_argument("--jobs", type=int, default=4)
+    ap.add_argument("--display", choices=("x11", "wayland"), default="x11",
+                    help="the display system the examples run on")
+    ap.add_argument("--wlinput", default="", help="the virtual input helper of the Wayland bench")
     ap.add_argument("--page", action="append", default=[], help="only this page (file name)")
     ap.add_argument("--source", help="the source tree (constants)")
     ap.add_argument("--write", action="store_true", help="write the constants page")
