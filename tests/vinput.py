@@ -78,21 +78,26 @@ def poll(cond, what):
 
 
 class X11:
-    # a move is made when the next command comes (or at the end): a double
-    # click right behind it goes with it in one XTest batch
-    pending = None
+    # input goes to one xdotool run as one chain of its commands (as a case
+    # would write it), made when a command of another kind comes, or at
+    # the end; a double click right behind a move goes with the move in one
+    # XTest batch (xsend), so it stays one however slow the machine is
+    batch = []
 
     def flush(self):
-        if self.pending:
-            x, y = self.pending
-            self.pending = None
-            run(["xdotool", "mousemove", str(x), str(y)])
+        if self.batch:
+            args, self.batch = self.batch, []
+            run(["xdotool", *args])
+
+    def chain(self, *args):
+        self.batch += [str(a) for a in args]
 
     def xdo(self, *args):
         self.flush()
         return run(["xdotool", *map(str, args)]).decode()
 
     def find(self, title):
+        self.flush()
         out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
                              capture_output=True).stdout.split()
         return out[0].decode() if out else None
@@ -101,44 +106,42 @@ class X11:
         return poll(lambda: self.find(title), f"no window {title} shown in {LIMIT:.0f} s")
 
     def move(self, x, y):
-        self.flush()
-        self.pending = (x, y)
+        self.chain("mousemove", x, y)
 
     def move_in(self, title, x, y):
-        self.xdo("mousemove", "--window", self.window(title), x, y)
+        self.chain("mousemove", "--window", self.window(title), x, y)
 
     def click(self, n, count):
         if count == 1:
-            self.xdo("click", n)
+            self.chain("click", n)
         elif n == 1:
-            # xsend moves and clicks in one request batch, so a double click
-            # stays one however slow the machine is
-            if self.pending:
-                x, y = self.pending
-                self.pending = None
+            if self.batch[-3:-2] == ["mousemove"]:
+                x, y = self.batch[-2:]
+                self.batch = self.batch[:-3]
             else:
                 loc = dict(v.split("=", 1) for v in self.xdo("getmouselocation", "--shell").split())
                 x, y = loc["X"], loc["Y"]
+            self.flush()
             run([os.environ["XSEND"], "click", str(x), str(y), str(count)])
         else:
-            self.xdo("click", "--repeat", count, n)
+            self.chain("click", "--repeat", count, n)
 
     def button(self, n, down):
-        self.xdo("mousedown" if down else "mouseup", n)
+        self.chain("mousedown" if down else "mouseup", n)
 
     def scroll(self, dx, dy):
         for n, steps in ((6 if dx < 0 else 7, abs(dx)), (4 if dy < 0 else 5, abs(dy))):
             if steps:
-                self.xdo("click", "--repeat", steps, "--delay", 1, n)
+                self.chain("click", "--repeat", steps, "--delay", 1, n)
 
     def key(self, combo):
-        self.xdo("key", combo)
+        self.chain("key", combo)
 
     def keyhold(self, k, down):
-        self.xdo("keydown" if down else "keyup", k)
+        self.chain("keydown" if down else "keyup", k)
 
     def type(self, text):
-        self.xdo("type", "--delay", 20, text)
+        self.chain("type", "--delay", 20, text)
 
     def focus(self, title):
         self.xdo("windowfocus", "--sync", self.window(title))

@@ -58,6 +58,7 @@ say 'ctrl-clicks:' walk(multi, !VANTEL.!DW_CRA_SELECTED) '/ cursor' walk(multi, 
 say 'all rows:' walk(multi, !VANTEL.!DW_CRA_ALL)
 say 'no select events yet: ['events']'
 
+call DW_main_sleep 500        /* not a triple click with the ctrl-click before */
 '"$VINPUT" move' mx + 60 row(3) 'click 1 2'    /* a double click, however slow the machine */
 say 'double click:' waitfor('events \= ""') events
 events = ''
