@@ -141,7 +141,9 @@ class X11:
         self.chain("keydown" if down else "keyup", k)
 
     def type(self, text):
+        # xdotool's type takes the rest of its chain as text: it ends one
         self.chain("type", "--delay", 20, text)
+        self.flush()
 
     def focus(self, title):
         self.xdo("windowfocus", "--sync", self.window(title))

@@ -77,6 +77,22 @@ GtkWindow *owner_window()
     return active ? active : latest;
 }
 
+/* Hides the shown pop-ups that hang on the dialog (the file chooser's list
+   of completions): Wayland refuses to take a window away from under its
+   pop-up, and GDK warns. */
+void hide_popups_of(GtkWidget *dialog)
+{
+    GList *all = gtk_window_list_toplevels();
+    for (GList *l = all; l; l = l->next) {
+        GtkWindow *w = GTK_WINDOW(l->data);
+        if (gtk_window_get_window_type(w) != GTK_WINDOW_POPUP || !gtk_widget_get_mapped(GTK_WIDGET(w))) continue;
+        GtkWidget *on = gtk_window_get_attached_to(w);
+        if (gtk_window_get_transient_for(w) == GTK_WINDOW(dialog) || (on && gtk_widget_is_ancestor(on, dialog)))
+            gtk_widget_hide(GTK_WIDGET(w));
+    }
+    g_list_free(all);
+}
+
 }  // namespace
 
 int dwi::run_dialog(GtkWidget *dialog, const std::function<void(int)> &take)
@@ -98,6 +114,7 @@ int dwi::run_dialog(GtkWidget *dialog, const std::function<void(int)> &take)
     run_until(reply.given);
     g_signal_handlers_disconnect_by_data(dialog, &reply);
     if (take) take(reply.response);
+    hide_popups_of(dialog);
     gtk_widget_destroy(dialog);
     g_object_unref(dialog);
     /* off the screen at once, also when the program goes on working */
