@@ -1,6 +1,7 @@
 #!/bin/sh
 # Sets up, builds and runs the whole test suite headless: every GUI test
-# starts an X server of its own (Xvfb), so no display is needed.
+# starts a display of its own (an X server, Xvfb, and for the cases again a
+# headless Wayland compositor, sway), so no display is needed.
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/setup.sh
