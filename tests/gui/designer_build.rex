@@ -78,6 +78,7 @@ show: procedure
     return
 /*== expect
 timeout: 240
+wayland: skip its script drives the designer's windows with xdotool and X window ids, which a Wayland compositor has not
 stdout:
 Designer ready
 ~Saved .+app\.rex

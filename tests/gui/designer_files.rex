@@ -80,6 +80,7 @@ start:
         'timeout 5 xdotool windowfocus --sync $wid;'
 /*== expect
 timeout: 240
+wayland: skip its script drives the designer's windows with xdotool and X window ids, which a Wayland compositor has not
 stdout:
 every family: saved unchanged, same bytes
 its window is shown

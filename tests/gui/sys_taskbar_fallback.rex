@@ -49,6 +49,7 @@ Clicked:
 /*== expect
 include: sni tray files events
 bus: private
+wayland: skip the fallback docks into an XEmbed tray, an X11 protocol (trayhost)
 stdout:
 tray up: 1
 watcher: 1

@@ -33,5 +33,5 @@ dockline: procedure expose tray.
 /* trayclick n, button: a real click in the middle of the nth docked icon */
 trayclick: procedure expose tray.
     parse value dockline(arg(1)) with . . x y width height
-    address system 'xdotool mousemove' x + width % 2 y + height % 2 'click' arg(2)
+    address system '"$VINPUT" move' x + width % 2 y + height % 2 'click' arg(2)
     return
