@@ -24,8 +24,7 @@ Asker: procedure expose !VANTEL.
 
 Worker: procedure
     parse arg done, t
-    address system 'timeout 20 xdotool search --sync --onlyvisible --name "^Asked by a thread$" | head -n 1',
-        with output stem box.
+    address system '"$VINPUT" wait "^Asked by a thread$"'
     /* the box is up: these calls are served by its loop */
     calls = 0
     do i = 1 to 20
@@ -33,7 +32,7 @@ Worker: procedure
         if DW_window_get_text(t) = 'call' i then calls = calls + 1
     end
     call DW_window_set_data t, 'calls', calls
-    address system 'xdotool windowfocus --sync' box.1 'key Return'
+    address system '"$VINPUT" focus "^Asked by a thread$" key Return'
     call DW_event_post done
     return
 /*== expect
