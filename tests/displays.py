@@ -5,7 +5,10 @@
   wayland  a headless sway of its own, one 1280x800 output, no borders, no
            Xwayland, every window floating at 0,0 (as windows sit on an
            Xvfb without a window manager), with a virtual pointer and a
-           virtual keyboard (helpers/wlinput.c) alive for the whole test
+           virtual keyboard (helpers/wlinput.c) alive for the whole test;
+           no key repeat (on Wayland the program repeats a key itself
+           while it has not yet seen the release: a busy program, under a
+           sanitizer say, would type a key twice)
 
 sway refuses to run as root: under root it runs as the bench user that
 scripts/setup.sh creates (BENCH_USER), with a runtime directory of its own
@@ -35,6 +38,7 @@ default_floating_border none
 xwayland disable
 focus_follows_mouse no
 seat * hide_cursor 1
+input type:keyboard repeat_rate 0
 for_window [title=".*"] floating enable, move position 0 0
 """
 GSETTINGS_KEYFILE = """[org/gnome/desktop/interface]
