@@ -24,6 +24,7 @@ say 'program lines:' lines.1
 address system 'rm -rf' tmp
 exit 0
 /*== expect
+wayland: skip its script finds and closes the window through xdotool and X window ids (not yet through vinput)
 bus: a11y
 timeout: 90
 stdout:

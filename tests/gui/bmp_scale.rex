@@ -42,6 +42,7 @@ say 'button stripe two solid device columns:' found
 call unsnap
 exit 0
 /*== expect
+wayland: skip GDK_SCALE is an X11 setting: on Wayland the scale is the output's
 include: pixels events
 env: GDK_SCALE=2
 stdout:

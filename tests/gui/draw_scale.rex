@@ -48,6 +48,7 @@ say 'text has solid black device pixels:' (black > 20)
 call unsnap
 exit 0
 /*== expect
+wayland: skip GDK_SCALE is an X11 setting: on Wayland the scale is the output's
 include: pixels events
 env: GDK_SCALE=2
 stdout:

@@ -116,6 +116,7 @@ oncontext: procedure expose w
     say 'context' arg(6)':' title '['data'] point in the view:' inside
     return 0
 /*== expect
+wayland: skip it types and clicks through xdotool and X window ids (not yet through vinput)
 include: xinput events
 stdout:
 link: 0

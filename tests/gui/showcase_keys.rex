@@ -51,6 +51,7 @@ address system 'cat' tmp'/out.txt'
 address system 'rm -rf' tmp
 exit 0
 /*== expect
+wayland: skip its script drives the windows through xdotool and X window ids (not yet through vinput)
 bus: a11y
 env: GSETTINGS_BACKEND=memory
 timeout: 120
