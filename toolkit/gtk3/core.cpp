@@ -26,18 +26,13 @@ using namespace dwi;
 
 namespace {
 
-std::atomic<bool> started{false};  /* dw_init opened a display */
-thread_local bool is_gui = false;  /* this thread called dw_init and runs the loops */
 std::mutex init_lock;
 std::vector<bool *> loops;         /* quit marks of the running dw_main calls, innermost last */
 
 /* ---- interruption ------------------------------------------------------
-   dw_interrupt sets a flag and writes one byte into a pipe that the GLib
-   loop watches, so a loop blocked in poll wakes up; the loops test the
-   flag after every turn. */
-
-volatile sig_atomic_t interrupted = 0;
-int wake[2] = {-1, -1};            /* the pipe: read end watched by the loop */
+   The loop watches the read end of the toolkit's wake-up pipe
+   (interrupt_wake_fd), into which dw_interrupt writes, so a loop blocked in
+   poll wakes up; the loops test the flag after every turn. */
 
 gboolean on_wake(gint fd, GIOCondition, gpointer)
 {
@@ -49,10 +44,11 @@ gboolean on_wake(gint fd, GIOCondition, gpointer)
 
 void watch_wake()
 {
-    if (wake[0] >= 0 || !g_unix_open_pipe(wake, FD_CLOEXEC, nullptr)) return;
-    g_unix_set_fd_nonblocking(wake[0], TRUE, nullptr);
-    g_unix_set_fd_nonblocking(wake[1], TRUE, nullptr);
-    g_unix_fd_add(wake[0], G_IO_IN, on_wake, nullptr);
+    static bool watched = false;
+    int fd = interrupt_wake_fd();
+    if (watched || fd < 0) return;
+    watched = true;
+    g_unix_fd_add(fd, G_IO_IN, on_wake, nullptr);
 }
 
 /* One turn of the GLib loop. */
@@ -126,12 +122,6 @@ void keep_settings_in_memory_without_bus()
 
 namespace dwi {
 
-bool ready() { return is_gui && started.load(std::memory_order_acquire); }
-
-bool on_gui_thread() { return is_gui; }
-
-bool away_from_gui() { return !is_gui && started.load(std::memory_order_acquire); }
-
 static gboolean serve_source(gpointer)
 {
     serve_handovers();
@@ -147,10 +137,8 @@ void backend_kick_gui(bool behind_others)
 
 void backend_wake_gui()
 {
-    if (started.load(std::memory_order_acquire)) g_main_context_wakeup(nullptr);
+    if (gui_started()) g_main_context_wakeup(nullptr);
 }
-
-int64_t backend_now_us() { return g_get_monotonic_time(); }
 
 void backend_turn_until(int64_t deadline_us)
 {
@@ -171,35 +159,11 @@ void backend_turn_until(int64_t deadline_us)
 
 bool run_until(const bool &done)
 {
-    while (!done && !interrupted) turn(TRUE);
+    while (!done && !interrupt_pending()) turn(TRUE);
     return done;
 }
 
 }  // namespace dwi
-
-void dw_interrupt(void)
-{
-    DW_ON_GUI(dw_interrupt);
-    int saved = errno;
-    interrupted = 1;
-    if (wake[1] >= 0) {
-        ssize_t n = write(wake[1], "!", 1);
-        (void)n;   /* a full pipe wakes the loop as well */
-    }
-    errno = saved;
-}
-
-int dw_interrupted(void)
-{
-    DW_ON_GUI(dw_interrupted);
-    return interrupted ? 1 : 0;
-}
-
-void dw_interrupt_clear(void)
-{
-    DW_ON_GUI(dw_interrupt_clear);
-    interrupted = 0;
-}
 
 /* ---- start-up and main loop ------------------------------------------- */
 
@@ -207,7 +171,7 @@ int dw_init(int newthread, int argc, char *argv[])
 {
     (void)newthread;
     std::lock_guard<std::mutex> lk(init_lock);
-    if (started) return DW_ERROR_NONE;
+    if (gui_started()) return DW_ERROR_NONE;
     int n = argc > 0 && argv ? argc : 0;
     char **v = n ? argv : nullptr;
     keep_settings_in_memory_without_bus();
@@ -220,15 +184,12 @@ int dw_init(int newthread, int argc, char *argv[])
     gboolean opened = gtk_init_check(&n, &v);
     if (gl_off) unsetenv("GDK_GL");
     if (!opened) return DW_ERROR_NON_INIT;
-    is_gui = true;
-    started.store(true, std::memory_order_release);
+    gui_opened();
     /* GTK took the user's locale; numbers keep the C form ("%f" results, CSS) */
     setlocale(LC_NUMERIC, "C");
     watch_wake();
     return DW_ERROR_NONE;
 }
-
-int dw_initialized(void) { return started ? 1 : 0; }
 
 /* Other threads get no events (those are the GUI thread's): there dw_main
    returns at once, and dw_main_iteration and dw_main_sleep only wait, in a
@@ -278,19 +239,6 @@ void dw_main_sleep(int milliseconds)
     bool done = false;
     guint source = g_timeout_add((guint)milliseconds, set_flag, &done);
     if (!run_until(done)) g_source_remove(source);   /* interrupted: the flag is about to go */
-}
-
-void dw_exit(int exitcode)
-{
-    DW_ON_GUI(dw_exit, exitcode);
-    if (ready()) gdk_display_flush(gdk_display_get_default());
-    exit(exitcode);
-}
-
-void dw_shutdown(void)
-{
-    DW_ON_GUI(dw_shutdown);
-    if (ready()) gdk_display_flush(gdk_display_get_default());
 }
 
 /* ---- dialogs ---------------------------------------------------------- */

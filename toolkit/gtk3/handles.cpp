@@ -158,4 +158,3 @@ GtkWidget *scrolled(GtkWidget *view, GtkShadowType frame)
 
 }  // namespace dwi
 
-void dw_free(void *ptr) { g_free(ptr); }

@@ -14,7 +14,6 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -479,16 +478,6 @@ void dw_beep(int freq, int dur)
     (void)freq;
     (void)dur;
     if (ready()) gdk_display_beep(gdk_display_get_default());
-}
-
-void dw_debug(const char *format, ...)
-{
-    if (!format) return;
-    va_list ap;
-    va_start(ap, format);
-    vfprintf(stderr, format, ap);
-    va_end(ap);
-    fflush(stderr);
 }
 
 void dw_flush(void)
