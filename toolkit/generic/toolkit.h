@@ -153,6 +153,10 @@ struct Quiet {
 };
 bool quiet();
 
+/* A copy of a text ("" for null) that the caller releases with dw_free
+   (malloc'ed; std::bad_alloc when there is no memory). */
+char *dup_text(const char *s);
+
 /* Text: the platforms take valid UTF-8 only.  The text itself when it is
    ("" for null), else a copy held in spare (valid while spare lives) in
    which every byte that is not part of a valid character is U+FFFD. */
@@ -264,6 +268,9 @@ void backend_wake_gui();                /* any thread: the loop stops waiting an
 /* One turn of the GUI loop (events and handed-over calls), back by
    deadline_us (backend_now_us scale) at the latest; -1: no limit. */
 void backend_turn_until(int64_t deadline_us);
+/* The platform's version, for dw_environment_query (left as it is when
+   no backend is loaded). */
+void backend_version(int *major, int *minor, int *micro);
 /* A modal message box of a text dw_messagebox formatted; its answer. */
 int backend_message_box(const char *title, int flags, const char *text);
 

@@ -121,8 +121,6 @@ Obj *obj_of(GtkWidget *w)
     return get((HWND)GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(w), OBJ_KEY)));
 }
 
-char *dup_text(const char *s) { return g_strdup(s ? s : ""); }
-
 std::string mnemonic_of(const char *label)
 {
     std::string out;

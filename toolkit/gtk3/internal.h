@@ -110,7 +110,6 @@ gboolean on_page_keys(GtkWidget *win, GdkEventKey *e, gpointer);
 /* The view inside a framed scroller that scrolls both ways when needed;
    both shown.  Returns the scroller. */
 GtkWidget *scrolled(GtkWidget *view, GtkShadowType frame);
-char *dup_text(const char *s);                 /* g_strdup-compatible copy for dw_free */
 GdkRGBA color_of(unsigned long dwcolor, bool *is_default);
 int vk_of(guint keyval);                        /* GDK keyval -> DW_VK_ value, 0 when none */
 int key_state(guint gdk_state);                 /* -> DW_KC_ sum */

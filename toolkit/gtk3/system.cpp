@@ -6,8 +6,6 @@
  */
 #include "internal.h"
 
-#include <pwd.h>
-#include <sys/utsname.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -21,13 +19,6 @@
 #include <vector>
 
 using namespace dwi;
-
-/* When this toolkit was built: the compiler's clock, or the build's fixed
-   date (SOURCE_DATE_EPOCH, as package builds set it: CMakeLists.txt) */
-#ifndef VANTEL_BUILD_DATE
-#define VANTEL_BUILD_DATE __DATE__
-#define VANTEL_BUILD_TIME __TIME__
-#endif
 
 /* ---- file chooser ------------------------------------------------------- */
 
@@ -403,71 +394,13 @@ void dw_pointer_set_pos(long x, long y)
     gdk_display_flush(gdk_display_get_default());
 }
 
-/* ---- directories and the environment ------------------------------------ */
+/* ---- the environment ------------------------------------------------------ */
 
-const char *dw_user_dir(void)
+void dwi::backend_version(int *major, int *minor, int *micro)
 {
-    DW_ON_GUI(dw_user_dir);
-    static std::string home;
-    if (home.empty()) {
-        const char *h = getenv("HOME");
-        if (!h || !*h) {
-            struct passwd *pw = getpwuid(getuid());
-            h = pw && pw->pw_dir ? pw->pw_dir : "/";
-        }
-        home = h;
-    }
-    return home.c_str();
-}
-
-const char *dw_app_dir(void)
-{
-    DW_ON_GUI(dw_app_dir);
-    static std::string dir;
-    if (dir.empty()) {
-        gchar *exe = g_file_read_link("/proc/self/exe", nullptr);
-        gchar *d = exe ? g_path_get_dirname(exe) : g_get_current_dir();
-        dir = d;
-        g_free(d);
-        g_free(exe);
-    }
-    return dir.c_str();
-}
-
-namespace {
-
-/* a text cut to fit a field, always terminated */
-void put_text(char (&field)[30], const char *s)
-{
-    g_strlcpy(field, s, sizeof field);
-}
-
-}  // namespace
-
-void dw_environment_query(DWEnv *env)
-{
-    DW_ON_GUI(dw_environment_query, env);
-    if (!env) return;
-    *env = DWEnv{};
-    struct utsname u;
-    if (uname(&u) == 0) {
-        put_text(env->osName, u.sysname);
-        /* the first four numbers of the release ("6.1.0-18-amd64") */
-        short *parts[] = {&env->MajorVersion, &env->MinorVersion, &env->MajorBuild, &env->MinorBuild};
-        const char *s = u.release;
-        for (short *part : parts) {
-            while (*s && !g_ascii_isdigit(*s)) ++s;
-            if (!*s) break;
-            *part = (short)strtol(s, const_cast<char **>(&s), 10);
-        }
-    } else {
-        put_text(env->osName, "Linux");
-    }
-    put_text(env->buildDate, VANTEL_BUILD_DATE);
-    put_text(env->buildTime, VANTEL_BUILD_TIME);
-    env->DWMajorVersion = GTK_MAJOR_VERSION;
-    env->DWMinorVersion = GTK_MINOR_VERSION;
-    env->DWSubVersion = GTK_MICRO_VERSION;
+    *major = GTK_MAJOR_VERSION;
+    *minor = GTK_MINOR_VERSION;
+    *micro = GTK_MICRO_VERSION;
 }
 
 /* ---- bell, debug output, flush ------------------------------------------ */
