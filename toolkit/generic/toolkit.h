@@ -223,6 +223,14 @@ void backend_menu_activate(HWND item);
 /* Destroys a menu the host had. */
 void backend_menu_release(HMENUI menu);
 
+/* The texts of widgets (dw_window_set_text, dw_window_get_text,
+   window_text.cpp): the backend registers per kind how a text is set (to
+   a valid UTF-8 text) and read (a copy for dw_free, or null); a kind with
+   none has no text. */
+typedef void (*TextSetter)(Obj *o, const char *text);
+typedef char *(*TextGetter)(Obj *o);
+void register_text(Kind kind, TextSetter set, TextGetter get);
+
 /* ---- the GUI's state (gui.cpp): known without a backend ---- */
 
 /* True on the GUI thread once dw_init opened a display. */

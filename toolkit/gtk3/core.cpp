@@ -168,6 +168,7 @@ int dw_init(int newthread, int argc, char *argv[])
     if (gl_off) unsetenv("GDK_GL");
     if (!opened) return DW_ERROR_NON_INIT;
     gui_opened();
+    register_window_texts();
     /* GTK took the user's locale; numbers keep the C form ("%f" results, CSS) */
     setlocale(LC_NUMERIC, "C");
     watch_wake();

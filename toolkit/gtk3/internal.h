@@ -31,6 +31,10 @@ struct Peer {
 inline GtkWidget *widget_of(const Obj *o) { return o->peer ? o->peer->widget : nullptr; }
 inline GtkWidget *inner_of(const Obj *o) { return o->peer ? o->peer->inner : nullptr; }
 
+/* Registers the GTK half's text functions per kind (register_text), for
+   dw_window_set_text and dw_window_get_text.  In window.cpp; dw_init calls it. */
+void register_window_texts();
+
 /* Core extras of an object; released with the object (handles.cpp calls
    release_core).  Defined in window.cpp. */
 void release_core(Obj *o);
