@@ -231,6 +231,12 @@ typedef void (*TextSetter)(Obj *o, const char *text);
 typedef char *(*TextGetter)(Obj *o);
 void register_text(Kind kind, TextSetter set, TextGetter get);
 
+/* Timers (timers.cpp): the backend's source of a timer calls timer_fire
+   every interval and stops when it gives false; once the source is gone
+   the backend calls timer_release. */
+bool timer_fire(void *timer);
+void timer_release(void *timer);
+
 /* ---- the GUI's state (gui.cpp): known without a backend ---- */
 
 /* True on the GUI thread once dw_init opened a display. */
@@ -276,6 +282,12 @@ void backend_wake_gui();                /* any thread: the loop stops waiting an
 /* One turn of the GUI loop (events and handed-over calls), back by
    deadline_us (backend_now_us scale) at the latest; -1: no limit. */
 void backend_turn_until(int64_t deadline_us);
+/* A source that calls timer_fire(timer) every interval ms (the first time
+   one interval from now) while it gives true, then timer_release(timer);
+   its id (never 0).  Stopping it calls timer_release once it is not
+   running. */
+uintptr_t backend_timer_start(unsigned interval, void *timer);
+void backend_timer_stop(uintptr_t source);
 /* The platform's version, for dw_environment_query (left as it is when
    no backend is loaded). */
 void backend_version(int *major, int *minor, int *micro);

@@ -57,28 +57,6 @@ inline gboolean turn(gboolean block)
     return g_main_context_iteration(nullptr, block);
 }
 
-/* ---- timers ----------------------------------------------------------- */
-
-struct Timer {
-    DWTimerFunc func;
-    void *data;
-    guint source;
-    int id;
-};
-
-std::vector<Timer *> timers;       /* slot id - 1; null once the timer ended */
-
-gboolean timer_tick(gpointer p)
-{
-    Timer *t = static_cast<Timer *>(p);
-    if (t->func(t->data)) return G_SOURCE_CONTINUE;
-    if (timers[t->id - 1] == t) timers[t->id - 1] = nullptr;
-    t->source = 0;
-    return G_SOURCE_REMOVE;
-}
-
-void timer_free(gpointer p) { delete static_cast<Timer *>(p); }
-
 gboolean set_flag(gpointer p)
 {
     *static_cast<bool *>(p) = true;
@@ -225,29 +203,20 @@ void dw_main_sleep(int milliseconds)
     if (!run_until(done)) g_source_remove(source);   /* interrupted: the flag is about to go */
 }
 
-/* ---- timers ----------------------------------------------------------- */
+/* ---- timers: the platform's sources behind the generic timer table ----- */
 
-int dw_timer_connect(int interval, void *sigfunc, void *data)
+namespace {
+
+gboolean timer_tick(gpointer timer) { return timer_fire(timer) ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE; }
+
+}  // namespace
+
+uintptr_t dwi::backend_timer_start(unsigned interval, void *timer)
 {
-    DW_ON_GUI(dw_timer_connect, interval, sigfunc, data);
-    if (!ready() || !sigfunc || interval < 0) return 0;
-    Timer *t = new Timer{reinterpret_cast<DWTimerFunc>(sigfunc), data, 0, (int)timers.size() + 1};
-    timers.push_back(t);
-    t->source = g_timeout_add_full(G_PRIORITY_DEFAULT, (guint)interval, timer_tick, t, timer_free);
-    return t->id;
+    return g_timeout_add_full(G_PRIORITY_DEFAULT, interval, timer_tick, timer, timer_release);
 }
 
-void dw_timer_disconnect(int id)
-{
-    DW_ON_GUI(dw_timer_disconnect, id);
-    if (!ready() || id < 1 || (size_t)id > timers.size()) return;
-    Timer *t = timers[id - 1];
-    if (!t) return;
-    timers[id - 1] = nullptr;
-    guint source = t->source;
-    t->source = 0;
-    if (source) g_source_remove(source);   /* frees t once it is not running */
-}
+void dwi::backend_timer_stop(uintptr_t source) { g_source_remove((guint)source); }
 
 /* ---- shared helpers ----------------------------------------------------- */
 
