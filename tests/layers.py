@@ -26,7 +26,7 @@ BELOW = {
     'package': ['package', 'widgets', 'events', 'rexxpkg', 'toolkit/dw.h'],
     'widgets': ['widgets', 'events', 'rexxpkg', 'toolkit/dw.h'],
     'events': ['events', 'rexxpkg', 'toolkit/dw.h'],
-    'rexxpkg': ['rexxpkg', 'toolkit/dw.h'],
+    'rexxpkg': ['rexxpkg'],
     'toolkit/dw.h': [],
     'toolkit/generic': ['toolkit/generic', 'toolkit/dw.h'],
 }
