@@ -24,6 +24,7 @@
 #ifndef VANTEL_TOOLKIT_BACKEND_H
 #define VANTEL_TOOLKIT_BACKEND_H
 
+#include "container_rows.h"
 #include "toolkit.h"
 
 namespace dwi {

@@ -19,6 +19,7 @@
  * and raise no event.
  */
 #include "internal.h"
+#include "../generic/container_rows.h"
 
 #include <algorithm>
 #include <cstring>
@@ -34,21 +35,6 @@ namespace {
 constexpr int TYPE_MASK = DW_CFA_BITMAPORICON | DW_CFA_STRING | DW_CFA_ULONG | DW_CFA_DATE | DW_CFA_TIME;
 constexpr int ICON_SIZE = 16;       /* icons in cells are at most this high */
 constexpr size_t SWAP_BATCH = 2000; /* inserts at least this large re-attach the model */
-
-struct Cell {
-    uint32_t n;          /* number, icon, packed date or time */
-    bool set;
-    std::string text;    /* text, or the file name of a file column */
-};
-
-struct Row {
-    std::string title;
-    std::vector<Cell> cells;   /* empty until the row is first filled: a block costs what is filled */
-};
-
-const Cell BLANK{0, false, std::string()};
-
-const Cell &cell_at(const Row &row, size_t k) { return k < row.cells.size() ? row.cells[k] : BLANK; }
 
 struct Column {
     int type;            /* DW_CFA_ type; DW_CFA_STRING for the file column */
@@ -109,37 +95,6 @@ GdkPixbuf *small_icon(Container *c, HICN icon)
     return small;
 }
 
-/* The text of a cell as shown: numbers in decimal, dates and times in the
-   locale's form.  Writes into buf when it has to. */
-const char *cell_text(const Column &col, const Cell &cell, char *buf, size_t size)
-{
-    if (col.type == DW_CFA_STRING) return cell.text.c_str();
-    if (!cell.set) return "";
-    if (col.type == DW_CFA_ULONG) {
-        snprintf(buf, size, "%u", cell.n);
-        return buf;
-    }
-    if (col.type == DW_CFA_DATE || col.type == DW_CFA_TIME) {
-        struct tm tm = {};
-        const char *format;
-        if (col.type == DW_CFA_DATE) {
-            tm.tm_year = (int)(cell.n >> 16) - 1900;
-            tm.tm_mon = (int)((cell.n >> 8) & 0xff) - 1;
-            tm.tm_mday = (int)(cell.n & 0xff);
-            format = "%x";
-        } else {
-            tm.tm_hour = (int)(cell.n >> 16);
-            tm.tm_min = (int)((cell.n >> 8) & 0xff);
-            tm.tm_sec = (int)(cell.n & 0xff);
-            format = "%X";
-        }
-        /* a month out of range shows as its number (or "?" for a name) */
-        if (strftime(buf, size, format, &tm) == 0) buf[0] = '\0';
-        return buf;
-    }
-    return "";
-}
-
 void cont_get_value(void *p, size_t row, gint col, GValue *value)
 {
     Container *c = (Container *)p;
@@ -160,7 +115,7 @@ void cont_get_value(void *p, size_t row, gint col, GValue *value)
     }
     g_value_init(value, G_TYPE_STRING);
     char buf[128];
-    const char *text = cell_text(column, cell, buf, sizeof buf);
+    const char *text = cell_text(column.type, cell, buf, sizeof buf);
     if (text == buf) g_value_set_string(value, buf);
     else g_value_set_static_string(value, text);   /* the view copies what it keeps */
 }
@@ -212,68 +167,14 @@ void free_container(void *p)
     delete c;
 }
 
-/* The rows' texts go to Pango: they are kept as valid UTF-8. */
-void set_text(std::string &to, const char *text)
-{
-    std::string spare;
-    to = valid_utf8(text, spare);
-}
-
-/* Stores data (as the column's type wants it) in a cell; false when the
-   column is not there. */
+/* Stores data in cell k of a row, as column k's type wants it; false when
+   the column is not there. */
 bool store(const std::vector<Column> &columns, Row &row, size_t k, const void *data)
 {
-    if (k >= columns.size()) return false;
-    if (row.cells.size() < columns.size()) row.cells.resize(columns.size(), BLANK);
-    const Column &col = columns[k];
-    Cell &cell = row.cells[k];
-    cell.set = data != nullptr;
-    cell.n = 0;
-    if (!data) {
-        cell.text.clear();
-        return true;
-    }
-    switch (col.type) {
-    case DW_CFA_STRING:
-        set_text(cell.text, *(char *const *)data);
-        break;
-    case DW_CFA_ULONG:
-        cell.n = *(const uint32_t *)data;
-        break;
-    case DW_CFA_BITMAPORICON:
-        cell.n = *(const HICN *)data;
-        break;
-    case DW_CFA_DATE: {
-        const DWDate *d = (const DWDate *)data;
-        cell.n = (uint32_t)d->year << 16 | (uint32_t)d->month << 8 | d->day;
-        break;
-    }
-    case DW_CFA_TIME: {
-        const DWTime *t = (const DWTime *)data;
-        cell.n = (uint32_t)t->hours << 16 | (uint32_t)t->minutes << 8 | t->seconds;
-        break;
-    }
-    }
-    return true;
+    return k < columns.size() && store_cell(columns[k].type, columns.size(), row, k, data);
 }
 
-void set_file(Row &row, size_t columns, const char *filename, HICN icon)
-{
-    if (row.cells.size() < columns) row.cells.resize(columns, BLANK);
-    Cell &cell = row.cells[0];
-    set_text(cell.text, filename);
-    cell.n = icon;
-    cell.set = true;
-}
-
-/* Row index of the first row with this title, -1 when none. */
-long find_title(const Container *c, const char *title)
-{
-    if (!title) return -1;
-    for (size_t i = 0; i < c->rows.size(); ++i)
-        if (c->rows[i].title == title) return (long)i;
-    return -1;
-}
+long find_title(const Container *c, const char *title) { return find_title(c->rows, title); }
 
 /* A GTK path for row i, freed with its holder. */
 struct Path {
@@ -409,7 +310,7 @@ int first_width(Container *c, const Column &col, const char *title)
     default: content = col.file ? 150 : 100; break;
     }
     if (col.type == DW_CFA_ULONG || col.type == DW_CFA_DATE || col.type == DW_CFA_TIME)
-        content = text_width(layout, cell_text(col, sample, buf, sizeof buf));
+        content = text_width(layout, cell_text(col.type, sample, buf, sizeof buf));
     g_object_unref(layout);
     return std::max(w, content) + 16;
 }
@@ -671,7 +572,7 @@ void dw_container_set_row_title(HCONTBLOCK block, int row, const char *title)
     DW_ON_GUI(dw_container_set_row_title, block, row, title);
     Obj *o = get(block, K_ROWBLOCK);
     Block *b = o ? (Block *)o->ext : nullptr;
-    if (b && row >= 0 && (size_t)row < b->rows.size()) set_text(b->rows[(size_t)row].title, title);
+    if (b && row >= 0 && (size_t)row < b->rows.size()) set_title(b->rows[(size_t)row], title);
 }
 
 void dw_container_insert(HWND handle, HCONTBLOCK block, int rowcount)
@@ -755,7 +656,7 @@ void dw_container_optimize(HWND handle)
             if (has_icon && cell.set)
                 if (GdkPixbuf *pb = small_icon(c, cell.n)) icon = std::max(icon, gdk_pixbuf_get_width(pb));
             if (col.type != DW_CFA_BITMAPORICON) {
-                const char *t = cell_text(col, cell, buf, sizeof buf);
+                const char *t = cell_text(col.type, cell, buf, sizeof buf);
                 if (*t) widest = std::max(widest, text_width(layout, t) + icon);
             }
         }

@@ -1,0 +1,52 @@
+/*
+ * container_rows.h - the rows of a container (its model): each row has a
+ * title and one cell per column; a cell holds a text, or a number, an icon
+ * handle, a packed date or time, as its column's type (DW_CFA_) says.
+ * Texts are kept as valid UTF-8.  Rows are known to programs by their
+ * titles.
+ */
+#ifndef VANTEL_TOOLKIT_CONTAINER_ROWS_H
+#define VANTEL_TOOLKIT_CONTAINER_ROWS_H
+
+#include "toolkit.h"
+
+#include <string>
+#include <vector>
+
+namespace dwi {
+
+struct Cell {
+    uint32_t n;          /* number, icon, packed date or time */
+    bool set;
+    std::string text;    /* text, or the file name of a file column */
+};
+
+struct Row {
+    std::string title;
+    std::vector<Cell> cells;   /* empty until the row is first filled: a block costs what is filled */
+};
+
+inline const Cell BLANK_CELL{0, false, std::string()};
+
+/* Cell k of a row, a blank one while the row has none. */
+inline const Cell &cell_at(const Row &row, size_t k) { return k < row.cells.size() ? row.cells[k] : BLANK_CELL; }
+
+/* Stores data (a char * for DW_CFA_STRING, else a pointer to the uint32_t,
+   HICN, DWDate or DWTime) in cell k of a row of width columns, as a column
+   of that type keeps it; a null data empties the cell.  The row gets its
+   cells when it is first filled.  False when k is no column. */
+bool store_cell(int type, size_t width, Row &row, size_t k, const void *data);
+/* A row's title. */
+void set_title(Row &row, const char *title);
+/* The file column (cell 0) of a filesystem view's row of width columns:
+   name and icon. */
+void set_file(Row &row, size_t width, const char *filename, HICN icon);
+/* The text of a cell as shown: numbers in decimal, dates and times in the
+   locale's form ("" for an empty cell).  Writes into buf when it has to. */
+const char *cell_text(int type, const Cell &cell, char *buf, size_t size);
+/* Row index of the first row with this title, -1 when none. */
+long find_title(const std::vector<Row> &rows, const char *title);
+
+}  // namespace dwi
+
+#endif
