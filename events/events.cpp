@@ -5,7 +5,6 @@
  */
 #include "events.h"
 #include "../rexxpkg/wrap.h"
-#include "../rexxpkg/keep.h"
 
 #include <cstdlib>
 #include <new>
@@ -77,7 +76,7 @@ int init(Call &c)
     static char program[] = "vantel";
     argv[0] = program;
     for (ULONG i = 1; i <= c.argc; ++i) {
-        argv[i] = KeepForRun(CopyArgument(c, i));   /* kept for the toolkit */
+        argv[i] = CopyArgument(c, i);   /* kept for the toolkit */
     }
     argv[c.argc + 1] = nullptr;
     int rc = dw_init(1, (int)c.argc + 1, argv);
@@ -114,7 +113,7 @@ int dialog_dismiss(Call &c)
 {
     DWDialog d;
     if (!c.handle(1, &d)) return 1;
-    char *text = KeepForRun(CopyArgument(c, 2));   /* the dialog's result; the waiting side reads it */
+    char *text = CopyArgument(c, 2);   /* the dialog's result; the waiting side reads it */
     return c.number(dw_dialog_dismiss(d, text));
 }
 

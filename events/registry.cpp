@@ -58,7 +58,7 @@ char *CopyArgument(Call &c, ULONG i)
     if (!copy) throw std::bad_alloc();
     if (n) memcpy(copy, c.bytes(i), n);
     copy[n] = '\0';
-    return copy;
+    return KeepForRun(copy);
 }
 
 void ReleaseCallbackRecord(CallbackRecord *r)
@@ -82,7 +82,7 @@ void DropCallbackRecord(void *record)
 
 CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context)
 {
-    CallbackRecord *r = (CallbackRecord *)calloc(1, sizeof *r);
+    CallbackRecord *r = KeepForRun((CallbackRecord *)calloc(1, sizeof *r));
     if (!r) throw std::bad_alloc();
     r->refs = 1;   /* whoever it is built for: the connection, timer or thread */
     if (keep_context) r->context = c.ctx;
@@ -104,7 +104,7 @@ CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context)
     }
     if (c.argc > p) {
         int n = (int)(c.argc - p);
-        r->extra = (RXSTRING *)calloc((size_t)n, sizeof(RXSTRING));
+        r->extra = KeepForRun((RXSTRING *)calloc((size_t)n, sizeof(RXSTRING)));
         if (!r->extra) {
             ReleaseCallbackRecord(r);
             throw std::bad_alloc();
