@@ -1,5 +1,5 @@
 /*
- * threads.cpp - threads, event semaphores, mutexes, and handing calls over
+ * threading.cpp - threads, event semaphores, mutexes, and handing calls over
  * to the GUI thread.  Platform-neutral: the GUI loop is reached only
  * through backend_kick_gui, backend_wake_gui and backend_turn_until
  * (toolkit.h).
