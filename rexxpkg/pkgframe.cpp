@@ -24,7 +24,9 @@
 #include <unistd.h>
 
 /* The module name the registration trace lines have always carried. */
-#define MODULE_NAME "rexxpkg/pkgframe"
+/* the framework's name in its trace lines, as programs and tools reading
+   traces know it (the file now lives in rexxpkg/) */
+#define MODULE_NAME "common/pkgframe"
 
 /* The thread number traces show: always 0. */
 static long RxThreadNumber(void) { return 0; }
