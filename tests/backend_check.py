@@ -6,7 +6,8 @@
   window loads none, under vantel and under stock regina;
 - DW_init loads the backend VANTEL_TOOLKIT names, else the default one,
   from the build tree and from an installed tree (cmake --install into a
-  scratch root), under vantel and under stock regina;
+  scratch root), under vantel and under stock regina (also with a relative
+  LD_LIBRARY_PATH);
 - a backend that is missing or cannot be loaded gives one report that names
   the Debian package to install, and DW_init then fails as without a
   display (DW_ERROR_NON_INIT, 3), as does every later call.
@@ -27,11 +28,11 @@ OPENED = "init 0\nagain 0\nwindow 1\n"
 REFUSED = "init 3\nagain 3\nwindow 0\n"
 
 
-def run(cmd, env, program, folder):
+def run(cmd, env, program, folder, cwd=None):
     path = os.path.join(folder, 'case.rex')
     with open(path, 'w') as f:
         f.write(program)
-    p = subprocess.run(cmd + [path], env=env, capture_output=True, text=True, timeout=60)
+    p = subprocess.run(cmd + [path], env=env, capture_output=True, text=True, timeout=60, cwd=cwd)
     return p.returncode, p.stdout, p.stderr
 
 
@@ -72,6 +73,12 @@ def main():
         shutil.copy(args.vantel, broken)
         with open(os.path.join(broken, 'vantel-gtk3.so'), 'w') as f:
             f.write('not a module\n')
+        # the library and the module found through a relative LD_LIBRARY_PATH
+        relative = os.path.join(scratch, 'relative', 'lib')
+        os.makedirs(relative)
+        for built in (args.lib, os.path.join(libdir, 'vantel-gtk3.so')):
+            shutil.copy(built, relative)
+        relative_env = dict(regina_env, LD_LIBRARY_PATH='lib')
         vantel = [args.vantel]
         cases = [
             ('plain program', vantel, base, PLAIN, 'hello 3 0\n', []),
@@ -89,6 +96,8 @@ def main():
             ('module unloadable', [os.path.join(broken, 'vantel')], base, WINDOW, REFUSED,
              [r'vantel: the GTK 3 toolkit cannot be loaded \(.*vantel-gtk3\.so: .*\); '
               r'install the Debian package libgtk-3-0$']),
+            ('window, stock regina, relative LD_LIBRARY_PATH', ['regina'], relative_env,
+             AS_REGINA + WINDOW, OPENED, []),
             ('no such backend, stock regina', ['regina'], dict(regina_env, VANTEL_TOOLKIT='nosuch'),
              AS_REGINA + WINDOW, REFUSED, [r'vantel: no nosuch toolkit: .*']),
         ]
@@ -117,7 +126,8 @@ def main():
         for name, cmd, env, program, stdout, stderr in cases:
             folder = os.path.join(scratch, 'case')
             os.makedirs(folder, exist_ok=True)
-            status, out, err = run(cmd, env, program, folder)
+            cwd = os.path.dirname(relative) if 'relative' in name else None
+            status, out, err = run(cmd, env, program, folder, cwd)
             lines = [line for line in err.splitlines() if line.strip()]
             if status or out != stdout:
                 faults.append('%s: status %d, output %r instead of %r (stderr %r)' % (name, status, out, stdout, err))

@@ -103,9 +103,13 @@ std::string own_folder()
     struct link_map *map = nullptr;
     std::string path;
     if (dladdr1(reinterpret_cast<void *>(&own_folder), &info, reinterpret_cast<void **>(&map),
-                RTLD_DL_LINKMAP) && map && map->l_name && map->l_name[0] == '/')
-        path = map->l_name;
-    else {
+                RTLD_DL_LINKMAP) && map && map->l_name && map->l_name[0]) {
+        /* a library (the program itself has no name here); a relative name
+           (from a relative LD_LIBRARY_PATH) made absolute */
+        char *full = realpath(map->l_name, nullptr);
+        path = full ? full : map->l_name;
+        free(full);
+    } else {
         char buffer[4096];
         ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
         if (n <= 0) return ".";
