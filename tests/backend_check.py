@@ -19,7 +19,10 @@ from with_xvfb import start_xvfb  # noqa: E402
 
 GUI_LIBRARY = re.compile(r'lib(gtk|gdk|gdk_pixbuf|pango\w*|cairo\w*|atk|harfbuzz|webkit\w*|X11)[-.]')
 
-PLAIN = "say 'hello' DW_or(1, 2) DW_Variable('DEBUG')\n"
+# a program without windows: calls that need no display (starting a
+# program, the user's directory) load no GUI library either
+PLAIN = ("p.0 = 1\np.1 = 'true'\npid = DW_exec('/bin/true', !VANTEL.!DW_EXEC_GUI, 'p.')\n"
+         "say 'hello' DW_or(1, 2) DW_Variable('DEBUG') (pid > 0) (DW_user_dir() <> '')\n")
 WINDOW = ("say 'init' DW_init()\nsay 'again' DW_init()\n"
           "say 'window' (DW_window_new(!VANTEL.!DW_DESKTOP, 'x', 0) > 0)\n")
 AS_REGINA = "call RxFuncAdd 'DW_LoadFuncs', 'vantel', 'DW_LoadFuncs'\ncall DW_LoadFuncs\n"
@@ -81,8 +84,8 @@ def main():
         relative_env = dict(regina_env, LD_LIBRARY_PATH='lib')
         vantel = [args.vantel]
         cases = [
-            ('plain program', vantel, base, PLAIN, 'hello 3 0\n', []),
-            ('plain program, stock regina', ['regina'], regina_env, AS_REGINA + PLAIN, 'hello 3 0\n', []),
+            ('plain program', vantel, base, PLAIN, 'hello 3 0 1 1\n', []),
+            ('plain program, stock regina', ['regina'], regina_env, AS_REGINA + PLAIN, 'hello 3 0 1 1\n', []),
             ('window', vantel, base, WINDOW, OPENED, []),
             ('window, stock regina', ['regina'], regina_env, AS_REGINA + WINDOW, OPENED, []),
             ('VANTEL_TOOLKIT=gtk3', vantel, dict(base, VANTEL_TOOLKIT='gtk3'), WINDOW, OPENED, []),

@@ -231,6 +231,12 @@ typedef void (*TextSetter)(Obj *o, const char *text);
 typedef char *(*TextGetter)(Obj *o);
 void register_text(Kind kind, TextSetter set, TextGetter get);
 
+/* Starts the file argv[0] (looked up in PATH) with the argument vector
+   argv + 1, whose first entry is the name the program sees, stdin from
+   /dev/null when quiet_stdin; the child is reaped when it ends.  The
+   process id, or -1 (system.cpp). */
+int spawn_program(std::vector<char *> argv, bool quiet_stdin);
+
 /* Timers (timers.cpp): the backend's source of a timer calls timer_fire
    every interval and stops when it gives false; once the source is gone
    the backend calls timer_release. */

@@ -120,41 +120,7 @@ char *dw_file_browse(const char *title, const char *defpath, const char *ext, in
     return name;
 }
 
-/* ---- the URL handler and programs ---------------------------------------- */
-
-namespace {
-
-/* Starts the file argv[0] (looked up in PATH) with the argument vector
-   argv + 1, whose first entry is the name the program sees; the child is
-   reaped when it ends.  The process id, or -1. */
-int spawn(std::vector<char *> argv, bool quiet_stdin)
-{
-    argv.push_back(nullptr);
-    GPid pid = 0;
-    GSpawnFlags flags = GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD |
-                                    G_SPAWN_FILE_AND_ARGV_ZERO |
-                                    (quiet_stdin ? G_SPAWN_STDIN_FROM_DEV_NULL : 0));
-    if (!g_spawn_async(nullptr, argv.data(), nullptr, flags, nullptr, nullptr, &pid, nullptr)) return -1;
-    g_child_watch_add(pid, [](GPid p, gint, gpointer) { g_spawn_close_pid(p); }, nullptr);
-    return (int)pid;
-}
-
-/* The terminal to run console programs in, or "" for none. */
-std::string terminal()
-{
-    const char *const candidates[] = {getenv("TERMINAL"), "x-terminal-emulator", "xterm"};
-    for (const char *t : candidates) {
-        if (!t || !*t) continue;
-        if (gchar *path = g_find_program_in_path(t)) {
-            std::string found = path;
-            g_free(path);
-            return found;
-        }
-    }
-    return "";
-}
-
-}  // namespace
+/* ---- the URL handler (programs are started by the generic half) --------- */
 
 namespace {
 
@@ -214,20 +180,6 @@ int dw_browse(const char *url)
     delete o;
     return rc;
 }
-
-int dw_exec(const char *program, int type, char **params)
-{
-    DW_ON_GUI(dw_exec, program, type, params);
-    if (!program || !*program) return -1;
-    char *file = const_cast<char *>(program);
-    std::vector<char *> argv;
-    std::string term = type == DW_EXEC_CON && ready() ? terminal() : "";
-    char dash_e[] = "-e";
-    if (!term.empty()) argv = {&term[0], &term[0], dash_e, file};
-    else argv = {file, params && params[0] ? params[0] : file};
-    if (params && params[0])
-        for (char **p = params + 1; *p; ++p) argv.push_back(*p);
-    return spawn(argv, type == DW_EXEC_GUI);
 }
 
 /* ---- clipboard ---------------------------------------------------------- */
