@@ -21,7 +21,7 @@ Row row_of(size_t cells)
 
 }  // namespace
 
-TEST(ContainerRows, CellsAsTheirColumnTypeKeepsThem)
+TEST(ContainerRowModel, CellsAsTheirColumnTypeKeepsThem)
 {
     setlocale(LC_ALL, "C");
     const char *text = "caf\xc3\xa9 \xff";   // the invalid byte becomes U+FFFD
@@ -72,7 +72,7 @@ TEST(ContainerRows, CellsAsTheirColumnTypeKeepsThem)
     EXPECT_STREQ("13/01/24", cell_text(DW_CFA_DATE, r.cells[0], buf, sizeof buf));
 }
 
-TEST(ContainerRows, RowsAreFoundByTheirTitles)
+TEST(ContainerRowModel, RowsAreFoundByTheirTitles)
 {
     std::vector<Row> rows(4, row_of(1));
     const char *titles[] = {"a", "b", "a", "\xff"};
