@@ -84,3 +84,58 @@ TEST(ContainerRowModel, RowsAreFoundByTheirTitles)
     const Case cases[] = {{"a", 0}, {"b", 1}, {"\xef\xbf\xbd", 3}, {"c", -1}, {"", -1}, {nullptr, -1}};
     for (const Case &c : cases) EXPECT_EQ(c.at, find_title(rows, c.title)) << (c.title ? c.title : "null");
 }
+
+TEST(ContainerRowModel, QueriesGoOverTheRowsOrThosePickedSkippingDeletedOnes)
+{
+    std::vector<Row> rows(5, row_of(1));
+    for (size_t i = 0; i < rows.size(); ++i) set_title(rows[i], std::string(1, (char)('a' + i)).c_str());
+    auto run = [&](RowQuery &q) {
+        std::string got;
+        while (const std::string *t = query_step(q, rows)) got += *t;
+        return got;
+    };
+    struct Case { std::vector<size_t> picked; bool all; const char *titles; };
+    const Case cases[] = {
+        {{}, true, "abcde"},
+        {{1, 3}, false, "bd"},
+        {{}, false, ""},
+        {{4, 9, 0}, false, "ea"},     // a row index past the end is passed over
+    };
+    for (const Case &c : cases) {
+        RowQuery q;
+        query_begin(q, c.picked, c.all);
+        EXPECT_EQ(c.titles, run(q));
+        EXPECT_EQ(nullptr, query_step(q, rows));   // stays at its end
+    }
+    // rows past the end when the query goes on are passed over
+    RowQuery q;
+    query_begin(q, {0, 2, 4}, false);
+    EXPECT_EQ("a", *query_step(q, rows));
+    rows.resize(3);
+    EXPECT_EQ("c", run(q));
+}
+
+TEST(ContainerRowModel, AQueryKeepsItsPlaceWhenRowsGo)
+{
+    // (rows a..f; what is deleted after the first step; what the rest gives)
+    struct Case { std::vector<size_t> picked; bool all; size_t first, n; const char *rest; };
+    const Case cases[] = {
+        {{}, true, 0, 1, "bcdef"},          // the row just given goes: on with the next
+        {{}, true, 3, 2, "bcf"},            // rows ahead go
+        {{0, 2, 4}, false, 0, 1, "ce"},     // the picked row just given goes
+        {{0, 2, 4}, false, 2, 1, "e"},      // a picked row ahead goes
+        {{0, 2, 4}, false, 1, 1, "ce"},     // a row not picked goes: the picks move down
+    };
+    for (const Case &c : cases) {
+        std::vector<Row> rows(6, row_of(1));
+        for (size_t i = 0; i < rows.size(); ++i) set_title(rows[i], std::string(1, (char)('a' + i)).c_str());
+        RowQuery q;
+        query_begin(q, c.picked, c.all);
+        ASSERT_EQ("a", *query_step(q, rows));
+        rows.erase(rows.begin() + (long)c.first, rows.begin() + (long)(c.first + c.n));
+        query_forget(q, c.first, c.n);
+        std::string got;
+        while (const std::string *t = query_step(q, rows)) got += *t;
+        EXPECT_EQ(c.rest, got) << c.first << "+" << c.n;
+    }
+}

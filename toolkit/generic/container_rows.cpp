@@ -4,9 +4,11 @@
  */
 #include "container_rows.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 using namespace dwi;
 
@@ -103,4 +105,41 @@ const char *dwi::cell_text(int type, const Cell &cell, char *buf, size_t size)
         return buf;
     }
     return "";
+}
+
+void dwi::query_begin(RowQuery &q, std::vector<size_t> picked, bool all)
+{
+    q.picked = std::move(picked);
+    q.next = 0;
+    q.all = all;
+}
+
+void dwi::query_forget(RowQuery &q, size_t first, size_t n)
+{
+    auto shifted = [first, n](size_t i) { return i < first ? i : i - n; };
+    if (q.all) {
+        q.next = q.next <= first ? q.next : std::max(first, q.next - n);
+        return;
+    }
+    size_t kept = 0, next = q.next;
+    for (size_t k = 0; k < q.picked.size(); ++k) {
+        size_t i = q.picked[k];
+        if (i >= first && i < first + n) {
+            if (k < q.next) --next;
+            continue;
+        }
+        q.picked[kept++] = shifted(i);
+    }
+    q.picked.resize(kept);
+    q.next = next;
+}
+
+const std::string *dwi::query_step(RowQuery &q, const std::vector<Row> &rows)
+{
+    while (q.all ? q.next < rows.size() : q.next < q.picked.size()) {
+        size_t i = q.all ? q.next : q.picked[q.next];
+        ++q.next;
+        if (i < rows.size()) return &rows[i].title;
+    }
+    return nullptr;
 }

@@ -31,6 +31,21 @@ inline const Cell BLANK_CELL{0, false, std::string()};
 /* Cell k of a row, a blank one while the row has none. */
 inline const Cell &cell_at(const Row &row, size_t k) { return k < row.cells.size() ? row.cells[k] : BLANK_CELL; }
 
+/* A query over the rows (dw_container_query_start, _next): every row in
+   order, or the rows picked when it began (the cursor's, the selected
+   ones, ascending); rows deleted meanwhile (query_forget) are passed over. */
+struct RowQuery {
+    std::vector<size_t> picked;
+    size_t next = 0;
+    bool all = false;
+};
+void query_begin(RowQuery &q, std::vector<size_t> picked, bool all);
+/* Rows first .. first + n - 1 go: the query keeps its place, so a walk
+   that deletes the row it was given goes on with the row after it. */
+void query_forget(RowQuery &q, size_t first, size_t n);
+/* The title of the query's next row, or null when there is none left. */
+const std::string *query_step(RowQuery &q, const std::vector<Row> &rows);
+
 /* Stores data (a char * for DW_CFA_STRING, else a pointer to the uint32_t,
    HICN, DWDate or DWTime) in cell k of a row of width columns, as a column
    of that type keeps it; a null data empties the cell.  The row gets its

@@ -55,9 +55,7 @@ struct Container {
     std::unordered_map<HICN, GdkPixbuf *> small_icons;   /* our own references */
     GdkRGBA stripe[2];
     bool striped[2];
-    std::vector<size_t> query;                           /* rows of the running query */
-    size_t query_next;
-    bool query_all;
+    RowQuery query;                                      /* the running query */
 };
 
 struct Block {
@@ -231,31 +229,9 @@ void reattach(Container *c, size_t keep, Fn fn)
     if (vadj && top > 0) gtk_adjustment_set_value(vadj, top);
 }
 
-/* Rows first .. first + n - 1 go: a running query keeps its place, so a
-   walk that deletes the row it was given goes on with the row after it. */
-void query_forget(Container *c, size_t first, size_t n)
-{
-    auto shifted = [first, n](size_t i) { return i < first ? i : i - n; };
-    if (c->query_all) {
-        c->query_next = c->query_next <= first ? c->query_next : std::max(first, c->query_next - n);
-        return;
-    }
-    size_t kept = 0, next = c->query_next;
-    for (size_t k = 0; k < c->query.size(); ++k) {
-        size_t i = c->query[k];
-        if (i >= first && i < first + n) {
-            if (k < c->query_next) --next;
-            continue;
-        }
-        c->query[kept++] = shifted(i);
-    }
-    c->query.resize(kept);
-    c->query_next = next;
-}
-
 void remove_row(Container *c, size_t i)
 {
-    query_forget(c, i, 1);
+    query_forget(c->query, i, 1);
     c->rows.erase(c->rows.begin() + (long)i);
     --c->shown;
     list_row_signal(c->model, i, ROW_DELETED);
@@ -359,7 +335,7 @@ int setup(HWND handle, bool filesystem, const uint32_t *flags, char **titles, in
     c->rows.clear();
     c->shown = 0;
     c->columns.clear();
-    c->query.clear();
+    c->query.picked.clear();
     c->filesystem = filesystem;
     if (filesystem) c->columns.push_back({DW_CFA_STRING, true, nullptr});
     uint32_t lines = 0;
@@ -712,7 +688,7 @@ void dw_container_delete(HWND handle, int rowcount)
     if (!c || rowcount <= 0) return;
     size_t n = std::min((size_t)rowcount, c->rows.size());
     if (n >= SWAP_BATCH) {
-        query_forget(c, 0, n);
+        query_forget(c->query, 0, n);
         reattach(c, 0, [c, n] { c->rows.erase(c->rows.begin(), c->rows.begin() + (long)n); });
         return;
     }
@@ -729,7 +705,7 @@ void dw_container_clear(HWND handle, int redraw)
         c->rows.clear();
         c->rows.shrink_to_fit();
     });
-    c->query.clear();
+    c->query.picked.clear();
     if (redraw) gtk_widget_queue_draw(GTK_WIDGET(c->view));
 }
 
@@ -737,12 +713,8 @@ namespace {
 
 char *query_title(Container *c)
 {
-    while (c->query_all ? c->query_next < c->rows.size() : c->query_next < c->query.size()) {
-        size_t i = c->query_all ? c->query_next : c->query[c->query_next];
-        ++c->query_next;
-        if (i < c->rows.size()) return g_strdup(c->rows[i].title.c_str());
-    }
-    return nullptr;
+    const std::string *title = query_step(c->query, c->rows);
+    return title ? g_strdup(title->c_str()) : nullptr;
 }
 
 }  // namespace
@@ -752,16 +724,13 @@ char *dw_container_query_start(HWND handle, unsigned long flags)
     DW_ON_GUI(dw_container_query_start, handle, flags);
     Container *c = container_of(handle);
     if (!c) return nullptr;
-    c->query.clear();
-    c->query_next = 0;
-    c->query_all = false;
     if (flags & DW_CRA_CURSORED) {
         long i = cursor_row(c);
-        if (i >= 0) c->query.push_back((size_t)i);
+        query_begin(c->query, i >= 0 ? std::vector<size_t>{(size_t)i} : std::vector<size_t>{}, false);
     } else if (flags & DW_CRA_SELECTED) {
-        c->query = selected_rows(c);
+        query_begin(c->query, selected_rows(c), false);
     } else {
-        c->query_all = true;
+        query_begin(c->query, {}, true);
     }
     return query_title(c);
 }
