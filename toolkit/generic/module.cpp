@@ -2,6 +2,9 @@
  * module.cpp - the module side of backend.h, linked into every backend
  * built as a module: the generic half's functions as forwarders through the
  * Services table the toolkit hands over, and the backend's own table.
+ * The forwarders work once vantel_backend_open has run: no static
+ * constructor of a backend may call into the generic half (a backend sets
+ * itself up in its dw_init instead).
  */
 #include "backend.h"
 
