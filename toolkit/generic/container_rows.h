@@ -31,6 +31,19 @@ inline const Cell BLANK_CELL{0, false, std::string()};
 /* Cell k of a row, a blank one while the row has none. */
 inline const Cell &cell_at(const Row &row, size_t k) { return k < row.cells.size() ? row.cells[k] : BLANK_CELL; }
 
+/* A column's type as the model keeps it. */
+struct ColumnType {
+    int type;            /* DW_CFA_ type; DW_CFA_STRING for the file column */
+    bool file;           /* the filesystem view's icon + name column */
+};
+
+/* A block of rows (K_ROWBLOCK) a program fills before inserting it. */
+struct Block {
+    HWND container;
+    size_t width;        /* columns at alloc time */
+    std::vector<Row> rows;
+};
+
 /* A query over the rows (dw_container_query_start, _next): every row in
    order, or the rows picked when it began (the cursor's, the selected
    ones, ascending); rows deleted meanwhile (query_forget) are passed over. */
@@ -45,6 +58,25 @@ void query_begin(RowQuery &q, std::vector<size_t> picked, bool all);
 void query_forget(RowQuery &q, size_t first, size_t n);
 /* The title of the query's next row, or null when there is none left. */
 const std::string *query_step(RowQuery &q, const std::vector<Row> &rows);
+
+/* The model of a container (the record of its K_CONTAINER object: the
+   backend's view record derives from it): the columns' types, the rows,
+   the blocks allocated and not yet inserted, the running query. */
+struct ContainerModel {
+    HWND handle;
+    std::vector<ColumnType> columns;
+    std::vector<Row> rows;
+    bool filesystem;
+    std::vector<HCONTBLOCK> blocks;
+    RowQuery query;
+};
+/* The model of a live container, or null (container.cpp). */
+ContainerModel *container_model(HWND handle);
+/* The block of this container, alive and made for its present columns. */
+Block *block_of(ContainerModel *c, HCONTBLOCK block);
+/* The end of every block of the container, or of one (inserted). */
+void kill_blocks(ContainerModel *c);
+void forget_block(ContainerModel *c, HCONTBLOCK block);
 
 /* Stores data (a char * for DW_CFA_STRING, else a pointer to the uint32_t,
    HICN, DWDate or DWTime) in cell k of a row of width columns, as a column

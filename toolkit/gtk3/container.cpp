@@ -36,32 +36,17 @@ constexpr int TYPE_MASK = DW_CFA_BITMAPORICON | DW_CFA_STRING | DW_CFA_ULONG | D
 constexpr int ICON_SIZE = 16;       /* icons in cells are at most this high */
 constexpr size_t SWAP_BATCH = 2000; /* inserts at least this large re-attach the model */
 
-struct Column {
-    int type;            /* DW_CFA_ type; DW_CFA_STRING for the file column */
-    bool file;           /* the filesystem view's icon + name column */
-    GtkTreeViewColumn *col;
-};
-
-struct Container {
-    HWND handle;
+/* The view of a container over its model (container_rows.h); the
+   object's record is the model, this is what it is within the GTK half. */
+struct Container : ContainerModel {
     GtkTreeView *view;
     GtkTreeSelection *selection;
     GtkTreeModel *model;
-    std::vector<Column> columns;
-    std::vector<Row> rows;
+    std::vector<GtkTreeViewColumn *> view_columns;       /* one per model column */
     size_t shown;                                        /* rows the view has been told of */
-    bool filesystem;
-    std::vector<HCONTBLOCK> blocks;                      /* allocated, not yet inserted */
     std::unordered_map<HICN, GdkPixbuf *> small_icons;   /* our own references */
     GdkRGBA stripe[2];
     bool striped[2];
-    RowQuery query;                                      /* the running query */
-};
-
-struct Block {
-    HWND container;
-    size_t width;        /* columns at alloc time */
-    std::vector<Row> rows;
 };
 
 /* ------------------------------------------------------------------ */
@@ -103,7 +88,7 @@ void cont_get_value(void *p, size_t row, gint col, GValue *value)
         return;
     }
     size_t k = (size_t)col / 2;
-    const Column &column = c->columns[k];
+    const ColumnType &column = c->columns[k];
     const Cell &cell = cell_at(c->rows[row], k);
     if (col % 2 == 0) {
         g_value_init(value, GDK_TYPE_PIXBUF);
@@ -124,40 +109,14 @@ const ListModelOps container_ops = {cont_rows, cont_columns, cont_column_type, c
 /* Containers, blocks, rows                                            */
 /* ------------------------------------------------------------------ */
 
-Container *container_of(HWND handle)
-{
-    Obj *o = get(handle, K_CONTAINER);
-    return o ? (Container *)o->ext : nullptr;
-}
-
-/* The block of this container, alive and made for its present columns. */
-Block *block_of(Container *c, HCONTBLOCK block)
-{
-    Obj *o = get(block, K_ROWBLOCK);
-    Block *b = o ? (Block *)o->ext : nullptr;
-    return b && b->container == c->handle && b->width == c->columns.size() ? b : nullptr;
-}
-
-void free_block(void *p) { delete (Block *)p; }
-
-void kill_blocks(Container *c)
-{
-    for (HCONTBLOCK b : c->blocks) kill(b);
-    c->blocks.clear();
-}
-
-void forget_block(Container *c, HCONTBLOCK block)
-{
-    c->blocks.erase(std::remove(c->blocks.begin(), c->blocks.end(), block), c->blocks.end());
-    kill(block);
-}
+Container *container_of(HWND handle) { return static_cast<Container *>(container_model(handle)); }
 
 void free_container(void *p)
 {
-    Container *c = (Container *)p;
+    Container *c = static_cast<Container *>(static_cast<ContainerModel *>(p));
     kill_blocks(c);
     g_signal_handlers_disconnect_by_data(c->view, c);
-    for (Column &col : c->columns) g_signal_handlers_disconnect_by_data(col.col, c);
+    for (GtkTreeViewColumn *col : c->view_columns) g_signal_handlers_disconnect_by_data(col, c);
     list_model_orphan(c->model);
     g_object_unref(c->model);
     g_object_unref(c->selection);
@@ -167,7 +126,7 @@ void free_container(void *p)
 
 /* Stores data in cell k of a row, as column k's type wants it; false when
    the column is not there. */
-bool store(const std::vector<Column> &columns, Row &row, size_t k, const void *data)
+bool store(const std::vector<ColumnType> &columns, Row &row, size_t k, const void *data)
 {
     return k < columns.size() && store_cell(columns[k].type, columns.size(), row, k, data);
 }
@@ -254,7 +213,7 @@ void on_column_clicked(GtkTreeViewColumn *col, gpointer data)
     if (quiet()) return;
     Container *c = (Container *)data;
     for (size_t k = 0; k < c->columns.size(); ++k)
-        if (c->columns[k].col == col) {
+        if (c->view_columns[k] == col) {
             fire_int(get(c->handle), S_COLUMN_CLICK, (int)k);
             return;
         }
@@ -271,7 +230,7 @@ int text_width(PangoLayout *layout, const char *text)
 
 /* A width to start with: the title, or a typical value for numbers, dates
    and times, whichever is wider, and some room for texts. */
-int first_width(Container *c, const Column &col, const char *title)
+int first_width(Container *c, const ColumnType &col, const char *title)
 {
     PangoLayout *layout = gtk_widget_create_pango_layout(GTK_WIDGET(c->view), nullptr);
     int w = text_width(layout, title);
@@ -293,7 +252,7 @@ int first_width(Container *c, const Column &col, const char *title)
 
 void add_column(Container *c, size_t k, uint32_t flags, const char *title)
 {
-    Column &column = c->columns[k];
+    const ColumnType &column = c->columns[k];
     GtkTreeViewColumn *col = gtk_tree_view_column_new();
     std::string spare;
     gtk_tree_view_column_set_title(col, valid_utf8(title, spare));
@@ -319,7 +278,7 @@ void add_column(Container *c, size_t k, uint32_t flags, const char *title)
     gtk_tree_view_column_set_resizable(col, TRUE);
     gtk_tree_view_column_set_clickable(col, TRUE);
     g_signal_connect(col, "clicked", G_CALLBACK(on_column_clicked), c);
-    column.col = col;
+    c->view_columns[k] = col;
     gtk_tree_view_append_column(c->view, col);
 }
 
@@ -335,18 +294,20 @@ int setup(HWND handle, bool filesystem, const uint32_t *flags, char **titles, in
     c->rows.clear();
     c->shown = 0;
     c->columns.clear();
+    c->view_columns.clear();
     c->query.picked.clear();
     c->filesystem = filesystem;
-    if (filesystem) c->columns.push_back({DW_CFA_STRING, true, nullptr});
+    if (filesystem) c->columns.push_back({DW_CFA_STRING, true});
     uint32_t lines = 0;
     for (int i = 0; i < count; ++i) {
         int type = (int)(flags[i] & TYPE_MASK);
         /* one type per column; text when none or several are given */
         if (type != DW_CFA_BITMAPORICON && type != DW_CFA_ULONG && type != DW_CFA_DATE && type != DW_CFA_TIME)
             type = DW_CFA_STRING;
-        c->columns.push_back({type, false, nullptr});
+        c->columns.push_back({type, false});
         lines |= flags[i];
     }
+    c->view_columns.assign(c->columns.size(), nullptr);
     size_t k = 0;
     if (filesystem) add_column(c, k++, 0, "Name");
     for (int i = 0; i < count; ++i) add_column(c, k++, flags[i], titles[i]);
@@ -362,21 +323,6 @@ int setup(HWND handle, bool filesystem, const uint32_t *flags, char **titles, in
 
 /* Column k of the container's own numbering (filesystem calls pass their
    column + 1). */
-int column_type(HWND handle, long k)
-{
-    Container *c = container_of(handle);
-    if (!c || k < 0 || (size_t)k >= c->columns.size()) return 0;
-    return c->columns[(size_t)k].type;
-}
-
-void set_item(HWND handle, HCONTBLOCK block, long k, int row, void *data)
-{
-    Container *c = container_of(handle);
-    Block *b = c ? block_of(c, block) : nullptr;
-    if (!b || row < 0 || (size_t)row >= b->rows.size()) return;
-    store(c->columns, b->rows[(size_t)row], (size_t)k, data);
-}
-
 void change_item(HWND handle, long k, int row, void *data)
 {
     Container *c = container_of(handle);
@@ -479,7 +425,7 @@ HWND dw_container_new(unsigned long id, int multi)
     g_signal_connect(view, "button-press-event", G_CALLBACK(on_button_press), c);
     g_signal_connect(view, "popup-menu", G_CALLBACK(on_popup_menu), c);
     GtkWidget *scroller = scrolled(view, GTK_SHADOW_IN);
-    HWND h = add(K_CONTAINER, scroller, view, c, free_container);
+    HWND h = add(K_CONTAINER, scroller, view, static_cast<ContainerModel *>(c), free_container);
     if (Obj *o = get(h)) o->id = id;
     c->handle = h;
     return h;
@@ -495,60 +441,6 @@ int dw_filesystem_setup(HWND handle, const uint32_t *flags, char **titles, int c
 {
     DW_ON_GUI(dw_filesystem_setup, handle, flags, titles, count);
     return setup(handle, true, flags, titles, count);
-}
-
-int dw_container_get_column_type(HWND handle, int column)
-{
-    DW_ON_GUI(dw_container_get_column_type, handle, column);
-    return column_type(handle, column);
-}
-
-int dw_filesystem_get_column_type(HWND handle, int column)
-{
-    DW_ON_GUI(dw_filesystem_get_column_type, handle, column);
-    Container *c = container_of(handle);
-    return c && c->filesystem ? column_type(handle, (long)column + 1) : 0;
-}
-
-HCONTBLOCK dw_container_alloc(HWND handle, int rowcount)
-{
-    DW_ON_GUI(dw_container_alloc, handle, rowcount);
-    Container *c = container_of(handle);
-    if (!c || rowcount <= 0 || rowcount > DW_CONTAINER_BLOCK_MAX || c->columns.empty()) return 0;
-    Block *b = new Block{handle, c->columns.size(), {}};
-    b->rows.resize((size_t)rowcount);
-    HCONTBLOCK h = add(K_ROWBLOCK, nullptr, nullptr, b, free_block);
-    if (h) c->blocks.push_back(h);
-    return h;
-}
-
-void dw_container_set_item(HWND handle, HCONTBLOCK block, int column, int row, void *data)
-{
-    DW_ON_GUI(dw_container_set_item, handle, block, column, row, data);
-    set_item(handle, block, column, row, data);
-}
-
-void dw_filesystem_set_item(HWND handle, HCONTBLOCK block, int column, int row, void *data)
-{
-    DW_ON_GUI(dw_filesystem_set_item, handle, block, column, row, data);
-    Container *c = container_of(handle);
-    if (c && c->filesystem && column >= 0) set_item(handle, block, (long)column + 1, row, data);
-}
-
-void dw_filesystem_set_file(HWND handle, HCONTBLOCK block, int row, const char *filename, HICN icon)
-{
-    DW_ON_GUI(dw_filesystem_set_file, handle, block, row, filename, icon);
-    Container *c = container_of(handle);
-    Block *b = c && c->filesystem ? block_of(c, block) : nullptr;
-    if (b && row >= 0 && (size_t)row < b->rows.size()) set_file(b->rows[(size_t)row], c->columns.size(), filename, icon);
-}
-
-void dw_container_set_row_title(HCONTBLOCK block, int row, const char *title)
-{
-    DW_ON_GUI(dw_container_set_row_title, block, row, title);
-    Obj *o = get(block, K_ROWBLOCK);
-    Block *b = o ? (Block *)o->ext : nullptr;
-    if (b && row >= 0 && (size_t)row < b->rows.size()) set_title(b->rows[(size_t)row], title);
 }
 
 void dw_container_insert(HWND handle, HCONTBLOCK block, int rowcount)
@@ -599,7 +491,7 @@ void dw_container_set_column_width(HWND handle, int column, int width)
     DW_ON_GUI(dw_container_set_column_width, handle, column, width);
     Container *c = container_of(handle);
     if (c && column >= 0 && (size_t)column < c->columns.size() && width > 0)
-        gtk_tree_view_column_set_fixed_width(c->columns[(size_t)column].col, width);
+        gtk_tree_view_column_set_fixed_width(c->view_columns[(size_t)column], width);
 }
 
 void dw_container_set_stripe(HWND handle, unsigned long oddcolor, unsigned long evencolor)
@@ -622,8 +514,9 @@ void dw_container_optimize(HWND handle)
     if (!c) return;
     PangoLayout *layout = gtk_widget_create_pango_layout(GTK_WIDGET(c->view), nullptr);
     for (size_t k = 0; k < c->columns.size(); ++k) {
-        const Column &col = c->columns[k];
-        int widest = text_width(layout, gtk_tree_view_column_get_title(col.col));
+        const ColumnType &col = c->columns[k];
+        GtkTreeViewColumn *view_col = c->view_columns[k];
+        int widest = text_width(layout, gtk_tree_view_column_get_title(view_col));
         bool has_icon = col.type == DW_CFA_BITMAPORICON || col.file;
         int icon = 0;
         char buf[128];
@@ -637,7 +530,7 @@ void dw_container_optimize(HWND handle)
             }
         }
         /* cell padding and the room between columns */
-        gtk_tree_view_column_set_fixed_width(col.col, std::max(widest, icon) + 16);
+        gtk_tree_view_column_set_fixed_width(view_col, std::max(widest, icon) + 16);
     }
     g_object_unref(layout);
 }
