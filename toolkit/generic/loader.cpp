@@ -5,10 +5,11 @@
  *
  * The module is vantel-<name>.so, <name> from VANTEL_TOOLKIT or else the
  * backend the build chose (VANTEL_DEFAULT_BACKEND).  It is looked for
- * beside the program or library that holds the toolkit (the build tree), then
- * in the package's library directory, reached from there by the relative
- * paths the build gives (VANTEL_MODULE_FROM_BIN for the program,
- * VANTEL_MODULE_FROM_LIB for libvantel.so).  When it cannot be loaded the
+ * beside the program or library that holds the toolkit (the build tree, and
+ * libvantel.so installed: it shares the package's library directory), then
+ * in the package's library directory reached from there by the paths the
+ * build gives (VANTEL_MODULE_FROM_BIN for the program,
+ * VANTEL_MODULE_FROM_LIB for libvantel.so; relative, or absolute).  When it cannot be loaded the
  * toolkit says why once, naming the Debian package that brings what is
  * missing, and works on without a display: dw_init fails as it does when
  * there is none, every other call fails safely.
@@ -31,10 +32,10 @@
 #define VANTEL_DEFAULT_BACKEND "gtk3"
 #endif
 #ifndef VANTEL_MODULE_FROM_BIN
-#define VANTEL_MODULE_FROM_BIN "../lib/vantel"
+#define VANTEL_MODULE_FROM_BIN "../lib"
 #endif
 #ifndef VANTEL_MODULE_FROM_LIB
-#define VANTEL_MODULE_FROM_LIB "vantel"
+#define VANTEL_MODULE_FROM_LIB "."
 #endif
 
 using namespace dwi;
@@ -142,8 +143,9 @@ const Backend *load()
     std::string title = k ? k->title : name;
     std::string file = std::string("vantel-") + name + ".so";
     std::string folder = own_folder();
-    const std::string places[] = {folder, folder + "/" VANTEL_MODULE_FROM_BIN,
-                                  folder + "/" VANTEL_MODULE_FROM_LIB};
+    /* the installed places, relative to this folder (or absolute) */
+    auto from = [&folder](const char *path) { return path[0] == '/' ? std::string(path) : folder + "/" + path; };
+    const std::string places[] = {folder, from(VANTEL_MODULE_FROM_BIN), from(VANTEL_MODULE_FROM_LIB)};
     std::string path, looked;
     for (const std::string &place : places) {
         std::string candidate = place + "/" + file;
