@@ -180,7 +180,6 @@ int dw_browse(const char *url)
     delete o;
     return rc;
 }
-}
 
 /* ---- clipboard ---------------------------------------------------------- */
 
