@@ -7,6 +7,7 @@
 #include "../rexxpkg/wrap.h"
 
 #include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -71,16 +72,11 @@ int timer_connect(Call &c)
 int init(Call &c)
 {
     char **argv = (char **)malloc((c.argc + 2) * sizeof(char *));
-    if (!argv) {
-        c.error("*ERROR* Out of memory.");
-        return 1;
-    }
+    if (!argv) throw std::bad_alloc();
     static char program[] = "vantel";
-    static char empty[] = "";
     argv[0] = program;
     for (ULONG i = 1; i <= c.argc; ++i) {
-        char *copy = CopyArgument(c, i);   /* kept for the toolkit */
-        argv[i] = copy ? copy : empty;
+        argv[i] = CopyArgument(c, i);   /* kept for the toolkit */
     }
     argv[c.argc + 1] = nullptr;
     int rc = dw_init(1, (int)c.argc + 1, argv);
@@ -118,10 +114,6 @@ int dialog_dismiss(Call &c)
     DWDialog d;
     if (!c.handle(1, &d)) return 1;
     char *text = CopyArgument(c, 2);   /* the dialog's result; the waiting side reads it */
-    if (!text) {
-        c.error("*ERROR* Out of memory.");
-        return 1;
-    }
     return c.number(dw_dialog_dismiss(d, text));
 }
 

@@ -85,7 +85,8 @@ void DropCallbackRecord(void *record);
    under; done once when the record is connected. */
 void LabelCallbackRecord(CallbackRecord *record, int type);
 /* A NUL-terminated heap copy of argument i ("" when omitted) that outlives
-   the call; null when memory is short. */
+   the call (malloc'ed, marked KeepForRun); std::bad_alloc, which frame<>
+   reports, when memory is short. */
 char *CopyArgument(Call &c, ULONG i);
 
 /* Widget registry */

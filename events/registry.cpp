@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <mutex>
 
 namespace {
@@ -54,7 +55,7 @@ char *CopyArgument(Call &c, ULONG i)
 {
     size_t n = c.length(i);
     char *copy = (char *)malloc(n + 1);
-    if (!copy) return nullptr;
+    if (!copy) throw std::bad_alloc();
     if (n) memcpy(copy, c.bytes(i), n);
     copy[n] = '\0';
     return KeepForRun(copy);
@@ -82,10 +83,7 @@ void DropCallbackRecord(void *record)
 CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context)
 {
     CallbackRecord *r = KeepForRun((CallbackRecord *)calloc(1, sizeof *r));
-    if (!r) {
-        c.error("*ERROR* Out of memory.");
-        return nullptr;
-    }
+    if (!r) throw std::bad_alloc();
     r->refs = 1;   /* whoever it is built for: the connection, timer or thread */
     if (keep_context) r->context = c.ctx;
     if (!c.nonempty(p)) {
@@ -98,28 +96,27 @@ CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context)
         free(r);
         return nullptr;
     }
-    r->procedure = CopyArgument(c, p);
-    if (!r->procedure) {
+    try {
+        r->procedure = CopyArgument(c, p);
+    } catch (const std::bad_alloc &) {
         free(r);
-        c.error("*ERROR* Out of memory.");
-        return nullptr;
+        throw;
     }
     if (c.argc > p) {
         int n = (int)(c.argc - p);
         r->extra = KeepForRun((RXSTRING *)calloc((size_t)n, sizeof(RXSTRING)));
         if (!r->extra) {
             ReleaseCallbackRecord(r);
-            c.error("*ERROR* Out of memory.");
-            return nullptr;
+            throw std::bad_alloc();
         }
         r->extra_count = n;
         for (int i = 0; i < n; ++i) {
             ULONG pos = p + 1 + (ULONG)i;
-            r->extra[i].strptr = CopyArgument(c, pos);
-            if (!r->extra[i].strptr) {
+            try {
+                r->extra[i].strptr = CopyArgument(c, pos);
+            } catch (const std::bad_alloc &) {
                 ReleaseCallbackRecord(r);
-                c.error("*ERROR* Out of memory.");
-                return nullptr;
+                throw;
             }
             r->extra[i].strlength = c.length(pos);
         }

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <new>
 #include <mutex>
 #include <string>
@@ -23,7 +24,12 @@
 #include <unistd.h>
 
 /* The module name the registration trace lines have always carried. */
+/* the framework's name in its trace lines, as programs and tools reading
+   traces know it (the file now lives in rexxpkg/) */
 #define MODULE_NAME "common/pkgframe"
+
+/* The thread number traces show: always 0. */
+static long RxThreadNumber(void) { return 0; }
 
 namespace {
 
@@ -113,8 +119,6 @@ void WriteReport(DoVidoageContext *ctx, const char *lead, const char *name, cons
 static int ApplyConstantPrefix(DoVidoageContext *ctx, const char *prefix);
 static void EnterTrace(DoVidoageContext *ctx, const char *name, ULONG argc, PRXSTRING argv);
 
-long RxThreadNumber(void) { return 0; }
-
 RxSettingsGuard::RxSettingsGuard() { settings_lock.lock(); }
 RxSettingsGuard::~RxSettingsGuard() { settings_lock.unlock(); }
 
@@ -128,7 +132,8 @@ void RxUseOwnFunctionName(void)
     rx_thread = &state;
 }
 
-const char *RxCurrentFunction(DoVidoageContext *ctx) { return ctx ? FunctionNameSlot(ctx) : ""; }
+/* The calling thread's current function name. */
+static const char *RxCurrentFunction(DoVidoageContext *ctx) { return ctx ? FunctionNameSlot(ctx) : ""; }
 
 void RxWatchStopRequest(const std::atomic<int> *flag)
 {
@@ -947,45 +952,32 @@ int RxReturnFloat(DoVidoageContext *ctx, PRXSTRING result, float value)
     return ReturnFixed(ctx, result, "RxReturnFloat", value);
 }
 
-int RxReturnINT64(DoVidoageContext *ctx, PRXSTRING result, int64_t value)
+/* The fixed-width integer results, one row each: name, parameter type,
+   the width the value is taken at; each traces under its own name. */
+#define RX_INTEGER_RESULTS(X)        \
+    X(RxReturnINT64, int64_t, int64_t)   \
+    X(RxReturnUINT64, uint64_t, uint64_t) \
+    X(RxReturnINT32, int32_t, int32_t)   \
+    X(RxReturnUINT32, uint32_t, uint32_t) \
+    X(RxReturnINT16, int, int16_t)       \
+    X(RxReturnUINT16, int, uint16_t)     \
+    X(RxReturnINT8, int, int8_t)         \
+    X(RxReturnUINT8, int, uint8_t)
+
+template <typename Width>
+int ReturnWidth(DoVidoageContext *ctx, PRXSTRING result, const char *name, Width value)
 {
-    return ReturnSigned(ctx, result, "RxReturnINT64", value);
+    if constexpr (std::is_signed_v<Width>) return ReturnSigned(ctx, result, name, value);
+    else return ReturnUnsigned(ctx, result, name, value);
 }
 
-int RxReturnUINT64(DoVidoageContext *ctx, PRXSTRING result, uint64_t value)
-{
-    return ReturnUnsigned(ctx, result, "RxReturnINT64", value);
-}
-
-int RxReturnINT32(DoVidoageContext *ctx, PRXSTRING result, int32_t value)
-{
-    return ReturnSigned(ctx, result, "RxReturnINT32", value);
-}
-
-int RxReturnUINT32(DoVidoageContext *ctx, PRXSTRING result, uint32_t value)
-{
-    return ReturnUnsigned(ctx, result, "RxReturnINT32", value);
-}
-
-int RxReturnINT16(DoVidoageContext *ctx, PRXSTRING result, int value)
-{
-    return ReturnSigned(ctx, result, "RxReturnINT16", (int16_t)value);
-}
-
-int RxReturnUINT16(DoVidoageContext *ctx, PRXSTRING result, int value)
-{
-    return ReturnUnsigned(ctx, result, "RxReturnINT16", (uint16_t)value);
-}
-
-int RxReturnINT8(DoVidoageContext *ctx, PRXSTRING result, int value)
-{
-    return ReturnSigned(ctx, result, "RxReturnINT8", (int8_t)value);
-}
-
-int RxReturnUINT8(DoVidoageContext *ctx, PRXSTRING result, int value)
-{
-    return ReturnUnsigned(ctx, result, "RxReturnINT8", (uint8_t)value);
-}
+#define RX_INTEGER_RESULT(name, param, width)                                \
+    int name(DoVidoageContext *ctx, PRXSTRING result, param value)           \
+    {                                                                        \
+        return ReturnWidth<width>(ctx, result, #name, (width)value);         \
+    }
+RX_INTEGER_RESULTS(RX_INTEGER_RESULT)
+#undef RX_INTEGER_RESULT
 
 int RxReturnLongLong(DoVidoageContext *ctx, PRXSTRING result, long value)
 {

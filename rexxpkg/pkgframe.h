@@ -103,7 +103,6 @@ void RxTrace(DoVidoageContext *ctx, const char *name, const char *fmt, ...)
 void RxReportErrorV(DoVidoageContext *ctx, const char *name, const char *fmt, va_list ap)
     __attribute__((format(printf, 3, 0)));
 long RxExitFunction(DoVidoageContext *ctx, const char *name, long value);
-long RxThreadNumber(void);  /* always 0 */
 
 /* ---- threads ----
    Trace blocks and changes of the trace destination and constant prefix
@@ -117,7 +116,6 @@ struct RxSettingsGuard {
 /* A thread that runs REXX code of its own calls this first: its current
    function name is then its own, not the context's field. */
 void RxUseOwnFunctionName(void);
-const char *RxCurrentFunction(DoVidoageContext *ctx);   /* the calling thread's */
 /* While *flag is nonzero, every function entry and return on this thread
    halts the thread's REXX code at its next clause (RxHaltIfStopping). */
 void RxWatchStopRequest(const std::atomic<int> *flag);

@@ -18,7 +18,8 @@
  * and the result type picks the result: void the empty string, int and long
  * "%ld", uint32_t and unsigned long "%lu", float and double "%f", const
  * char * the text ("" for none), char * the text, which is then released
- * with dw_free (texts the toolkit hands out are the caller's).
+ * with free (texts the toolkit hands out are the caller's, from malloc:
+ * its dw_free is free).
  * wrap_empty<> makes the call but ignores what the toolkit returns;
  * wrap_uint<> takes the second argument as "unsigned int" (RxStrToUInt);
  * wrap_names<F, args(...)> takes the text arguments at the positions given
@@ -28,7 +29,6 @@
 #define VANTEL_WRAP_H
 
 #include "rxcall.h"
-#include "../toolkit/dw.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -78,7 +78,7 @@ inline int put(Call &c, const char *v) { return c.string(v); }
 inline int put(Call &c, char *v)
 {
     int rc = c.string(v);
-    dw_free(v);
+    free(v);
     return rc;
 }
 
@@ -143,25 +143,6 @@ template <auto F, unsigned Names>
 int wrap_names(Call &c)
 {
     return wrapping::invoke<false, 0, Names>(c, F, std::make_index_sequence<wrapping::arity(F)>{});
-}
-
-/* Image bytes of argument i, which may hold NULs: false (after the report)
-   when the argument is omitted or empty. */
-inline bool image_data(Call &c, ULONG i)
-{
-    if (c.length(i) > 0) return true;
-    c.error("*ERROR* Supplied image data is empty.");
-    return false;
-}
-
-/* The number in count characters of text from position from on, read as
-   the C library's atoi reads it (blanks and a sign first, up to the first
-   non-digit; 0 when there are no digits). */
-inline int number_piece(const char *text, size_t from, size_t count)
-{
-    char piece[8] = {0};
-    memcpy(piece, text + from, count < sizeof piece ? count : sizeof piece - 1);
-    return atoi(piece);
 }
 
 #endif

@@ -13,7 +13,7 @@ on whatever thread called it.
 import argparse, glob, os, re, sys
 
 ANY_THREAD = {
-    # toolkit/generic/threads.cpp: their own locking
+    # toolkit/generic/threading.cpp: their own locking
     "dw_thread_new", "dw_thread_end", "dw_thread_id", "dw_thread_interrupt", "dw_thread_wait",
     "dw_event_new", "dw_event_reset", "dw_event_post", "dw_event_wait", "dw_event_close",
     "dw_mutex_new", "dw_mutex_lock", "dw_mutex_unlock", "dw_mutex_close",

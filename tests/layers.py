@@ -2,7 +2,10 @@
 """The layers run one way (docs/layers.md): fails on an include from a lower
 layer to a higher one, on an include of the toolkit's halves from outside
 the toolkit, on a platform (GTK, GLib, X) include outside a toolkit backend
-folder, and on weak symbols.  With --objects (the built object files) it
+folder, on weak symbols, on a file of the toolkit's generic half that names
+a backend's internals (a platform call or type, or a name its internal
+header declares), and on a public dw_ function defined both in the generic
+half and in a backend.  With --objects (the built object files) it
 also fails on a link-level edge upwards: an object that refers to a symbol
 defined only in objects of a layer it may not include (a declaration
 written by hand, with no include, is what the include check cannot see).
@@ -23,7 +26,7 @@ BELOW = {
     'package': ['package', 'widgets', 'events', 'rexxpkg', 'toolkit/dw.h'],
     'widgets': ['widgets', 'events', 'rexxpkg', 'toolkit/dw.h'],
     'events': ['events', 'rexxpkg', 'toolkit/dw.h'],
-    'rexxpkg': ['rexxpkg', 'toolkit/dw.h'],
+    'rexxpkg': ['rexxpkg'],
     'toolkit/dw.h': [],
     'toolkit/generic': ['toolkit/generic', 'toolkit/dw.h'],
 }
@@ -86,6 +89,80 @@ def check(root):
                             faults.append('%s: "%s" is in no layer' % (where, target))
                         elif into != layer and into not in allowed(layer):
                             faults.append('%s: %s includes %s ("%s")' % (where, layer, into, target))
+    return faults + toolkit_faults(root)
+
+
+# What only a backend may name: platform calls and types, and the peer's
+# fields (o->peer->widget is the backend's own business).
+PLATFORM_NAME = re.compile(r'\b(?:gtk_\w+|gdk_\w+|pango_\w+|cairo_\w+|webkit_\w+|X[A-Z]\w+'
+                           r'|Gtk[A-Z]\w*|Gdk[A-Z]\w*|GTK_\w+|GDK_\w+|peer->\w+)\b')
+# GLib's names, which a generic file may use once it includes GLib or GIO
+GLIB_NAME = re.compile(r'\b(?:g_[a-z]\w*|G[A-Z][a-z]\w*|gboolean|gchar|gpointer|gint|guint|G_[A-Z]\w+)\b')
+DECLARED = re.compile(r'^\s*(?:[\w:<>,*&\s]+?)\b(\w+)\s*\((?!\s*\*)[^;{]*\)\s*(?:const\s*)?[;{]')
+DEFINED_DW = re.compile(r'^[A-Za-z][\w\s*]*?\b(dw_\w+)\s*\([^;]*$')
+
+
+def strip_comments(text):
+    text = re.sub(r'/\*.*?\*/', lambda m: '\n' * m.group(0).count('\n'), text, flags=re.S)
+    text = re.sub(r'//[^\n]*', '', text)
+    return re.sub(r'"(?:\\.|[^"\\\n])*"', '""', text)
+
+
+def toolkit_faults(root):
+    """Generic files naming a backend's internals; dw_ functions defined in
+    the generic half and in a backend."""
+    toolkit = os.path.join(root, 'toolkit')
+    if not os.path.isdir(toolkit):
+        return []
+    halves = sorted(d for d in os.listdir(toolkit) if os.path.isdir(os.path.join(toolkit, d)))
+    backends = [d for d in halves if d != 'generic']
+    internal = set()
+    for b in backends:
+        header = os.path.join(toolkit, b, 'internal.h')
+        if os.path.exists(header):
+            with open(header, encoding='utf-8', errors='replace') as f:
+                for line in strip_comments(f.read()).splitlines():
+                    m = DECLARED.match(line)
+                    if m:
+                        internal.add(m.group(1))
+    generic_names = set()
+    defined = {}
+    faults = []
+    for half in halves:
+        folder = os.path.join(toolkit, half)
+        for name in sorted(os.listdir(folder)):
+            if not name.endswith(SOURCES):
+                continue
+            path = 'toolkit/%s/%s' % (half, name)
+            with open(os.path.join(folder, name), encoding='utf-8', errors='replace') as f:
+                lines = strip_comments(f.read()).splitlines()
+            uses_glib = any(re.match(r'\s*#\s*include\s*<(glib|gio)', line) for line in lines)
+            for number, line in enumerate(lines, 1):
+                if half == 'generic':
+                    names = [m.group(0) for m in PLATFORM_NAME.finditer(line)]
+                    if not uses_glib:
+                        names += [m.group(0) for m in GLIB_NAME.finditer(line)]
+                    for name in names:
+                        faults.append('%s:%d: the generic half names the platform (%s)' % (path, number, name))
+                    generic_names.update((w, path, number) for w in re.findall(r'\b\w+\b', line))
+                if name.endswith('.cpp') and name != 'loader.cpp':
+                    m = DEFINED_DW.match(line)
+                    if m:
+                        defined.setdefault(m.group(1), []).append((half, path, number))
+    toolkit_h = set()
+    header = os.path.join(toolkit, 'generic', 'toolkit.h')
+    if os.path.exists(header):
+        with open(header, encoding='utf-8', errors='replace') as f:
+            toolkit_h = {m.group(1) for line in strip_comments(f.read()).splitlines()
+                         for m in [DECLARED.match(line)] if m}
+    for word, path, number in sorted(generic_names):
+        if word in internal and word not in toolkit_h:
+            faults.append('%s:%d: the generic half names %s, a backend\'s internal' % (path, number, word))
+    for name, places in sorted(defined.items()):
+        halves_of = {h for h, _, _ in places}
+        if 'generic' in halves_of and len(halves_of) > 1:
+            faults.append('%s is defined in the generic half and in a backend (%s)'
+                          % (name, ', '.join('%s:%d' % (p, n) for _, p, n in places)))
     return faults
 
 
@@ -156,10 +233,14 @@ def selftest():
         'rexxpkg/r.cpp': '#include "../events/e.h"\n',
         'toolkit/generic/g.cpp': '#include <gtk/gtk.h>\n#include "../gtk3/internal.h"\n#include <gio/gio.h>\n',
         'rexxpkg/io.cpp': '#include <gio/gio.h>\n',
-        'toolkit/gtk3/internal.h': '#include <gtk/gtk.h>\n#include "../generic/toolkit.h"\n',
+        'toolkit/gtk3/internal.h': ('#include <gtk/gtk.h>\n#include "../generic/toolkit.h"\n'
+                                    'inline GtkWidget *widget_of(const Obj *o) { return nullptr; }\n'),
         'toolkit/generic/toolkit.h': '#include "../dw.h"\n',
         'toolkit/dw.h': '#include <cstdint>\n',
         'package/p.cpp': 'extern void f() __attribute__((weak));\n#include "../widgets/w.h"\n',
+        'toolkit/gtk3/a.cpp': '#include "internal.h"\nvoid dw_beep(int f)\n{\n}\nint dw_init(int n)\n{\n}\n',
+        'toolkit/generic/b.cpp': ('#include "toolkit.h"\n/* gtk_widget_show in a comment */\n'
+                                  'void dw_beep(int f)\n{\n    g_free(p);\n    widget_of(o);\n}\n'),
     }
     with tempfile.TemporaryDirectory() as root:
         for path, text in files.items():
@@ -175,6 +256,9 @@ def selftest():
         'toolkit/generic/g.cpp:2: toolkit/generic includes toolkit/gtk3 ("../gtk3/internal.h")',
         'rexxpkg/io.cpp:1: platform header <gio/gio.h> outside a toolkit backend',
         'package/p.cpp:1: weak symbol',
+        'toolkit/generic/b.cpp:5: the generic half names the platform (g_free)',
+        'toolkit/generic/b.cpp:6: the generic half names widget_of, a backend\'s internal',
+        'dw_beep is defined in the generic half and in a backend (toolkit/generic/b.cpp:3, toolkit/gtk3/a.cpp:2)',
     ])
     if got != want:
         print('self-test: the checker found\n  ' + '\n  '.join(got) + '\ninstead of\n  ' + '\n  '.join(want))

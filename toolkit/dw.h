@@ -11,7 +11,7 @@
  * way.
  *
  * Texts are UTF-8.  Texts returned as char * are the caller's, released with
- * dw_free.
+ * dw_free (they come from malloc: dw_free is free).
  *
  * Callbacks receive the window the event happened on, the event's values and
  * the user data given to dw_signal_connect; their return value goes back to

@@ -8,6 +8,7 @@
 #include "../rexxpkg/rxcall.h"
 #include "../toolkit/dw.h"
 #include "../rexxpkg/wrap.h"
+#include "arguments.h"
 
 namespace {
 

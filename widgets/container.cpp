@@ -12,6 +12,7 @@
 #include "../rexxpkg/rxcall.h"
 #include "../toolkit/dw.h"
 #include "../rexxpkg/wrap.h"
+#include "arguments.h"
 
 #include <cstring>
 #include <vector>

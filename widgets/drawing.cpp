@@ -10,6 +10,7 @@
 #include "../rexxpkg/rxcall.h"
 #include "../toolkit/dw.h"
 #include "../rexxpkg/wrap.h"
+#include "arguments.h"
 
 #include <cstdio>
 

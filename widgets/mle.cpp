@@ -11,6 +11,7 @@
 #include "../rexxpkg/wrap.h"
 
 #include <climits>
+#include <new>
 #include <cstdio>
 
 namespace {
@@ -25,10 +26,7 @@ int mle_export(Call &c)
     unsigned long bytes = 0, lines = 0;
     dw_mle_get_size(mle, &bytes, &lines);
     char *buffer = (char *)RexxAllocateMemory(bytes + 1);
-    if (!buffer) {
-        c.error("*ERROR* Out of memory.");
-        return 1;
-    }
+    if (!buffer) throw std::bad_alloc();
     int start = 0, length = size_length(bytes);
     if ((c.argc >= 2 && !c.int_(2, &start)) || (c.argc >= 3 && !c.int_(3, &length))) {
         RexxFreeMemory(buffer);

@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 
 namespace {
@@ -68,10 +69,7 @@ int exec(Call &c)
         return 1;
     }
     p.vector = (char **)calloc((size_t)p.count + 1, sizeof(char *));
-    if (!p.vector) {
-        c.error("*ERROR* Out of memory.");
-        return 1;
-    }
+    if (!p.vector) throw std::bad_alloc();
     for (int i = 0; i < p.count; ++i) p.vector[i] = p.items[i];
     return c.number(dw_exec(program, type, p.vector));
 }

@@ -132,8 +132,8 @@ bool run_signal_hooks(Obj *o, int signal)
     return false;
 }
 
-Quiet::Quiet() { ++quiet_depth; }
-Quiet::~Quiet() { --quiet_depth; }
+void quiet_enter() { ++quiet_depth; }
+void quiet_leave() { --quiet_depth; }
 bool quiet() { return quiet_depth > 0; }
 
 static bool still_connected(const Obj *o, const Conn &c)

@@ -9,7 +9,9 @@
 #include "toolkit.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -92,6 +94,16 @@ const char *valid_utf8(const char *text, size_t *length, std::string &spare)
     }
     *length = spare.size();
     return spare.c_str();
+}
+
+char *dup_text(const char *s)
+{
+    if (!s) s = "";
+    size_t n = strlen(s) + 1;
+    char *copy = static_cast<char *>(malloc(n));
+    if (!copy) throw std::bad_alloc();
+    memcpy(copy, s, n);
+    return copy;
 }
 
 }  // namespace dwi

@@ -143,13 +143,19 @@ bool run_signal_hooks(Obj *o, int signal);   /* used by dw_signal_connect */
 /* Changes made by the program raise no event.  A family's handler of a
    change the program can also make starts with "if (quiet()) return;", and
    every change the program makes runs under a Quiet guard.  Guards nest. */
+void quiet_enter();
+void quiet_leave();
 struct Quiet {
-    Quiet();
-    ~Quiet();
+    Quiet() { quiet_enter(); }
+    ~Quiet() { quiet_leave(); }
     Quiet(const Quiet &) = delete;
     Quiet &operator=(const Quiet &) = delete;
 };
 bool quiet();
+
+/* A copy of a text ("" for null) that the caller releases with dw_free
+   (malloc'ed; std::bad_alloc when there is no memory). */
+char *dup_text(const char *s);
 
 /* Text: the platforms take valid UTF-8 only.  The text itself when it is
    ("" for null), else a copy held in spare (valid while spare lives) in
@@ -217,10 +223,47 @@ void backend_menu_activate(HWND item);
 /* Destroys a menu the host had. */
 void backend_menu_release(HMENUI menu);
 
-/* ---- the backend's interface (implemented in toolkit/<backend>/) ---- */
+/* The texts of widgets (dw_window_set_text, dw_window_get_text,
+   window_text.cpp): the backend registers per kind how a text is set (to
+   a valid UTF-8 text) and read (a copy for dw_free, or null); a kind with
+   none has no text. */
+typedef void (*TextSetter)(Obj *o, const char *text);
+typedef char *(*TextGetter)(Obj *o);
+void register_text(Kind kind, TextSetter set, TextGetter get);
 
-/* True once dw_init opened a display. */
+/* Starts the file argv[0] (looked up in PATH) with the argument vector
+   argv + 1, whose first entry is the name the program sees, stdin from
+   /dev/null when quiet_stdin; the child is reaped when it ends.  The
+   process id, or -1 (system.cpp). */
+int spawn_program(std::vector<char *> argv, bool quiet_stdin);
+
+/* Timers (timers.cpp): the backend's source of a timer calls timer_fire
+   every interval and stops when it gives false; once the source is gone
+   the backend calls timer_release. */
+bool timer_fire(void *timer);
+void timer_release(void *timer);
+
+/* ---- the GUI's state (gui.cpp): known without a backend ---- */
+
+/* True on the GUI thread once dw_init opened a display. */
 bool ready();
+bool on_gui_thread();                   /* the calling thread is the GUI thread */
+bool away_from_gui();                   /* another thread, once there is a GUI thread */
+bool gui_started();                     /* dw_init opened a display (on any thread) */
+/* The backend's dw_init, once it opened the display: the calling thread is
+   the GUI thread from now on. */
+void gui_opened();
+/* An interruption (dw_interrupt) is pending: every loop returns. */
+bool interrupt_pending();
+/* The read end of the pipe dw_interrupt writes a byte into (non-blocking,
+   made on the first call); the backend's loop watches it.  -1 when none. */
+int interrupt_wake_fd();
+/* The monotonic clock in microseconds: the scale of backend_turn_until. */
+int64_t backend_now_us();
+
+/* ---- the backend's interface (implemented in toolkit/<backend>/, reached
+   through the table of backend.h) ---- */
+
 /* Connects the platform's event for a generic signal on o; false when the
    object's kind has no such event (the connection is kept, a family may
    raise the signal itself). */
@@ -236,10 +279,8 @@ void backend_unhold(void *held);
    may go ahead. */
 void backend_deliveries_done();
 
-/* The GUI thread (the thread that called dw_init) and its loop, for
-   handing calls over (handover.h) and for waits that keep it served. */
-bool on_gui_thread();                   /* the calling thread is the GUI thread */
-bool away_from_gui();                   /* another thread, once there is a GUI thread */
+/* The GUI thread's loop, for handing calls over (handover.h) and for waits
+   that keep it served. */
 /* Any thread: the loop calls serve_handovers soon; behind_others: only
    once nothing else of the loop's is ready (a queue that stays full). */
 void backend_kick_gui(bool behind_others);
@@ -247,7 +288,17 @@ void backend_wake_gui();                /* any thread: the loop stops waiting an
 /* One turn of the GUI loop (events and handed-over calls), back by
    deadline_us (backend_now_us scale) at the latest; -1: no limit. */
 void backend_turn_until(int64_t deadline_us);
-int64_t backend_now_us();
+/* A source that calls timer_fire(timer) every interval ms (the first time
+   one interval from now) while it gives true, then timer_release(timer);
+   its id (never 0).  Stopping it calls timer_release once it is not
+   running. */
+uintptr_t backend_timer_start(unsigned interval, void *timer);
+void backend_timer_stop(uintptr_t source);
+/* The platform's version, for dw_environment_query (left as it is when
+   no backend is loaded). */
+void backend_version(int *major, int *minor, int *micro);
+/* A modal message box of a text dw_messagebox formatted; its answer. */
+int backend_message_box(const char *title, int flags, const char *text);
 
 }  // namespace dwi
 

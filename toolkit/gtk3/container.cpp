@@ -19,6 +19,7 @@
  * and raise no event.
  */
 #include "internal.h"
+#include "../generic/container_rows.h"
 
 #include <algorithm>
 #include <cstring>
@@ -35,49 +36,17 @@ constexpr int TYPE_MASK = DW_CFA_BITMAPORICON | DW_CFA_STRING | DW_CFA_ULONG | D
 constexpr int ICON_SIZE = 16;       /* icons in cells are at most this high */
 constexpr size_t SWAP_BATCH = 2000; /* inserts at least this large re-attach the model */
 
-struct Cell {
-    uint32_t n;          /* number, icon, packed date or time */
-    bool set;
-    std::string text;    /* text, or the file name of a file column */
-};
-
-struct Row {
-    std::string title;
-    std::vector<Cell> cells;   /* empty until the row is first filled: a block costs what is filled */
-};
-
-const Cell BLANK{0, false, std::string()};
-
-const Cell &cell_at(const Row &row, size_t k) { return k < row.cells.size() ? row.cells[k] : BLANK; }
-
-struct Column {
-    int type;            /* DW_CFA_ type; DW_CFA_STRING for the file column */
-    bool file;           /* the filesystem view's icon + name column */
-    GtkTreeViewColumn *col;
-};
-
-struct Container {
-    HWND handle;
+/* The view of a container over its model (container_rows.h); the
+   object's record is the model, this is what it is within the GTK half. */
+struct Container : ContainerModel {
     GtkTreeView *view;
     GtkTreeSelection *selection;
     GtkTreeModel *model;
-    std::vector<Column> columns;
-    std::vector<Row> rows;
+    std::vector<GtkTreeViewColumn *> view_columns;       /* one per model column */
     size_t shown;                                        /* rows the view has been told of */
-    bool filesystem;
-    std::vector<HCONTBLOCK> blocks;                      /* allocated, not yet inserted */
     std::unordered_map<HICN, GdkPixbuf *> small_icons;   /* our own references */
     GdkRGBA stripe[2];
     bool striped[2];
-    std::vector<size_t> query;                           /* rows of the running query */
-    size_t query_next;
-    bool query_all;
-};
-
-struct Block {
-    HWND container;
-    size_t width;        /* columns at alloc time */
-    std::vector<Row> rows;
 };
 
 /* ------------------------------------------------------------------ */
@@ -109,37 +78,6 @@ GdkPixbuf *small_icon(Container *c, HICN icon)
     return small;
 }
 
-/* The text of a cell as shown: numbers in decimal, dates and times in the
-   locale's form.  Writes into buf when it has to. */
-const char *cell_text(const Column &col, const Cell &cell, char *buf, size_t size)
-{
-    if (col.type == DW_CFA_STRING) return cell.text.c_str();
-    if (!cell.set) return "";
-    if (col.type == DW_CFA_ULONG) {
-        snprintf(buf, size, "%u", cell.n);
-        return buf;
-    }
-    if (col.type == DW_CFA_DATE || col.type == DW_CFA_TIME) {
-        struct tm tm = {};
-        const char *format;
-        if (col.type == DW_CFA_DATE) {
-            tm.tm_year = (int)(cell.n >> 16) - 1900;
-            tm.tm_mon = (int)((cell.n >> 8) & 0xff) - 1;
-            tm.tm_mday = (int)(cell.n & 0xff);
-            format = "%x";
-        } else {
-            tm.tm_hour = (int)(cell.n >> 16);
-            tm.tm_min = (int)((cell.n >> 8) & 0xff);
-            tm.tm_sec = (int)(cell.n & 0xff);
-            format = "%X";
-        }
-        /* a month out of range shows as its number (or "?" for a name) */
-        if (strftime(buf, size, format, &tm) == 0) buf[0] = '\0';
-        return buf;
-    }
-    return "";
-}
-
 void cont_get_value(void *p, size_t row, gint col, GValue *value)
 {
     Container *c = (Container *)p;
@@ -150,7 +88,7 @@ void cont_get_value(void *p, size_t row, gint col, GValue *value)
         return;
     }
     size_t k = (size_t)col / 2;
-    const Column &column = c->columns[k];
+    const ColumnType &column = c->columns[k];
     const Cell &cell = cell_at(c->rows[row], k);
     if (col % 2 == 0) {
         g_value_init(value, GDK_TYPE_PIXBUF);
@@ -160,7 +98,7 @@ void cont_get_value(void *p, size_t row, gint col, GValue *value)
     }
     g_value_init(value, G_TYPE_STRING);
     char buf[128];
-    const char *text = cell_text(column, cell, buf, sizeof buf);
+    const char *text = cell_text(column.type, cell, buf, sizeof buf);
     if (text == buf) g_value_set_string(value, buf);
     else g_value_set_static_string(value, text);   /* the view copies what it keeps */
 }
@@ -171,40 +109,14 @@ const ListModelOps container_ops = {cont_rows, cont_columns, cont_column_type, c
 /* Containers, blocks, rows                                            */
 /* ------------------------------------------------------------------ */
 
-Container *container_of(HWND handle)
-{
-    Obj *o = get(handle, K_CONTAINER);
-    return o ? (Container *)o->ext : nullptr;
-}
-
-/* The block of this container, alive and made for its present columns. */
-Block *block_of(Container *c, HCONTBLOCK block)
-{
-    Obj *o = get(block, K_ROWBLOCK);
-    Block *b = o ? (Block *)o->ext : nullptr;
-    return b && b->container == c->handle && b->width == c->columns.size() ? b : nullptr;
-}
-
-void free_block(void *p) { delete (Block *)p; }
-
-void kill_blocks(Container *c)
-{
-    for (HCONTBLOCK b : c->blocks) kill(b);
-    c->blocks.clear();
-}
-
-void forget_block(Container *c, HCONTBLOCK block)
-{
-    c->blocks.erase(std::remove(c->blocks.begin(), c->blocks.end(), block), c->blocks.end());
-    kill(block);
-}
+Container *container_of(HWND handle) { return static_cast<Container *>(container_model(handle)); }
 
 void free_container(void *p)
 {
-    Container *c = (Container *)p;
+    Container *c = static_cast<Container *>(static_cast<ContainerModel *>(p));
     kill_blocks(c);
     g_signal_handlers_disconnect_by_data(c->view, c);
-    for (Column &col : c->columns) g_signal_handlers_disconnect_by_data(col.col, c);
+    for (GtkTreeViewColumn *col : c->view_columns) g_signal_handlers_disconnect_by_data(col, c);
     list_model_orphan(c->model);
     g_object_unref(c->model);
     g_object_unref(c->selection);
@@ -212,68 +124,14 @@ void free_container(void *p)
     delete c;
 }
 
-/* The rows' texts go to Pango: they are kept as valid UTF-8. */
-void set_text(std::string &to, const char *text)
+/* Stores data in cell k of a row, as column k's type wants it; false when
+   the column is not there. */
+bool store(const std::vector<ColumnType> &columns, Row &row, size_t k, const void *data)
 {
-    std::string spare;
-    to = valid_utf8(text, spare);
+    return k < columns.size() && store_cell(columns[k].type, columns.size(), row, k, data);
 }
 
-/* Stores data (as the column's type wants it) in a cell; false when the
-   column is not there. */
-bool store(const std::vector<Column> &columns, Row &row, size_t k, const void *data)
-{
-    if (k >= columns.size()) return false;
-    if (row.cells.size() < columns.size()) row.cells.resize(columns.size(), BLANK);
-    const Column &col = columns[k];
-    Cell &cell = row.cells[k];
-    cell.set = data != nullptr;
-    cell.n = 0;
-    if (!data) {
-        cell.text.clear();
-        return true;
-    }
-    switch (col.type) {
-    case DW_CFA_STRING:
-        set_text(cell.text, *(char *const *)data);
-        break;
-    case DW_CFA_ULONG:
-        cell.n = *(const uint32_t *)data;
-        break;
-    case DW_CFA_BITMAPORICON:
-        cell.n = *(const HICN *)data;
-        break;
-    case DW_CFA_DATE: {
-        const DWDate *d = (const DWDate *)data;
-        cell.n = (uint32_t)d->year << 16 | (uint32_t)d->month << 8 | d->day;
-        break;
-    }
-    case DW_CFA_TIME: {
-        const DWTime *t = (const DWTime *)data;
-        cell.n = (uint32_t)t->hours << 16 | (uint32_t)t->minutes << 8 | t->seconds;
-        break;
-    }
-    }
-    return true;
-}
-
-void set_file(Row &row, size_t columns, const char *filename, HICN icon)
-{
-    if (row.cells.size() < columns) row.cells.resize(columns, BLANK);
-    Cell &cell = row.cells[0];
-    set_text(cell.text, filename);
-    cell.n = icon;
-    cell.set = true;
-}
-
-/* Row index of the first row with this title, -1 when none. */
-long find_title(const Container *c, const char *title)
-{
-    if (!title) return -1;
-    for (size_t i = 0; i < c->rows.size(); ++i)
-        if (c->rows[i].title == title) return (long)i;
-    return -1;
-}
+long find_title(const Container *c, const char *title) { return find_title(c->rows, title); }
 
 /* A GTK path for row i, freed with its holder. */
 struct Path {
@@ -330,31 +188,9 @@ void reattach(Container *c, size_t keep, Fn fn)
     if (vadj && top > 0) gtk_adjustment_set_value(vadj, top);
 }
 
-/* Rows first .. first + n - 1 go: a running query keeps its place, so a
-   walk that deletes the row it was given goes on with the row after it. */
-void query_forget(Container *c, size_t first, size_t n)
-{
-    auto shifted = [first, n](size_t i) { return i < first ? i : i - n; };
-    if (c->query_all) {
-        c->query_next = c->query_next <= first ? c->query_next : std::max(first, c->query_next - n);
-        return;
-    }
-    size_t kept = 0, next = c->query_next;
-    for (size_t k = 0; k < c->query.size(); ++k) {
-        size_t i = c->query[k];
-        if (i >= first && i < first + n) {
-            if (k < c->query_next) --next;
-            continue;
-        }
-        c->query[kept++] = shifted(i);
-    }
-    c->query.resize(kept);
-    c->query_next = next;
-}
-
 void remove_row(Container *c, size_t i)
 {
-    query_forget(c, i, 1);
+    query_forget(c->query, i, 1);
     c->rows.erase(c->rows.begin() + (long)i);
     --c->shown;
     list_row_signal(c->model, i, ROW_DELETED);
@@ -377,7 +213,7 @@ void on_column_clicked(GtkTreeViewColumn *col, gpointer data)
     if (quiet()) return;
     Container *c = (Container *)data;
     for (size_t k = 0; k < c->columns.size(); ++k)
-        if (c->columns[k].col == col) {
+        if (c->view_columns[k] == col) {
             fire_int(get(c->handle), S_COLUMN_CLICK, (int)k);
             return;
         }
@@ -394,7 +230,7 @@ int text_width(PangoLayout *layout, const char *text)
 
 /* A width to start with: the title, or a typical value for numbers, dates
    and times, whichever is wider, and some room for texts. */
-int first_width(Container *c, const Column &col, const char *title)
+int first_width(Container *c, const ColumnType &col, const char *title)
 {
     PangoLayout *layout = gtk_widget_create_pango_layout(GTK_WIDGET(c->view), nullptr);
     int w = text_width(layout, title);
@@ -409,14 +245,14 @@ int first_width(Container *c, const Column &col, const char *title)
     default: content = col.file ? 150 : 100; break;
     }
     if (col.type == DW_CFA_ULONG || col.type == DW_CFA_DATE || col.type == DW_CFA_TIME)
-        content = text_width(layout, cell_text(col, sample, buf, sizeof buf));
+        content = text_width(layout, cell_text(col.type, sample, buf, sizeof buf));
     g_object_unref(layout);
     return std::max(w, content) + 16;
 }
 
 void add_column(Container *c, size_t k, uint32_t flags, const char *title)
 {
-    Column &column = c->columns[k];
+    const ColumnType &column = c->columns[k];
     GtkTreeViewColumn *col = gtk_tree_view_column_new();
     std::string spare;
     gtk_tree_view_column_set_title(col, valid_utf8(title, spare));
@@ -442,7 +278,7 @@ void add_column(Container *c, size_t k, uint32_t flags, const char *title)
     gtk_tree_view_column_set_resizable(col, TRUE);
     gtk_tree_view_column_set_clickable(col, TRUE);
     g_signal_connect(col, "clicked", G_CALLBACK(on_column_clicked), c);
-    column.col = col;
+    c->view_columns[k] = col;
     gtk_tree_view_append_column(c->view, col);
 }
 
@@ -458,18 +294,20 @@ int setup(HWND handle, bool filesystem, const uint32_t *flags, char **titles, in
     c->rows.clear();
     c->shown = 0;
     c->columns.clear();
-    c->query.clear();
+    c->view_columns.clear();
+    c->query.picked.clear();
     c->filesystem = filesystem;
-    if (filesystem) c->columns.push_back({DW_CFA_STRING, true, nullptr});
+    if (filesystem) c->columns.push_back({DW_CFA_STRING, true});
     uint32_t lines = 0;
     for (int i = 0; i < count; ++i) {
         int type = (int)(flags[i] & TYPE_MASK);
         /* one type per column; text when none or several are given */
         if (type != DW_CFA_BITMAPORICON && type != DW_CFA_ULONG && type != DW_CFA_DATE && type != DW_CFA_TIME)
             type = DW_CFA_STRING;
-        c->columns.push_back({type, false, nullptr});
+        c->columns.push_back({type, false});
         lines |= flags[i];
     }
+    c->view_columns.assign(c->columns.size(), nullptr);
     size_t k = 0;
     if (filesystem) add_column(c, k++, 0, "Name");
     for (int i = 0; i < count; ++i) add_column(c, k++, flags[i], titles[i]);
@@ -485,21 +323,6 @@ int setup(HWND handle, bool filesystem, const uint32_t *flags, char **titles, in
 
 /* Column k of the container's own numbering (filesystem calls pass their
    column + 1). */
-int column_type(HWND handle, long k)
-{
-    Container *c = container_of(handle);
-    if (!c || k < 0 || (size_t)k >= c->columns.size()) return 0;
-    return c->columns[(size_t)k].type;
-}
-
-void set_item(HWND handle, HCONTBLOCK block, long k, int row, void *data)
-{
-    Container *c = container_of(handle);
-    Block *b = c ? block_of(c, block) : nullptr;
-    if (!b || row < 0 || (size_t)row >= b->rows.size()) return;
-    store(c->columns, b->rows[(size_t)row], (size_t)k, data);
-}
-
 void change_item(HWND handle, long k, int row, void *data)
 {
     Container *c = container_of(handle);
@@ -602,7 +425,7 @@ HWND dw_container_new(unsigned long id, int multi)
     g_signal_connect(view, "button-press-event", G_CALLBACK(on_button_press), c);
     g_signal_connect(view, "popup-menu", G_CALLBACK(on_popup_menu), c);
     GtkWidget *scroller = scrolled(view, GTK_SHADOW_IN);
-    HWND h = add(K_CONTAINER, scroller, view, c, free_container);
+    HWND h = add(K_CONTAINER, scroller, view, static_cast<ContainerModel *>(c), free_container);
     if (Obj *o = get(h)) o->id = id;
     c->handle = h;
     return h;
@@ -618,60 +441,6 @@ int dw_filesystem_setup(HWND handle, const uint32_t *flags, char **titles, int c
 {
     DW_ON_GUI(dw_filesystem_setup, handle, flags, titles, count);
     return setup(handle, true, flags, titles, count);
-}
-
-int dw_container_get_column_type(HWND handle, int column)
-{
-    DW_ON_GUI(dw_container_get_column_type, handle, column);
-    return column_type(handle, column);
-}
-
-int dw_filesystem_get_column_type(HWND handle, int column)
-{
-    DW_ON_GUI(dw_filesystem_get_column_type, handle, column);
-    Container *c = container_of(handle);
-    return c && c->filesystem ? column_type(handle, (long)column + 1) : 0;
-}
-
-HCONTBLOCK dw_container_alloc(HWND handle, int rowcount)
-{
-    DW_ON_GUI(dw_container_alloc, handle, rowcount);
-    Container *c = container_of(handle);
-    if (!c || rowcount <= 0 || rowcount > DW_CONTAINER_BLOCK_MAX || c->columns.empty()) return 0;
-    Block *b = new Block{handle, c->columns.size(), {}};
-    b->rows.resize((size_t)rowcount);
-    HCONTBLOCK h = add(K_ROWBLOCK, nullptr, nullptr, b, free_block);
-    if (h) c->blocks.push_back(h);
-    return h;
-}
-
-void dw_container_set_item(HWND handle, HCONTBLOCK block, int column, int row, void *data)
-{
-    DW_ON_GUI(dw_container_set_item, handle, block, column, row, data);
-    set_item(handle, block, column, row, data);
-}
-
-void dw_filesystem_set_item(HWND handle, HCONTBLOCK block, int column, int row, void *data)
-{
-    DW_ON_GUI(dw_filesystem_set_item, handle, block, column, row, data);
-    Container *c = container_of(handle);
-    if (c && c->filesystem && column >= 0) set_item(handle, block, (long)column + 1, row, data);
-}
-
-void dw_filesystem_set_file(HWND handle, HCONTBLOCK block, int row, const char *filename, HICN icon)
-{
-    DW_ON_GUI(dw_filesystem_set_file, handle, block, row, filename, icon);
-    Container *c = container_of(handle);
-    Block *b = c && c->filesystem ? block_of(c, block) : nullptr;
-    if (b && row >= 0 && (size_t)row < b->rows.size()) set_file(b->rows[(size_t)row], c->columns.size(), filename, icon);
-}
-
-void dw_container_set_row_title(HCONTBLOCK block, int row, const char *title)
-{
-    DW_ON_GUI(dw_container_set_row_title, block, row, title);
-    Obj *o = get(block, K_ROWBLOCK);
-    Block *b = o ? (Block *)o->ext : nullptr;
-    if (b && row >= 0 && (size_t)row < b->rows.size()) set_text(b->rows[(size_t)row].title, title);
 }
 
 void dw_container_insert(HWND handle, HCONTBLOCK block, int rowcount)
@@ -722,7 +491,7 @@ void dw_container_set_column_width(HWND handle, int column, int width)
     DW_ON_GUI(dw_container_set_column_width, handle, column, width);
     Container *c = container_of(handle);
     if (c && column >= 0 && (size_t)column < c->columns.size() && width > 0)
-        gtk_tree_view_column_set_fixed_width(c->columns[(size_t)column].col, width);
+        gtk_tree_view_column_set_fixed_width(c->view_columns[(size_t)column], width);
 }
 
 void dw_container_set_stripe(HWND handle, unsigned long oddcolor, unsigned long evencolor)
@@ -745,8 +514,9 @@ void dw_container_optimize(HWND handle)
     if (!c) return;
     PangoLayout *layout = gtk_widget_create_pango_layout(GTK_WIDGET(c->view), nullptr);
     for (size_t k = 0; k < c->columns.size(); ++k) {
-        const Column &col = c->columns[k];
-        int widest = text_width(layout, gtk_tree_view_column_get_title(col.col));
+        const ColumnType &col = c->columns[k];
+        GtkTreeViewColumn *view_col = c->view_columns[k];
+        int widest = text_width(layout, gtk_tree_view_column_get_title(view_col));
         bool has_icon = col.type == DW_CFA_BITMAPORICON || col.file;
         int icon = 0;
         char buf[128];
@@ -755,12 +525,12 @@ void dw_container_optimize(HWND handle)
             if (has_icon && cell.set)
                 if (GdkPixbuf *pb = small_icon(c, cell.n)) icon = std::max(icon, gdk_pixbuf_get_width(pb));
             if (col.type != DW_CFA_BITMAPORICON) {
-                const char *t = cell_text(col, cell, buf, sizeof buf);
+                const char *t = cell_text(col.type, cell, buf, sizeof buf);
                 if (*t) widest = std::max(widest, text_width(layout, t) + icon);
             }
         }
         /* cell padding and the room between columns */
-        gtk_tree_view_column_set_fixed_width(col.col, std::max(widest, icon) + 16);
+        gtk_tree_view_column_set_fixed_width(view_col, std::max(widest, icon) + 16);
     }
     g_object_unref(layout);
 }
@@ -811,7 +581,7 @@ void dw_container_delete(HWND handle, int rowcount)
     if (!c || rowcount <= 0) return;
     size_t n = std::min((size_t)rowcount, c->rows.size());
     if (n >= SWAP_BATCH) {
-        query_forget(c, 0, n);
+        query_forget(c->query, 0, n);
         reattach(c, 0, [c, n] { c->rows.erase(c->rows.begin(), c->rows.begin() + (long)n); });
         return;
     }
@@ -828,7 +598,7 @@ void dw_container_clear(HWND handle, int redraw)
         c->rows.clear();
         c->rows.shrink_to_fit();
     });
-    c->query.clear();
+    c->query.picked.clear();
     if (redraw) gtk_widget_queue_draw(GTK_WIDGET(c->view));
 }
 
@@ -836,12 +606,8 @@ namespace {
 
 char *query_title(Container *c)
 {
-    while (c->query_all ? c->query_next < c->rows.size() : c->query_next < c->query.size()) {
-        size_t i = c->query_all ? c->query_next : c->query[c->query_next];
-        ++c->query_next;
-        if (i < c->rows.size()) return g_strdup(c->rows[i].title.c_str());
-    }
-    return nullptr;
+    const std::string *title = query_step(c->query, c->rows);
+    return title ? g_strdup(title->c_str()) : nullptr;
 }
 
 }  // namespace
@@ -851,16 +617,13 @@ char *dw_container_query_start(HWND handle, unsigned long flags)
     DW_ON_GUI(dw_container_query_start, handle, flags);
     Container *c = container_of(handle);
     if (!c) return nullptr;
-    c->query.clear();
-    c->query_next = 0;
-    c->query_all = false;
     if (flags & DW_CRA_CURSORED) {
         long i = cursor_row(c);
-        if (i >= 0) c->query.push_back((size_t)i);
+        query_begin(c->query, i >= 0 ? std::vector<size_t>{(size_t)i} : std::vector<size_t>{}, false);
     } else if (flags & DW_CRA_SELECTED) {
-        c->query = selected_rows(c);
+        query_begin(c->query, selected_rows(c), false);
     } else {
-        c->query_all = true;
+        query_begin(c->query, {}, true);
     }
     return query_title(c);
 }

@@ -27,19 +27,14 @@ using namespace dwi;
 
 namespace {
 
-std::atomic<bool> started{false};  /* dw_init opened a display */
-bool wayland_display = false;      /* ... and it is a Wayland compositor's */
-thread_local bool is_gui = false;  /* this thread called dw_init and runs the loops */
+bool wayland_display = false;      /* dw_init opened a Wayland compositor's display */
 std::mutex init_lock;
 std::vector<bool *> loops;         /* quit marks of the running dw_main calls, innermost last */
 
 /* ---- interruption ------------------------------------------------------
-   dw_interrupt sets a flag and writes one byte into a pipe that the GLib
-   loop watches, so a loop blocked in poll wakes up; the loops test the
-   flag after every turn. */
-
-volatile sig_atomic_t interrupted = 0;
-int wake[2] = {-1, -1};            /* the pipe: read end watched by the loop */
+   The loop watches the read end of the toolkit's wake-up pipe
+   (interrupt_wake_fd), into which dw_interrupt writes, so a loop blocked in
+   poll wakes up; the loops test the flag after every turn. */
 
 gboolean on_wake(gint fd, GIOCondition, gpointer)
 {
@@ -51,55 +46,17 @@ gboolean on_wake(gint fd, GIOCondition, gpointer)
 
 void watch_wake()
 {
-    if (wake[0] >= 0 || !g_unix_open_pipe(wake, FD_CLOEXEC, nullptr)) return;
-    g_unix_set_fd_nonblocking(wake[0], TRUE, nullptr);
-    g_unix_set_fd_nonblocking(wake[1], TRUE, nullptr);
-    g_unix_fd_add(wake[0], G_IO_IN, on_wake, nullptr);
+    static bool watched = false;
+    int fd = interrupt_wake_fd();
+    if (watched || fd < 0) return;
+    watched = true;
+    g_unix_fd_add(fd, G_IO_IN, on_wake, nullptr);
 }
 
 /* One turn of the GLib loop. */
 inline gboolean turn(gboolean block)
 {
     return g_main_context_iteration(nullptr, block);
-}
-
-/* ---- timers ----------------------------------------------------------- */
-
-struct Timer {
-    DWTimerFunc func;
-    void *data;
-    guint source;
-    int id;
-};
-
-std::vector<Timer *> timers;       /* slot id - 1; null once the timer ended */
-
-gboolean timer_tick(gpointer p)
-{
-    Timer *t = static_cast<Timer *>(p);
-    if (t->func(t->data)) return G_SOURCE_CONTINUE;
-    if (timers[t->id - 1] == t) timers[t->id - 1] = nullptr;
-    t->source = 0;
-    return G_SOURCE_REMOVE;
-}
-
-void timer_free(gpointer p) { delete static_cast<Timer *>(p); }
-
-/* ---- dialogs ---------------------------------------------------------- */
-
-struct Dialog {
-    void *data;
-    void *result;
-    bool done;
-    bool waiting;
-    HEV dismissed;     /* posted by the dismissal: a wait on another thread sleeps on it */
-};
-
-void dialog_free(void *p)
-{
-    Dialog *d = static_cast<Dialog *>(p);
-    dw_event_close(d->dismissed);
-    delete d;
 }
 
 gboolean set_flag(gpointer p)
@@ -128,13 +85,7 @@ void keep_settings_in_memory_without_bus()
 
 namespace dwi {
 
-bool ready() { return is_gui && started.load(std::memory_order_acquire); }
-
-bool on_gui_thread() { return is_gui; }
-
 bool on_wayland() { return wayland_display; }
-
-bool away_from_gui() { return !is_gui && started.load(std::memory_order_acquire); }
 
 static gboolean serve_source(gpointer)
 {
@@ -151,10 +102,8 @@ void backend_kick_gui(bool behind_others)
 
 void backend_wake_gui()
 {
-    if (started.load(std::memory_order_acquire)) g_main_context_wakeup(nullptr);
+    if (gui_started()) g_main_context_wakeup(nullptr);
 }
-
-int64_t backend_now_us() { return g_get_monotonic_time(); }
 
 void backend_turn_until(int64_t deadline_us)
 {
@@ -175,35 +124,11 @@ void backend_turn_until(int64_t deadline_us)
 
 bool run_until(const bool &done)
 {
-    while (!done && !interrupted) turn(TRUE);
+    while (!done && !interrupt_pending()) turn(TRUE);
     return done;
 }
 
 }  // namespace dwi
-
-void dw_interrupt(void)
-{
-    DW_ON_GUI(dw_interrupt);
-    int saved = errno;
-    interrupted = 1;
-    if (wake[1] >= 0) {
-        ssize_t n = write(wake[1], "!", 1);
-        (void)n;   /* a full pipe wakes the loop as well */
-    }
-    errno = saved;
-}
-
-int dw_interrupted(void)
-{
-    DW_ON_GUI(dw_interrupted);
-    return interrupted ? 1 : 0;
-}
-
-void dw_interrupt_clear(void)
-{
-    DW_ON_GUI(dw_interrupt_clear);
-    interrupted = 0;
-}
 
 /* ---- start-up and main loop ------------------------------------------- */
 
@@ -211,7 +136,7 @@ int dw_init(int newthread, int argc, char *argv[])
 {
     (void)newthread;
     std::lock_guard<std::mutex> lk(init_lock);
-    if (started) return DW_ERROR_NONE;
+    if (gui_started()) return DW_ERROR_NONE;
     int n = argc > 0 && argv ? argc : 0;
     char **v = n ? argv : nullptr;
     keep_settings_in_memory_without_bus();
@@ -225,15 +150,13 @@ int dw_init(int newthread, int argc, char *argv[])
     if (gl_off) unsetenv("GDK_GL");
     if (!opened) return DW_ERROR_NON_INIT;
     wayland_display = GDK_IS_WAYLAND_DISPLAY(gdk_display_get_default());
-    is_gui = true;
-    started.store(true, std::memory_order_release);
+    gui_opened();
+    register_window_texts();
     /* GTK took the user's locale; numbers keep the C form ("%f" results, CSS) */
     setlocale(LC_NUMERIC, "C");
     watch_wake();
     return DW_ERROR_NONE;
 }
-
-int dw_initialized(void) { return started ? 1 : 0; }
 
 /* Other threads get no events (those are the GUI thread's): there dw_main
    returns at once, and dw_main_iteration and dw_main_sleep only wait, in a
@@ -285,115 +208,20 @@ void dw_main_sleep(int milliseconds)
     if (!run_until(done)) g_source_remove(source);   /* interrupted: the flag is about to go */
 }
 
-void dw_exit(int exitcode)
+/* ---- timers: the platform's sources behind the generic timer table ----- */
+
+namespace {
+
+gboolean timer_tick(gpointer timer) { return timer_fire(timer) ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE; }
+
+}  // namespace
+
+uintptr_t dwi::backend_timer_start(unsigned interval, void *timer)
 {
-    DW_ON_GUI(dw_exit, exitcode);
-    if (ready()) gdk_display_flush(gdk_display_get_default());
-    exit(exitcode);
+    return g_timeout_add_full(G_PRIORITY_DEFAULT, interval, timer_tick, timer, timer_release);
 }
 
-void dw_shutdown(void)
-{
-    DW_ON_GUI(dw_shutdown);
-    if (ready()) gdk_display_flush(gdk_display_get_default());
-}
-
-/* ---- dialogs ---------------------------------------------------------- */
-
-DWDialog dw_dialog_new(void *data)
-{
-    DW_ON_GUI(dw_dialog_new, data);
-    if (!ready()) return 0;
-    return add(K_DIALOG, nullptr, nullptr, new Dialog{data, nullptr, false, false, dw_event_new()},
-               dialog_free);
-}
-
-int dw_dialog_dismiss(DWDialog dialog, void *result)
-{
-    DW_ON_GUI(dw_dialog_dismiss, dialog, result);
-    Obj *o = ready() ? get(dialog, K_DIALOG) : nullptr;
-    if (!o) return DW_ERROR_GENERAL;
-    Dialog *d = static_cast<Dialog *>(o->ext);
-    if (d->done) return DW_ERROR_GENERAL;
-    d->result = result;
-    d->done = true;
-    dw_event_post(d->dismissed);   /* wakes a wait on another thread */
-    g_main_context_wakeup(nullptr);
-    return DW_ERROR_NONE;
-}
-
-/* The GUI-thread halves of a wait on another thread: claim the dialog (its
-   semaphore, 0 when it cannot be waited for), then take its result. */
-static HEV dialog_claim(DWDialog dialog)
-{
-    Obj *o = ready() ? get(dialog, K_DIALOG) : nullptr;
-    Dialog *d = o ? static_cast<Dialog *>(o->ext) : nullptr;
-    if (!d || d->waiting) return 0;
-    d->waiting = true;
-    return d->dismissed;
-}
-
-static void *dialog_take(DWDialog dialog)
-{
-    Obj *o = ready() ? get(dialog, K_DIALOG) : nullptr;
-    if (!o) return nullptr;
-    void *result = static_cast<Dialog *>(o->ext)->result;
-    kill(dialog);
-    return result;
-}
-
-static void dialog_release(DWDialog dialog)
-{
-    Obj *o = ready() ? get(dialog, K_DIALOG) : nullptr;
-    if (o) static_cast<Dialog *>(o->ext)->waiting = false;
-}
-
-void *dw_dialog_wait(DWDialog dialog)
-{
-    if (away_from_gui()) {
-        HEV dismissed = on_gui(dialog_claim, dialog);
-        if (!dismissed) return nullptr;
-        if (dw_event_wait(dismissed, DW_TIMEOUT_INFINITE) != DW_ERROR_NONE) {
-            on_gui(dialog_release, dialog);   /* the wait was cut short: the dialog stays */
-            return nullptr;
-        }
-        return on_gui(dialog_take, dialog);
-    }
-    Obj *o = ready() ? get(dialog, K_DIALOG) : nullptr;
-    if (!o) return nullptr;
-    Dialog *d = static_cast<Dialog *>(o->ext);
-    if (d->waiting) return nullptr;
-    d->waiting = true;
-    if (!run_until(d->done)) {
-        d->waiting = false;   /* interrupted: the dialog stays, it may be waited for again */
-        return nullptr;
-    }
-    return dialog_take(dialog);
-}
-
-/* ---- timers ----------------------------------------------------------- */
-
-int dw_timer_connect(int interval, void *sigfunc, void *data)
-{
-    DW_ON_GUI(dw_timer_connect, interval, sigfunc, data);
-    if (!ready() || !sigfunc || interval < 0) return 0;
-    Timer *t = new Timer{reinterpret_cast<DWTimerFunc>(sigfunc), data, 0, (int)timers.size() + 1};
-    timers.push_back(t);
-    t->source = g_timeout_add_full(G_PRIORITY_DEFAULT, (guint)interval, timer_tick, t, timer_free);
-    return t->id;
-}
-
-void dw_timer_disconnect(int id)
-{
-    DW_ON_GUI(dw_timer_disconnect, id);
-    if (!ready() || id < 1 || (size_t)id > timers.size()) return;
-    Timer *t = timers[id - 1];
-    if (!t) return;
-    timers[id - 1] = nullptr;
-    guint source = t->source;
-    t->source = 0;
-    if (source) g_source_remove(source);   /* frees t once it is not running */
-}
+void dwi::backend_timer_stop(uintptr_t source) { g_source_remove((guint)source); }
 
 /* ---- shared helpers ----------------------------------------------------- */
 

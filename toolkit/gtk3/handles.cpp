@@ -121,8 +121,6 @@ Obj *obj_of(GtkWidget *w)
     return get((HWND)GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(w), OBJ_KEY)));
 }
 
-char *dup_text(const char *s) { return g_strdup(s ? s : ""); }
-
 std::string mnemonic_of(const char *label)
 {
     std::string out;
@@ -158,4 +156,3 @@ GtkWidget *scrolled(GtkWidget *view, GtkShadowType frame)
 
 }  // namespace dwi
 
-void dw_free(void *ptr) { g_free(ptr); }

@@ -31,6 +31,10 @@ struct Peer {
 inline GtkWidget *widget_of(const Obj *o) { return o->peer ? o->peer->widget : nullptr; }
 inline GtkWidget *inner_of(const Obj *o) { return o->peer ? o->peer->inner : nullptr; }
 
+/* Registers the GTK half's text functions per kind (register_text), for
+   dw_window_set_text and dw_window_get_text.  In window.cpp; dw_init calls it. */
+void register_window_texts();
+
 /* Core extras of an object; released with the object (handles.cpp calls
    release_core).  Defined in window.cpp. */
 void release_core(Obj *o);
@@ -121,7 +125,6 @@ gboolean on_page_keys(GtkWidget *win, GdkEventKey *e, gpointer);
 /* The view inside a framed scroller that scrolls both ways when needed;
    both shown.  Returns the scroller. */
 GtkWidget *scrolled(GtkWidget *view, GtkShadowType frame);
-char *dup_text(const char *s);                 /* g_strdup-compatible copy for dw_free */
 GdkRGBA color_of(unsigned long dwcolor, bool *is_default);
 int vk_of(guint keyval);                        /* GDK keyval -> DW_VK_ value, 0 when none */
 int key_state(guint gdk_state);                 /* -> DW_KC_ sum */

@@ -3,7 +3,7 @@
  *
  * A list box is a GtkTreeView in fixed-height mode inside a scroller, over a
  * flat model of our own (listmodel.cpp) that serves the rows straight out of
- * one block of texts (RowTexts): no per-row store or allocation, no copies
+ * one block of texts (RowTexts, generic/rowtexts.h): no per-row store or allocation, no copies
  * when the view asks for a cell.
  *
  * Appends are cheap: the text goes into the vector and the view hears about
@@ -23,6 +23,7 @@
  * functions of controls.cpp.
  */
 #include "internal.h"
+#include "../generic/rowtexts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -36,73 +37,6 @@ namespace {
    least this many rows and is at least a quarter of the list (re-attaching
    rebuilds the view's tree for every row); otherwise row by row. */
 constexpr size_t SWAP_BATCH = 2000;
-
-/* The texts of the rows, packed: each row is the offset of its text (with
-   its NUL) in one string.  A replaced or deleted row leaves its old text
-   behind; once that is most of the string, the string is packed again. */
-class RowTexts {
-public:
-    size_t size() const { return at_.size(); }
-    const char *operator[](size_t i) const { return bytes_.data() + at_[i]; }
-    /* room for count more rows of about `bytes` bytes in all */
-    void reserve(size_t count, size_t bytes)
-    {
-        size_t need = at_.size() + count;
-        if (need > at_.capacity()) at_.reserve(std::max(need, 2 * at_.capacity()));
-        if (bytes_.size() + bytes > bytes_.capacity()) bytes_.reserve(std::max(bytes_.size() + bytes, 2 * bytes_.capacity()));
-    }
-    void push_back(const char *text) { at_.push_back(put(text)); }
-    void insert(size_t i, const char *text)
-    {
-        size_t offset = put(text);
-        at_.insert(at_.begin() + (long)i, offset);
-    }
-    void set(size_t i, const char *text)
-    {
-        size_t offset = put(text);
-        drop(i);
-        at_[i] = offset;
-        pack_if_sparse();
-    }
-    void erase(size_t i)
-    {
-        drop(i);
-        at_.erase(at_.begin() + (long)i);
-        pack_if_sparse();
-    }
-    void clear()
-    {
-        std::vector<size_t>().swap(at_);
-        std::string().swap(bytes_);
-        dead_ = 0;
-    }
-
-private:
-    size_t put(const char *text)
-    {
-        size_t offset = bytes_.size();
-        bytes_.append(text, strlen(text) + 1);
-        return offset;
-    }
-    void drop(size_t i) { dead_ += strlen((*this)[i]) + 1; }
-    void pack_if_sparse()
-    {
-        if (dead_ < 4096 || 2 * dead_ < bytes_.size()) return;
-        std::string packed;
-        packed.reserve(bytes_.size() - dead_);
-        for (size_t &offset : at_) {
-            const char *text = bytes_.data() + offset;
-            offset = packed.size();
-            packed.append(text, strlen(text) + 1);
-        }
-        bytes_.swap(packed);
-        dead_ = 0;
-    }
-
-    std::vector<size_t> at_;
-    std::string bytes_;
-    size_t dead_ = 0;             /* bytes of texts no row uses */
-};
 
 struct Listbox {
     RowTexts rows;

@@ -10,7 +10,6 @@
  */
 #include "internal.h"
 
-#include <cstdarg>
 #include <functional>
 #include <string>
 
@@ -122,10 +121,10 @@ int dwi::run_dialog(GtkWidget *dialog, const std::function<void(int)> &take)
     return reply.response;
 }
 
-/* The box itself, for the text already formatted (on the GUI thread). */
-static int message_box(const char *title, int flags, const char *text)
+/* The box itself, for the text dw_messagebox formatted (on the GUI thread). */
+int dwi::backend_message_box(const char *title, int flags, const char *text)
 {
-    DW_ON_GUI(message_box, title, flags, text);
+    DW_ON_GUI(dwi::backend_message_box, title, flags, text);
     if (!dwi::ready()) return DW_MB_RETURN_OK;
     GtkMessageType type = GTK_MESSAGE_OTHER;
     switch (flags & 0x70) {
@@ -179,16 +178,4 @@ static int message_box(const char *title, int flags, const char *text)
     for (const Answer &a : answers)
         if (a.response == response) return a.answer;
     return closed;
-}
-
-int dw_messagebox(const char *title, int flags, const char *format, ...)
-{
-    if (!format || !dw_initialized()) return DW_MB_RETURN_OK;
-    va_list ap;
-    va_start(ap, format);
-    char *text = g_strdup_vprintf(format, ap);
-    va_end(ap);
-    int answer = message_box(title, flags, text);
-    g_free(text);
-    return answer;
 }

@@ -6,15 +6,12 @@
  */
 #include "internal.h"
 
-#include <pwd.h>
-#include <sys/utsname.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,13 +19,6 @@
 #include <vector>
 
 using namespace dwi;
-
-/* When this toolkit was built: the compiler's clock, or the build's fixed
-   date (SOURCE_DATE_EPOCH, as package builds set it: CMakeLists.txt) */
-#ifndef VANTEL_BUILD_DATE
-#define VANTEL_BUILD_DATE __DATE__
-#define VANTEL_BUILD_TIME __TIME__
-#endif
 
 /* ---- file chooser ------------------------------------------------------- */
 
@@ -130,41 +120,7 @@ char *dw_file_browse(const char *title, const char *defpath, const char *ext, in
     return name;
 }
 
-/* ---- the URL handler and programs ---------------------------------------- */
-
-namespace {
-
-/* Starts the file argv[0] (looked up in PATH) with the argument vector
-   argv + 1, whose first entry is the name the program sees; the child is
-   reaped when it ends.  The process id, or -1. */
-int spawn(std::vector<char *> argv, bool quiet_stdin)
-{
-    argv.push_back(nullptr);
-    GPid pid = 0;
-    GSpawnFlags flags = GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD |
-                                    G_SPAWN_FILE_AND_ARGV_ZERO |
-                                    (quiet_stdin ? G_SPAWN_STDIN_FROM_DEV_NULL : 0));
-    if (!g_spawn_async(nullptr, argv.data(), nullptr, flags, nullptr, nullptr, &pid, nullptr)) return -1;
-    g_child_watch_add(pid, [](GPid p, gint, gpointer) { g_spawn_close_pid(p); }, nullptr);
-    return (int)pid;
-}
-
-/* The terminal to run console programs in, or "" for none. */
-std::string terminal()
-{
-    const char *const candidates[] = {getenv("TERMINAL"), "x-terminal-emulator", "xterm"};
-    for (const char *t : candidates) {
-        if (!t || !*t) continue;
-        if (gchar *path = g_find_program_in_path(t)) {
-            std::string found = path;
-            g_free(path);
-            return found;
-        }
-    }
-    return "";
-}
-
-}  // namespace
+/* ---- the URL handler (programs are started by the generic half) --------- */
 
 namespace {
 
@@ -223,21 +179,6 @@ int dw_browse(const char *url)
     int rc = g_spawn_check_wait_status(o->status, nullptr) ? DW_ERROR_NONE : DW_ERROR_GENERAL;
     delete o;
     return rc;
-}
-
-int dw_exec(const char *program, int type, char **params)
-{
-    DW_ON_GUI(dw_exec, program, type, params);
-    if (!program || !*program) return -1;
-    char *file = const_cast<char *>(program);
-    std::vector<char *> argv;
-    std::string term = type == DW_EXEC_CON && ready() ? terminal() : "";
-    char dash_e[] = "-e";
-    if (!term.empty()) argv = {&term[0], &term[0], dash_e, file};
-    else argv = {file, params && params[0] ? params[0] : file};
-    if (params && params[0])
-        for (char **p = params + 1; *p; ++p) argv.push_back(*p);
-    return spawn(argv, type == DW_EXEC_GUI);
 }
 
 /* ---- clipboard ---------------------------------------------------------- */
@@ -424,71 +365,13 @@ void dw_pointer_set_pos(long x, long y)
     gdk_display_flush(gdk_display_get_default());
 }
 
-/* ---- directories and the environment ------------------------------------ */
+/* ---- the environment ------------------------------------------------------ */
 
-const char *dw_user_dir(void)
+void dwi::backend_version(int *major, int *minor, int *micro)
 {
-    DW_ON_GUI(dw_user_dir);
-    static std::string home;
-    if (home.empty()) {
-        const char *h = getenv("HOME");
-        if (!h || !*h) {
-            struct passwd *pw = getpwuid(getuid());
-            h = pw && pw->pw_dir ? pw->pw_dir : "/";
-        }
-        home = h;
-    }
-    return home.c_str();
-}
-
-const char *dw_app_dir(void)
-{
-    DW_ON_GUI(dw_app_dir);
-    static std::string dir;
-    if (dir.empty()) {
-        gchar *exe = g_file_read_link("/proc/self/exe", nullptr);
-        gchar *d = exe ? g_path_get_dirname(exe) : g_get_current_dir();
-        dir = d;
-        g_free(d);
-        g_free(exe);
-    }
-    return dir.c_str();
-}
-
-namespace {
-
-/* a text cut to fit a field, always terminated */
-void put_text(char (&field)[30], const char *s)
-{
-    g_strlcpy(field, s, sizeof field);
-}
-
-}  // namespace
-
-void dw_environment_query(DWEnv *env)
-{
-    DW_ON_GUI(dw_environment_query, env);
-    if (!env) return;
-    *env = DWEnv{};
-    struct utsname u;
-    if (uname(&u) == 0) {
-        put_text(env->osName, u.sysname);
-        /* the first four numbers of the release ("6.1.0-18-amd64") */
-        short *parts[] = {&env->MajorVersion, &env->MinorVersion, &env->MajorBuild, &env->MinorBuild};
-        const char *s = u.release;
-        for (short *part : parts) {
-            while (*s && !g_ascii_isdigit(*s)) ++s;
-            if (!*s) break;
-            *part = (short)strtol(s, const_cast<char **>(&s), 10);
-        }
-    } else {
-        put_text(env->osName, "Linux");
-    }
-    put_text(env->buildDate, VANTEL_BUILD_DATE);
-    put_text(env->buildTime, VANTEL_BUILD_TIME);
-    env->DWMajorVersion = GTK_MAJOR_VERSION;
-    env->DWMinorVersion = GTK_MINOR_VERSION;
-    env->DWSubVersion = GTK_MICRO_VERSION;
+    *major = GTK_MAJOR_VERSION;
+    *minor = GTK_MINOR_VERSION;
+    *micro = GTK_MICRO_VERSION;
 }
 
 /* ---- bell, debug output, flush ------------------------------------------ */
@@ -499,16 +382,6 @@ void dw_beep(int freq, int dur)
     (void)freq;
     (void)dur;
     if (ready()) gdk_display_beep(gdk_display_get_default());
-}
-
-void dw_debug(const char *format, ...)
-{
-    if (!format) return;
-    va_list ap;
-    va_start(ap, format);
-    vfprintf(stderr, format, ap);
-    va_end(ap);
-    fflush(stderr);
 }
 
 void dw_flush(void)

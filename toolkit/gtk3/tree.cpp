@@ -22,6 +22,7 @@
  * on no row).  Changes made by the program raise neither.
  */
 #include "internal.h"
+#include "../generic/tree_nodes.h"
 
 #include <cstring>
 #include <string>
@@ -33,41 +34,10 @@ namespace {
 
 enum { COL_ICON, COL_TITLE, COL_COUNT };
 
-struct Node {
-    Node *parent;                /* null for the invisible root */
-    std::vector<Node *> kids;
-    size_t index;                /* position in parent->kids */
-    HWND tree;
-    HTREEITEM handle;            /* 0 for the root */
-    std::string title;
-    GdkPixbuf *icon;             /* our own reference, or null */
-    void *data;
-};
-
-/* Calls f on n and on every node below it, children before their parent.
-   No recursion: a program may build a very deep tree. */
-template <typename F>
-void each_below(Node *n, F f)
-{
-    std::vector<std::pair<Node *, size_t>> stack{{n, 0}};
-    while (!stack.empty()) {
-        auto &[node, next] = stack.back();
-        if (next < node->kids.size()) {
-            Node *kid = node->kids[next++];
-            stack.push_back({kid, 0});   /* may move what node and next refer to */
-        } else {
-            Node *done = node;
-            stack.pop_back();
-            f(done);
-        }
-    }
-}
-
 /* release: what the tree's owner gave for its item data (may be null) */
 void free_nodes(Node *n, void (*release)(void *))
 {
     each_below(n, [release](Node *d) {
-        if (d->icon) g_object_unref(d->icon);
         if (release && d->data) release(d->data);
         delete d;
     });
@@ -102,7 +72,7 @@ void vantel_tree_items_class_init(VantelTreeItemsClass *klass) { G_OBJECT_CLASS(
 
 void vantel_tree_items_init(VantelTreeItems *self)
 {
-    self->root = new Node{nullptr, {}, 0, 0, 0, std::string(), nullptr, nullptr};
+    self->root = new Node{nullptr, {}, 0, 0, 0, std::string(), 0, nullptr};
     self->stamp = g_random_int() | 1;
 }
 
@@ -166,7 +136,7 @@ void items_get_value(GtkTreeModel *m, GtkTreeIter *iter, gint col, GValue *value
     Node *n = node_of(m, iter);
     if (col == COL_ICON) {
         g_value_init(value, GDK_TYPE_PIXBUF);
-        if (n) g_value_set_object(value, n->icon);
+        if (n) g_value_set_object(value, n->icon ? pixbuf_of(n->icon) : nullptr);
     } else {
         g_value_init(value, G_TYPE_STRING);
         if (n) g_value_set_static_string(value, n->title.c_str());   /* the view copies what it keeps */
@@ -294,11 +264,6 @@ void remove_node(Tree *t, Node *n)
     free_nodes(n, items(t->model)->release);
 }
 
-GdkPixbuf *icon_ref(HICN icon)
-{
-    GdkPixbuf *pb = icon ? pixbuf_of(icon) : nullptr;
-    return pb ? (GdkPixbuf *)g_object_ref(pb) : nullptr;
-}
 
 /* Titles go to the view as valid UTF-8 (Pango refuses anything else). */
 std::string valid_title(const char *title)
@@ -428,7 +393,7 @@ HTREEITEM add_row(HWND handle, bool after_given, HTREEITEM after, const char *ti
     } else if (after_given) {
         at = 0;
     }
-    Node *n = new Node{p, {}, at, handle, 0, valid_title(title), icon_ref(icon), data};
+    Node *n = new Node{p, {}, at, handle, 0, valid_title(title), icon, data};
     n->handle = add(K_TREEITEM, nullptr, nullptr, n, nullptr);
     if (!n->handle) {
         n->data = nullptr;   /* not taken: the caller keeps its data */
@@ -561,8 +526,7 @@ void dw_tree_item_change(HWND handle, HTREEITEM item, const char *title, HICN ic
     Node *n;
     if (!tree_item(handle, item, &t, &n)) return;
     n->title = valid_title(title);
-    if (n->icon) g_object_unref(n->icon);
-    n->icon = icon_ref(icon);
+    n->icon = icon;
     emit(t->model, n, gtk_tree_model_row_changed);
 }
 

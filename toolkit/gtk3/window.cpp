@@ -282,32 +282,6 @@ gboolean on_enter_key(GtkWidget *, GdkEventKey *e, gpointer h)
 
 HWND captured = 0;
 
-/* ---- named data ------------------------------------------------------- */
-
-DataItem *find_data(Obj *o, const char *name)
-{
-    for (DataItem &d : o->data)
-        if (d.name == name) return &d;
-    return nullptr;
-}
-
-/* The item of that name, made empty when there is none yet. */
-DataItem &data_slot(Obj *o, const char *name)
-{
-    if (DataItem *d = find_data(o, name)) return *d;
-    o->data.push_back(DataItem{name, false, std::string(), nullptr});
-    return o->data.back();
-}
-
-void drop_data(Obj *o, const char *name)
-{
-    for (size_t i = 0; i < o->data.size(); ++i)
-        if (o->data[i].name == name) {
-            o->data.erase(o->data.begin() + (long)i);
-            return;
-        }
-}
-
 HWND find_id(GtkWidget *w, GtkWidget *root, unsigned long id)
 {
     Obj *o = obj_of(w);
@@ -730,31 +704,32 @@ void dw_window_set_icon(HWND handle, HICN icon)
 
 /* ---- text and font ---------------------------------------------------- */
 
-void dw_window_set_text(HWND handle, const char *text)
+/* ---- texts, per kind (dw_window_set_text, dw_window_get_text) ----------- */
+
+namespace {
+
+GtkWidget *text_of(Obj *o, GType type)
 {
-    DW_ON_GUI(dw_window_set_text, handle, text);
-    Obj *o = live(handle);
-    if (!o) return;
     GtkWidget *w = text_widget(o);
+    return w && G_TYPE_CHECK_INSTANCE_TYPE(w, type) ? w : nullptr;
+}
+
+void set_title(Obj *o, const char *t)
+{
+    if (GtkWidget *w = text_of(o, GTK_TYPE_WINDOW)) gtk_window_set_title(GTK_WINDOW(w), t);
+}
+
+char *get_title(Obj *o)
+{
+    GtkWidget *w = text_of(o, GTK_TYPE_WINDOW);
+    return w ? dup_text(gtk_window_get_title(GTK_WINDOW(w))) : nullptr;
+}
+
+void set_frame_label(Obj *o, const char *t)
+{
+    GtkWidget *w = text_of(o, GTK_TYPE_FRAME);
     if (!w) return;
-    utf8 valid(text);
-    const char *t = valid.c_str();
-    if (GTK_IS_WINDOW(w)) gtk_window_set_title(GTK_WINDOW(w), t);
-    else if (GTK_IS_FRAME(w)) gtk_frame_set_label(GTK_FRAME(w), t);
-    else if (GTK_IS_BUTTON(w) && gtk_button_get_use_underline(GTK_BUTTON(w)))
-        gtk_button_set_label(GTK_BUTTON(w), mnemonic_of(t).c_str());
-    else if (GTK_IS_BUTTON(w)) gtk_button_set_label(GTK_BUTTON(w), t);
-    else if (GTK_IS_LABEL(w) && o->kind == K_TEXT && label_mnemonic(GTK_LABEL(w), t)) {
-        /* "~" marks the mnemonic of a text label as of a button */
-    } else if (GTK_IS_LABEL(w)) {
-        gtk_label_set_text(GTK_LABEL(w), t);
-        g_object_set_data(G_OBJECT(w), "vantel-tilde", nullptr);
-    }
-    else if (GTK_IS_ENTRY(w)) gtk_entry_set_text(GTK_ENTRY(w), t);
-    else if (GTK_IS_TEXT_VIEW(w)) gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(w)), t, -1);
-    else if (GTK_IS_MENU_ITEM(w) && gtk_menu_item_get_use_underline(GTK_MENU_ITEM(w)))
-        gtk_menu_item_set_label(GTK_MENU_ITEM(w), mnemonic_of(t).c_str());
-    else if (GTK_IS_MENU_ITEM(w)) gtk_menu_item_set_label(GTK_MENU_ITEM(w), t);
+    gtk_frame_set_label(GTK_FRAME(w), t);
     if (o->kind == K_GROUPBOX && o->peer->core && o->peer->core->font) {
         /* a new title label: give it the group box's font again */
         Core *c = o->peer->core;
@@ -766,38 +741,129 @@ void dw_window_set_text(HWND handle, const char *text)
     }
 }
 
-char *dw_window_get_text(HWND handle)
+char *get_frame_label(Obj *o)
 {
-    DW_ON_GUI(dw_window_get_text, handle);
-    Obj *o = live(handle);
-    if (!o) return nullptr;
-    GtkWidget *w = text_widget(o);
-    if (!w) {
-        /* views that show a titled document (the HTML view): its title */
-        if (!g_object_class_find_property(G_OBJECT_GET_CLASS(inner_of(o)), "title")) return nullptr;
-        gchar *title = nullptr;
-        g_object_get(inner_of(o), "title", &title, nullptr);
-        return title ? title : dup_text("");
-    }
-    if (GTK_IS_WINDOW(w)) return dup_text(gtk_window_get_title(GTK_WINDOW(w)));
-    if (GTK_IS_FRAME(w)) return dup_text(gtk_frame_get_label(GTK_FRAME(w)));
-    if (GTK_IS_BUTTON(w) && gtk_button_get_use_underline(GTK_BUTTON(w)))
+    GtkWidget *w = text_of(o, GTK_TYPE_FRAME);
+    return w ? dup_text(gtk_frame_get_label(GTK_FRAME(w))) : nullptr;
+}
+
+void set_button_label(Obj *o, const char *t)
+{
+    GtkWidget *w = text_of(o, GTK_TYPE_BUTTON);
+    if (!w) return;
+    if (gtk_button_get_use_underline(GTK_BUTTON(w))) gtk_button_set_label(GTK_BUTTON(w), mnemonic_of(t).c_str());
+    else gtk_button_set_label(GTK_BUTTON(w), t);
+}
+
+char *get_button_label(Obj *o)
+{
+    GtkWidget *w = text_of(o, GTK_TYPE_BUTTON);
+    if (!w) return nullptr;
+    if (gtk_button_get_use_underline(GTK_BUTTON(w)))
         return dup_text(plain_of(gtk_button_get_label(GTK_BUTTON(w))).c_str());
-    if (GTK_IS_BUTTON(w)) return dup_text(gtk_button_get_label(GTK_BUTTON(w)));
-    if (GTK_IS_LABEL(w) && g_object_get_data(G_OBJECT(w), "vantel-tilde"))
-        return dup_text(plain_of(gtk_label_get_label(GTK_LABEL(w))).c_str());
-    if (GTK_IS_LABEL(w)) return dup_text(gtk_label_get_text(GTK_LABEL(w)));
-    if (GTK_IS_ENTRY(w)) return dup_text(gtk_entry_get_text(GTK_ENTRY(w)));
-    if (GTK_IS_TEXT_VIEW(w)) {
-        GtkTextBuffer *b = gtk_text_view_get_buffer(GTK_TEXT_VIEW(w));
-        GtkTextIter s, e;
-        gtk_text_buffer_get_bounds(b, &s, &e);
-        return gtk_text_buffer_get_text(b, &s, &e, TRUE);
-    }
-    if (GTK_IS_MENU_ITEM(w) && gtk_menu_item_get_use_underline(GTK_MENU_ITEM(w)))
+    return dup_text(gtk_button_get_label(GTK_BUTTON(w)));
+}
+
+void set_label(Obj *o, const char *t)
+{
+    GtkWidget *w = text_of(o, GTK_TYPE_LABEL);
+    if (!w) return;
+    if (o->kind == K_TEXT && label_mnemonic(GTK_LABEL(w), t)) return;   /* "~" marks the mnemonic of a text label as of a button */
+    gtk_label_set_text(GTK_LABEL(w), t);
+    g_object_set_data(G_OBJECT(w), "vantel-tilde", nullptr);
+}
+
+char *get_label(Obj *o)
+{
+    GtkWidget *w = text_of(o, GTK_TYPE_LABEL);
+    if (!w) return nullptr;
+    if (g_object_get_data(G_OBJECT(w), "vantel-tilde")) return dup_text(plain_of(gtk_label_get_label(GTK_LABEL(w))).c_str());
+    return dup_text(gtk_label_get_text(GTK_LABEL(w)));
+}
+
+void set_entry(Obj *o, const char *t)
+{
+    if (GtkWidget *w = text_of(o, GTK_TYPE_ENTRY)) gtk_entry_set_text(GTK_ENTRY(w), t);
+}
+
+char *get_entry(Obj *o)
+{
+    GtkWidget *w = text_of(o, GTK_TYPE_ENTRY);
+    return w ? dup_text(gtk_entry_get_text(GTK_ENTRY(w))) : nullptr;
+}
+
+void set_view_text(Obj *o, const char *t)
+{
+    if (GtkWidget *w = text_of(o, GTK_TYPE_TEXT_VIEW))
+        gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(w)), t, -1);
+}
+
+char *get_view_text(Obj *o)
+{
+    GtkWidget *w = text_of(o, GTK_TYPE_TEXT_VIEW);
+    if (!w) return nullptr;
+    GtkTextBuffer *b = gtk_text_view_get_buffer(GTK_TEXT_VIEW(w));
+    GtkTextIter s, e;
+    gtk_text_buffer_get_bounds(b, &s, &e);
+    return gtk_text_buffer_get_text(b, &s, &e, TRUE);
+}
+
+void set_menu_label(Obj *o, const char *t)
+{
+    GtkWidget *w = text_of(o, GTK_TYPE_MENU_ITEM);
+    if (!w) return;
+    if (gtk_menu_item_get_use_underline(GTK_MENU_ITEM(w)))
+        gtk_menu_item_set_label(GTK_MENU_ITEM(w), mnemonic_of(t).c_str());
+    else gtk_menu_item_set_label(GTK_MENU_ITEM(w), t);
+}
+
+char *get_menu_label(Obj *o)
+{
+    GtkWidget *w = text_of(o, GTK_TYPE_MENU_ITEM);
+    if (!w) return nullptr;
+    if (gtk_menu_item_get_use_underline(GTK_MENU_ITEM(w)))
         return dup_text(plain_of(gtk_menu_item_get_label(GTK_MENU_ITEM(w))).c_str());
-    if (GTK_IS_MENU_ITEM(w)) return dup_text(gtk_menu_item_get_label(GTK_MENU_ITEM(w)));
-    return nullptr;
+    return dup_text(gtk_menu_item_get_label(GTK_MENU_ITEM(w)));
+}
+
+/* views that show a titled document (the HTML view): its title */
+char *get_document_title(Obj *o)
+{
+    GtkWidget *v = inner_of(o);
+    if (!v || !g_object_class_find_property(G_OBJECT_GET_CLASS(v), "title")) return nullptr;
+    gchar *title = nullptr;
+    g_object_get(v, "title", &title, nullptr);
+    return title ? title : dup_text("");
+}
+
+struct KindText {
+    Kind kind;
+    void (*set)(Obj *o, const char *text);
+    char *(*get)(Obj *o);
+};
+
+const KindText kind_texts[] = {
+    {K_TOPLEVEL, set_title, get_title},
+    {K_GROUPBOX, set_frame_label, get_frame_label},
+    {K_BUTTON, set_button_label, get_button_label},
+    {K_BITMAPBUTTON, set_button_label, get_button_label},
+    {K_CHECKBOX, set_button_label, get_button_label},
+    {K_RADIOBUTTON, set_button_label, get_button_label},
+    {K_TEXT, set_label, get_label},
+    {K_STATUSTEXT, set_label, get_label},
+    {K_ENTRYFIELD, set_entry, get_entry},
+    {K_SPINBUTTON, set_entry, get_entry},
+    {K_COMBOBOX, set_entry, get_entry},
+    {K_MLE, set_view_text, get_view_text},
+    {K_MENUITEM, set_menu_label, get_menu_label},
+    {K_HTML, nullptr, get_document_title},
+};
+
+}  // namespace
+
+void dwi::register_window_texts()
+{
+    for (const KindText &k : kind_texts) register_text(k.kind, k.set, k.get);
 }
 
 int dw_window_set_font(HWND handle, const char *fontname)
@@ -840,51 +906,3 @@ void dw_window_set_tooltip(HWND handle, const char *text)
 }
 
 /* ---- named data ------------------------------------------------------- */
-
-void dw_window_set_data(HWND handle, const char *dataname, void *data)
-{
-    DW_ON_GUI(dw_window_set_data, handle, dataname, data);
-    Obj *o = live(handle);
-    if (!o || !dataname) return;
-    if (!data) {
-        drop_data(o, dataname);
-        return;
-    }
-    DataItem &d = data_slot(o, dataname);
-    d.is_text = false;
-    d.text.clear();
-    d.value = data;
-}
-
-void *dw_window_get_data(HWND handle, const char *dataname)
-{
-    DW_ON_GUI(dw_window_get_data, handle, dataname);
-    Obj *o = live(handle);
-    DataItem *d = o && dataname ? find_data(o, dataname) : nullptr;
-    return d && !d->is_text ? d->value : nullptr;
-}
-
-void dw_window_set_data_text(HWND handle, const char *dataname, const char *text)
-{
-    DW_ON_GUI(dw_window_set_data_text, handle, dataname, text);
-    Obj *o = live(handle);
-    if (!o || !dataname) return;
-    if (!text) {
-        drop_data(o, dataname);
-        return;
-    }
-    DataItem &d = data_slot(o, dataname);
-    d.is_text = true;
-    d.text = text;
-    d.value = nullptr;
-}
-
-char *dw_window_get_data_text(HWND handle, const char *dataname)
-{
-    DW_ON_GUI(dw_window_get_data_text, handle, dataname);
-    Obj *o = live(handle);
-    DataItem *d = o && dataname ? find_data(o, dataname) : nullptr;
-    /* a copy: the caller may be on another thread, and the value may change
-       or go as soon as this returns */
-    return d && d->is_text ? dup_text(d->text.c_str()) : nullptr;
-}

@@ -1,7 +1,8 @@
 /*
- * threads.cpp - threads, event semaphores, mutexes, and handing calls over
+ * threading.cpp - threads, event semaphores, mutexes, and handing calls over
  * to the GUI thread.  Platform-neutral: the GUI loop is reached only
- * through gui_kick, gui_wakeup and gui_turn_until (handover.h).
+ * through backend_kick_gui, backend_wake_gui and backend_turn_until
+ * (toolkit.h).
  *
  * Threads, semaphores and mutexes live in a table of their own, guarded by
  * one lock; every change to any of them wakes every waiter, which then
