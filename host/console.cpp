@@ -1,0 +1,657 @@
+/*
+ * console.cpp - vantel -c: an interactive REXX console.
+ *
+ * One interpreter runs one driver program (DRIVER, below) for the whole
+ * session.  The driver INTERPRETs each piece of input at its own level, so
+ * the variables, windows and event connections a line makes are there for
+ * the next.  It gets its input from !ConsoleRead, a function of this file,
+ * which waits for the terminal inside the toolkit's event loop: while the
+ * prompt waits, windows are drawn and events call their procedures (from
+ * inside !ConsoleRead, as they do from inside DW_main), and a key typed
+ * while events come is read at once.
+ *
+ * The waiting: a small thread of ours only polls standard input and posts
+ * an event semaphore when there is something to read; the program's thread
+ * waits on that semaphore with dw_event_wait, which on the GUI thread turns
+ * the event loop.  Line editing (libedit, in its callback form) runs on the
+ * program's thread only, one key at a time, so output of event procedures
+ * (SAY, through the RXSIO exit) can take the prompt away and put it back.
+ *
+ * Procedures: "define NAME" ... "end NAME" keeps the lines between as the
+ * procedure's body.  The program's text has no label for it, so a call
+ * comes here instead: "call NAME" and NAME() through an external function of
+ * that name, events through the events layer's fallback for procedures the
+ * program has no label for (SetProcedureFallback).  Both call the driver's
+ * label !Procedure back, which INTERPRETs the body: it runs at the session's
+ * level with the session's variables, and its RETURN returns from
+ * !Procedure with the caller's arguments as its own.
+ */
+#include "console.h"
+#include "../events/events.h"
+#include "../toolkit/dw.h"
+
+#include <editline/readline.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <poll.h>
+#include <pthread.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+/* The driver.  It has no variables of its own (the session's are the
+   user's); its labels and functions start with "!".  An error, or Ctrl-C
+   while a line runs, ends up in !Failed or !Halted: at the session's level
+   it goes back to the prompt, inside a procedure it ends the procedure. */
+const char DRIVER[] =
+    "/* vantel -c */\n"
+    "if DW_init() \\= 0 then call !ConsoleNote 'no display: windows cannot be shown'\n"
+    "!Top:\n"
+    "signal on syntax name !Failed\n"
+    "signal on halt name !Halted\n"
+    "do forever\n"
+    "    interpret !ConsoleRead()\n"
+    "end\n"
+    "!Failed:\n"
+    "    call !ConsoleError rc, errortext(rc), condition('D')\n"
+    "    if !ConsoleDepth() > 0 then return 0\n"
+    "    signal !Top\n"
+    "!Halted:\n"
+    "    call !ConsoleError 4, errortext(4), ''\n"
+    "    if !ConsoleDepth() > 0 then return 0\n"
+    "    signal !Top\n"
+    "!Procedure:\n"
+    "    interpret !ConsoleBody()\n"
+    "    return\n";
+
+const char *const PROMPT = "> ";
+const char *const MORE = "... ";
+
+std::string Upper(const char *s, size_t n)
+{
+    std::string u(s, n);
+    for (char &c : u)
+        if (c >= 'a' && c <= 'z') c = (char)(c - 'a' + 'A');
+    return u;
+}
+std::string Upper(const std::string &s) { return Upper(s.data(), s.size()); }
+
+std::string Trim(const std::string &s)
+{
+    size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
+    return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+bool SymbolChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || strchr("_.!?@#$", c);
+}
+
+bool IsSymbol(const std::string &s)
+{
+    if (s.empty() || (s[0] >= '0' && s[0] <= '9') || s[0] == '.') return false;
+    for (char c : s)
+        if (!SymbolChar(c)) return false;
+    return true;
+}
+
+/* ---- output that keeps the prompt ------------------------------------ */
+
+struct Terminal {
+    bool tty = false;          /* standard input is a terminal: line editing */
+    bool prompting = false;    /* the prompt is on the screen, waiting for keys */
+    bool reading = false;      /* a read is under way (a nested one is refused) */
+} term;
+
+/* Writes one line of output; while the prompt waits, it goes above it and
+   the prompt with what was typed so far comes back below. */
+void Print(FILE *to, const char *text, size_t length)
+{
+    if (term.prompting) {
+        fputs("\r\033[K", stdout);
+        fflush(stdout);
+    }
+    fwrite(text, 1, length, to);
+    fputc('\n', to);
+    fflush(to);
+    if (term.prompting) rl_forced_update_display();
+}
+
+void PrintText(FILE *to, const std::string &text) { Print(to, text.data(), text.size()); }
+
+/* ---- waiting for input while events come ----------------------------- */
+
+struct Input {
+    HEV readable = 0;          /* posted by the watcher when fd 0 can be read */
+    std::mutex lock;
+    std::condition_variable ask;
+    bool asked = false;        /* the program's thread waits for input */
+} input;
+
+bool Readable(void)
+{
+    struct pollfd p = {0, POLLIN, 0};
+    return poll(&p, 1, 0) > 0;
+}
+
+void *Watch(void *)
+{
+    std::unique_lock<std::mutex> lk(input.lock);
+    for (;;) {
+        input.ask.wait(lk, [] { return input.asked; });
+        lk.unlock();
+        struct pollfd p = {0, POLLIN, 0};
+        while (poll(&p, 1, -1) < 0 && errno == EINTR) {
+        }
+        lk.lock();
+        input.asked = false;
+        dw_event_post(input.readable);
+    }
+    return nullptr;
+}
+
+bool StartWatcher(void)
+{
+    input.readable = dw_event_new();
+    if (!input.readable) return false;
+    /* the watcher takes no signals: they are the program's thread's */
+    sigset_t all, before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &before);
+    pthread_t t;
+    int failed = pthread_create(&t, nullptr, Watch, nullptr);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (failed) return false;
+    pthread_detach(t);
+    return true;
+}
+
+enum class Woke { Input, Interrupt };
+
+/* Turns the event loop until standard input can be read, or a terminating
+   signal came (PendingHalt is then set). */
+Woke WaitForInput(void)
+{
+    for (;;) {
+        if (PendingHalt) return Woke::Interrupt;
+        if (Readable()) return Woke::Input;
+        {
+            std::lock_guard<std::mutex> lk(input.lock);
+            input.asked = true;
+        }
+        input.ask.notify_one();
+        dw_event_wait(input.readable, DW_TIMEOUT_INFINITE);
+        dw_event_reset(input.readable);
+    }
+}
+
+/* A terminating signal at the prompt: Ctrl-C (SIGINT) drops what was typed;
+   another ends the session.  Either way it is used up here. */
+bool TakeInterrupt(void)
+{
+    bool quit = PendingHalt != SIGINT;
+    PendingHalt = 0;
+    dw_interrupt_clear();
+    return quit;
+}
+
+/* libedit hands the finished line here (null at the end of input). */
+struct Edited {
+    bool done = false;
+    bool eof = false;
+    std::string line;
+} edited;
+
+void OnLine(char *line)
+{
+    edited.done = true;
+    edited.eof = line == nullptr;
+    edited.line = line ? line : "";
+    free(line);
+}
+
+enum class Got { Line, Cancelled, End, Quit };
+
+/* One line of input with the prompt (on a terminal), while events come. */
+Got ReadLine(const char *prompt, std::string &line)
+{
+    if (term.tty) {
+        edited = Edited();
+        rl_callback_handler_install(prompt, OnLine);
+        term.prompting = true;
+        Got got = Got::Line;
+        while (!edited.done) {
+            if (WaitForInput() == Woke::Interrupt) {
+                got = TakeInterrupt() ? Got::Quit : Got::Cancelled;
+                break;
+            }
+            rl_callback_read_char();
+        }
+        term.prompting = false;
+        rl_callback_handler_remove();
+        if (got != Got::Line) {
+            fputs(got == Got::Cancelled ? "^C\n" : "\n", stdout);
+            fflush(stdout);
+            return got;
+        }
+        if (edited.eof) {
+            fputc('\n', stdout);
+            fflush(stdout);
+            return Got::End;
+        }
+        line = edited.line;
+        if (!Trim(line).empty() && (history_length == 0 || !history_get(history_base + history_length - 1) ||
+                                    line != history_get(history_base + history_length - 1)->line))
+            add_history(line.c_str());
+        return Got::Line;
+    }
+    /* not a terminal: lines as they come, no prompt */
+    static std::string buffered;
+    static bool ended = false;
+    for (;;) {
+        size_t nl = buffered.find('\n');
+        if (nl != std::string::npos) {
+            line = buffered.substr(0, nl);
+            buffered.erase(0, nl + 1);
+            return Got::Line;
+        }
+        if (ended) {
+            if (buffered.empty()) return Got::End;
+            line.swap(buffered);
+            buffered.clear();
+            return Got::Line;
+        }
+        if (WaitForInput() == Woke::Interrupt) return TakeInterrupt() ? Got::Quit : Got::Cancelled;
+        char chunk[4096];
+        ssize_t n = read(0, chunk, sizeof chunk);
+        if (n > 0) buffered.append(chunk, (size_t)n);
+        else if (n == 0 || errno != EINTR) ended = true;
+    }
+}
+
+/* ---- when a piece of input is complete -------------------------------- */
+
+/* What a text of REXX leaves open at its end: DO and SELECT blocks not yet
+   ENDed, a comment, a continuation comma. */
+struct Open {
+    int blocks = 0;
+    bool comment = false;
+    bool comma = false;
+};
+
+/* The words of one clause decide its block: DO and SELECT open one, END
+   closes one.  IF ... THEN, WHEN ... THEN, ELSE and OTHERWISE are taken
+   off the front first; "do = 1" and "do:" are no DO. */
+void Clause(const std::vector<std::string> &tokens, Open &open)
+{
+    size_t k = 0;
+    while (k < tokens.size()) {
+        std::string w = Upper(tokens[k]);
+        if (w == "THEN" || w == "ELSE" || w == "OTHERWISE") {
+            ++k;
+            continue;
+        }
+        if (w == "IF" || w == "WHEN") {
+            size_t t = k + 1;
+            while (t < tokens.size() && Upper(tokens[t]) != "THEN") ++t;
+            if (t == tokens.size()) return;
+            k = t + 1;
+            continue;
+        }
+        break;
+    }
+    if (k >= tokens.size()) return;
+    std::string w = Upper(tokens[k]);
+    if (k + 1 < tokens.size() && (tokens[k + 1] == "=" || tokens[k + 1] == ":")) return;
+    if (w == "DO" || w == "SELECT") ++open.blocks;
+    else if (w == "END") --open.blocks;
+}
+
+Open Scan(const std::string &text)
+{
+    Open open;
+    std::vector<std::string> tokens;
+    int comment = 0;
+    bool comma = false;   /* the last token so far is a comma */
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (comment) {
+            if (c == '*' && i + 1 < text.size() && text[i + 1] == '/') --comment, ++i;
+            else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') ++comment, ++i;
+            continue;
+        }
+        if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            ++comment, ++i;
+            continue;
+        }
+        if (c == '\n') {
+            if (!comma) {
+                Clause(tokens, open);
+                tokens.clear();
+            } else {
+                tokens.pop_back();
+            }
+            comma = false;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\r') continue;
+        if (c == ';') {
+            Clause(tokens, open);
+            tokens.clear();
+            comma = false;
+            continue;
+        }
+        if (c == '\'' || c == '"') {
+            size_t end = text.find_first_of(std::string(1, c) + "\n", i + 1);
+            if (end == std::string::npos) end = text.size();
+            i = end < text.size() && text[end] == '\n' ? end - 1 : end;
+            tokens.push_back("''");
+            comma = false;
+            continue;
+        }
+        if (SymbolChar(c)) {
+            size_t j = i;
+            while (j < text.size() && SymbolChar(text[j])) ++j;
+            tokens.push_back(text.substr(i, j - i));
+            i = j - 1;
+            comma = false;
+            continue;
+        }
+        tokens.push_back(std::string(1, c));
+        comma = c == ',';
+    }
+    if (!comma) Clause(tokens, open);
+    open.comment = comment > 0;
+    open.comma = comma;
+    return open;
+}
+
+bool Complete(const std::string &text)
+{
+    Open o = Scan(text);
+    return o.blocks <= 0 && !o.comment && !o.comma;
+}
+
+/* ---- the session's procedures ----------------------------------------- */
+
+std::map<std::string, std::string> procedures;   /* NAME -> body */
+std::vector<std::string> running;                /* procedures being run, innermost last */
+
+APIRET RunProcedure(const std::string &name, LONG count, PRXSTRING args, PSHORT rc, PRXSTRING result)
+{
+    if (!procedures.count(name)) return RX_CB_BADN;
+    running.push_back(name);
+    APIRET status = RexxCallBack("!PROCEDURE", count, args, rc, result);
+    running.pop_back();
+    return status;
+}
+
+APIRET EventFallback(const char *name, LONG count, PRXSTRING args, PSHORT rc, PRXSTRING result)
+{
+    return RunProcedure(Upper(name, strlen(name)), count, args, rc, result);
+}
+
+/* Puts text into a function's result: the interpreter's 256 bytes, or
+   memory of its own for more; 1 (error 40) when there is none. */
+APIRET Result(PRXSTRING ret, const std::string &text)
+{
+    if (text.size() > ret->strlength || !ret->strptr) {
+        char *p = (char *)RexxAllocateMemory(text.size() + 1);
+        if (!p) return 1;
+        ret->strptr = p;
+    }
+    memcpy(ret->strptr, text.data(), text.size());
+    ret->strlength = text.size();
+    return 0;
+}
+
+/* "call NAME ..." and NAME(...) of a procedure typed in the session */
+APIRET APIENTRY CallProcedure(PCSZ name, ULONG argc, PRXSTRING argv, PCSZ, PRXSTRING ret)
+{
+    SHORT rc = 0;
+    char buffer[256];
+    RXSTRING result = {sizeof buffer, buffer};
+    APIRET status = RunProcedure(Upper(name, strlen(name)), (LONG)argc, argv, &rc, &result);
+    if (status != RX_CB_OK) return 1;
+    if (!result.strptr) {   /* RETURN without a value: no result */
+        ret->strptr = nullptr;
+        ret->strlength = 0;
+        return 0;
+    }
+    APIRET r = Result(ret, std::string(result.strptr, result.strlength));
+    if (result.strptr != buffer) RexxFreeMemory(result.strptr);
+    return r;
+}
+
+/* Keeps a procedure; false (said why) when its name cannot be one. */
+bool Define(const std::string &name, const std::string &body)
+{
+    std::string upper = Upper(name);
+    if (!procedures.count(upper)) {
+        if (RexxQueryFunction(upper.c_str()) == RXFUNC_OK) {
+            PrintText(stderr, "define: " + name + " is a function already; choose another name");
+            return false;
+        }
+        if (RexxRegisterFunctionExe(upper.c_str(), CallProcedure) != RXFUNC_OK) {
+            PrintText(stderr, "define: " + name + " cannot be registered");
+            return false;
+        }
+    }
+    procedures[upper] = body;
+    return true;
+}
+
+/* ---- help ----------------------------------------------------------- */
+
+const char HELP[] =
+    "Each line runs at once; variables, windows and events stay for the next.\n"
+    "A line ending in a comma, an open DO or SELECT, or an open comment goes on\n"
+    "on the next line (prompt \"...\").  Events run while the prompt waits.\n"
+    "  define NAME ... end NAME   a procedure: events and \"call NAME\" run it with\n"
+    "                             the session's variables; parse arg as usual\n"
+    "  ?DW_name                   the function's call form and first line\n"
+    "  ?DW_part                   the functions whose names start so\n"
+    "  exit                       leaves (Ctrl-D too); Ctrl-C drops a line or\n"
+    "                             stops the one running";
+
+void Help(const std::string &what)
+{
+    std::string name = Upper(Trim(what));
+    if (name.empty()) {
+        PrintText(stdout, HELP);
+        return;
+    }
+    std::vector<const ConsoleHelp *> starting;
+    for (const ConsoleHelp *h = CONSOLE_HELP; h->name; ++h) {
+        if (name == h->name) {
+            PrintText(stdout, h->call);
+            PrintText(stdout, std::string("    ") + h->first);
+            return;
+        }
+        if (strncmp(h->name, name.c_str(), name.size()) == 0) starting.push_back(h);
+    }
+    if (starting.empty()) {
+        PrintText(stdout, "no function " + Trim(what) + " in the reference");
+        return;
+    }
+    for (const ConsoleHelp *h : starting) PrintText(stdout, h->call);
+}
+
+/* ---- the driver's functions ------------------------------------------- */
+
+/* The next piece of input to run: one line, or the lines up to where a
+   block, a comment or a continuation closes; "exit" at the end of input. */
+APIRET APIENTRY ConsoleRead(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING ret)
+{
+    PackageCall waiting;   /* a terminating signal interrupts the wait */
+    /* the interpreter puts its own handler back when it has handled a
+       signal itself (Ctrl-C while a line ran): ours again */
+    RxKeepHaltHandlers();
+    term.reading = true;
+    std::string text, defining, body;
+    for (;;) {
+        std::string line;
+        const char *prompt = text.empty() && defining.empty() ? PROMPT : MORE;
+        Got got = ReadLine(prompt, line);
+        if (got == Got::Cancelled) {
+            text.clear(), defining.clear(), body.clear();
+            continue;
+        }
+        if (got != Got::Line) {
+            term.reading = false;
+            return Result(ret, got == Got::Quit ? "exit 252" : "exit");
+        }
+        std::string trimmed = Trim(line);
+        if (!defining.empty()) {
+            /* "end NAME" where the body's own blocks are closed ends it */
+            size_t blank = trimmed.find_first_of(" \t");
+            if (blank != std::string::npos && Upper(trimmed.substr(0, blank)) == "END" &&
+                Upper(Trim(trimmed.substr(blank))) == Upper(defining) && Scan(body).blocks <= 0) {
+                Define(defining, body);
+                defining.clear(), body.clear();
+                continue;
+            }
+            body += line + "\n";
+            continue;
+        }
+        if (text.empty()) {
+            if (trimmed.empty()) continue;
+            if (trimmed[0] == '?') {
+                Help(trimmed.substr(1));
+                continue;
+            }
+            size_t blank = trimmed.find_first_of(" \t");
+            if (blank != std::string::npos && Upper(trimmed.substr(0, blank)) == "DEFINE") {
+                std::string name = Trim(trimmed.substr(blank));
+                if (IsSymbol(name) && name.find('.') == std::string::npos) {
+                    defining = name;
+                    continue;
+                }
+                PrintText(stderr, "define: the name must be a REXX symbol without a period");
+                continue;
+            }
+        }
+        text += line + "\n";
+        if (Complete(text)) break;
+    }
+    term.reading = false;
+    return Result(ret, text);
+}
+
+APIRET APIENTRY ConsoleBody(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING ret)
+{
+    return Result(ret, running.empty() ? "" : procedures[running.back()]);
+}
+
+APIRET APIENTRY ConsoleDepth(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING ret)
+{
+    return Result(ret, std::to_string(running.size()));
+}
+
+std::string Arg(ULONG argc, PRXSTRING argv, ULONG i)
+{
+    return i < argc && argv[i].strptr ? std::string(argv[i].strptr, argv[i].strlength) : "";
+}
+
+/* Error rc, text, detail: says what went wrong and where. */
+APIRET APIENTRY ConsoleError(PCSZ, ULONG argc, PRXSTRING argv, PCSZ, PRXSTRING ret)
+{
+    std::string text = "Error " + Arg(argc, argv, 0) + ": " + Arg(argc, argv, 1);
+    std::string detail = Arg(argc, argv, 2);
+    if (!detail.empty() && detail != Arg(argc, argv, 1)) text += ": " + detail;
+    if (!running.empty()) text += " (in " + running.back() + ")";
+    PrintText(stderr, text);
+    ret->strlength = 0;
+    return 0;
+}
+
+APIRET APIENTRY ConsoleNote(PCSZ, ULONG argc, PRXSTRING argv, PCSZ, PRXSTRING ret)
+{
+    PrintText(stderr, "vantel: " + Arg(argc, argv, 0));
+    ret->strlength = 0;
+    return 0;
+}
+
+/* SAY and trace output keep the prompt; PULL from the terminal reads a
+   line here, with events running while it waits. */
+LONG APIENTRY SioExit(LONG function, LONG sub, PEXIT parm)
+{
+    if (function != RXSIO) return RXEXIT_NOT_HANDLED;
+    if (sub == RXSIOSAY || sub == RXSIOTRC) {
+        RXSIOSAY_PARM *p = (RXSIOSAY_PARM *)parm;
+        Print(sub == RXSIOSAY ? stdout : stderr, p->rxsio_string.strptr ? p->rxsio_string.strptr : "",
+              p->rxsio_string.strlength);
+        return RXEXIT_HANDLED;
+    }
+    if (sub == RXSIOTRD && !term.reading) {
+        RXSIOTRD_PARM *p = (RXSIOTRD_PARM *)parm;
+        std::string line;
+        term.reading = true;
+        Got got = ReadLine("", line);
+        term.reading = false;
+        if (got != Got::Line) line.clear();
+        if (Result(&p->rxsiotrd_retc, line)) return RXEXIT_RAISE_ERROR;
+        return RXEXIT_HANDLED;
+    }
+    return RXEXIT_NOT_HANDLED;
+}
+
+std::string HistoryFile(void)
+{
+    const char *own = getenv("VANTEL_HISTORY");
+    if (own) return own;
+    const char *home = getenv("HOME");
+    return home && *home ? std::string(home) + "/.vantel_history" : "";
+}
+
+}  // namespace
+
+APIRET RunConsole(const RXSYSEXIT *exits, PSHORT return_code, PRXSTRING returned)
+{
+    term.tty = isatty(0) && isatty(1);
+    if (!StartWatcher()) {
+        fprintf(stderr, "vantel: the console cannot watch its input\n");
+        return (APIRET)-1;
+    }
+    struct {
+        const char *name;
+        RexxFunctionHandler *fn;
+    } functions[] = {
+        {"!CONSOLEREAD", ConsoleRead}, {"!CONSOLEBODY", ConsoleBody}, {"!CONSOLEDEPTH", ConsoleDepth},
+        {"!CONSOLEERROR", ConsoleError}, {"!CONSOLENOTE", ConsoleNote},
+    };
+    for (auto &f : functions) RexxRegisterFunctionExe(f.name, f.fn);
+    RexxRegisterExitExe("vantelCONSOLE", SioExit, nullptr);
+    SetProcedureFallback(EventFallback);
+
+    std::vector<RXSYSEXIT> all;
+    for (const RXSYSEXIT *e = exits; e->sysexit_code != RXENDLST; ++e) all.push_back(*e);
+    all.push_back({(PSZ) "vantelCONSOLE", RXSIO});
+    all.push_back({nullptr, RXENDLST});
+
+    std::string history = HistoryFile();
+    if (term.tty) {
+        rl_readline_name = "vantel";
+        rl_catch_signals = 0;   /* terminating signals stay the package's (rexxpkg/halt.cpp) */
+        using_history();
+        stifle_history(1000);
+        if (!history.empty()) read_history(history.c_str());
+        printf("vantel %s console: REXX lines run at once.  ? for help, ?DW_name for a function, exit to leave.\n",
+               PACKAGE_VERSION);
+        fflush(stdout);
+    }
+    RXSTRING source[2] = {{sizeof DRIVER - 1, (char *)DRIVER}, {0, nullptr}};
+    APIRET status = RexxStart(0, nullptr, "vantel -c", source, PACKAGE_NAME, RXCOMMAND, all.data(), return_code,
+                              returned);
+    if (term.tty && !history.empty()) write_history(history.c_str());
+    return status;
+}
