@@ -21,7 +21,8 @@ tab-separated: "family<TAB>NAME<TAB>TITLE" for each page of the reference,
 then "entry<TAB>NAME<TAB>FUNCTION<TAB>CALL FORM<TAB>EXAMPLE" for each
 entry, in page order (EXAMPLE is the entry's first example file or empty).
 Each entry's text (its Markdown without the example blocks) is in
-OUTDIR/<family>/<function>.txt.
+OUTDIR/<family>/<function>.txt; OUTDIR/search.txt holds them all for the
+demo's search, one a line: "FUNCTION<TAB>the text's words in lower case".
 
 HELP.cpp, when named, is the console's table of call forms and first lines
 (vantel -c, ?DW_name).
@@ -46,7 +47,8 @@ def slug(title):
 class Entry:
     def __init__(self, family, name):
         self.family, self.name = family, name
-        self.call, self.first, self.text, self.examples = "", "", [], []
+        self.call, self.first, self.first_any, self.text, self.examples = "", "", "", [], []
+        self.collecting = False
 
 
 class Example:
@@ -111,10 +113,29 @@ def read_page(page):
                 entry.text.append(line)
             if not entry.call and re.match(r"^`[^`]+`", line):
                 entry.call = re.match(r"^`([^`]+)`", line).group(1)
-            elif entry.call and not entry.first and line.strip() and not line.startswith("`" + entry.call):
-                entry.first = re.sub(r"[`*]", "", line.strip().lstrip("- ")).strip()
+            elif entry.collecting and line.strip() and not line.strip().startswith("- "):
+                # the first line's sentence goes on to its full stop
+                entry.first += " " + re.sub(r"[`*]", "", line.strip())
+                entry.collecting = not re.search(r"[.:;]$", entry.first)
+            elif entry.call and line.strip() and not line.startswith("`" + entry.call):
+                # the first line of the text, past the list of arguments
+                # ("- `name`: ..."), which says less alone than the rest
+                plain = re.sub(r"[`*]", "", line.strip().lstrip("- ")).strip()
+                argument = re.match(r"^- `[\w ,.\[\]]+`:", line.strip())
+                if not entry.first_any:
+                    entry.first_any = plain
+                if not entry.first and not argument and not line.startswith(" "):
+                    entry.first = plain
+                    entry.collecting = not re.search(r"[.:;]$", plain)
+            else:
+                entry.collecting = False
         i += 1
     return title, entries, examples
+
+
+def sentence(text):
+    """The first sentence of a text."""
+    return re.split(r"(?<=[.;])\s", text, 1)[0]
 
 
 def write(path, text):
@@ -143,7 +164,7 @@ def main():
     if len(sys.argv) not in (3, 4):
         raise SystemExit(__doc__)
     docs, out = sys.argv[1], sys.argv[2]
-    listing, contents, help_rows, wanted = [], [], [], set()
+    listing, contents, help_rows, wanted, search = [], [], [], set(), []
     for page in pages_of(docs):
         title, entries, examples = read_page(page)
         family = family_of(page)
@@ -167,10 +188,15 @@ def main():
         for e in entries:
             example = e.examples[0].file + ".rex" if e.examples else ""
             contents.append("\t".join(["entry", family, e.name, e.call, example]))
-            text = "\n".join(e.text).strip("\n") + "\n"
+            # shown as text: the call form (the demo shows it above) and the
+            # backticks go
+            lines = [l for l in e.text if l.strip() != f"`{e.call}`"]
+            text = "\n".join(lines).strip("\n").replace("`", "") + "\n"
             write(os.path.join(folder, e.name + ".txt"), text)
+            words = " ".join(re.findall(r"[\w!.]+", (e.name + " " + text).lower()))
+            search.append(f"{e.name}\t{words}")
             wanted.add(f"{family}/{e.name}.txt")
-            help_rows.append(f"    {{{c_string(e.name.upper())}, {c_string(e.call)}, {c_string(e.first)}}},")
+            help_rows.append(f"    {{{c_string(e.name.upper())}, {c_string(e.call)}, {c_string(sentence(e.first or e.first_any))}}},")
     # files of examples that are no longer on the pages go
     for family in os.listdir(out):
         folder = os.path.join(out, family)
@@ -180,6 +206,7 @@ def main():
                     os.remove(os.path.join(folder, name))
     write(os.path.join(out, "examples.txt"), "\n".join(listing) + "\n")
     write(os.path.join(out, "contents.txt"), "\n".join(contents) + "\n")
+    write(os.path.join(out, "search.txt"), "\n".join(search) + "\n")
     if len(sys.argv) == 4:
         write(sys.argv[3], "/* Written by docs/mkexamples.py from the reference: the call form and\n"
               "   first line of every entry, for the console's ?DW_name. */\n"
