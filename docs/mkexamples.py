@@ -135,7 +135,7 @@ def read_page(page):
 
 def sentence(text):
     """The first sentence of a text."""
-    return re.split(r"(?<=[.;])\s", text, 1)[0]
+    return re.split(r"(?<=\.)\s", text, 1)[0]
 
 
 def write(path, text):

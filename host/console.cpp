@@ -135,7 +135,9 @@ struct Input {
     std::mutex lock;
     std::condition_variable ask;
     bool asked = false;        /* the program's thread waits for input */
-} input;
+};
+/* never destroyed: the watcher still waits on it while the process ends */
+Input &input = *new Input;
 
 bool Readable(void)
 {
@@ -321,7 +323,8 @@ Open Scan(const std::string &text)
     Open open;
     std::vector<std::string> tokens;
     int comment = 0;
-    bool comma = false;   /* the last token so far is a comma */
+    bool comma = false;       /* the last token so far is a comma */
+    bool continued = false;   /* a line ended in a comma, nothing after it yet */
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (comment) {
@@ -338,11 +341,13 @@ Open Scan(const std::string &text)
                 Clause(tokens, open);
                 tokens.clear();
             } else {
-                tokens.pop_back();
+                tokens.pop_back();   /* the clause goes on on the next line */
+                comma = false;
+                continued = true;
             }
-            comma = false;
             continue;
         }
+        if (c != ' ' && c != '\t' && c != '\r') continued = false;
         if (c == ' ' || c == '\t' || c == '\r') continue;
         if (c == ';') {
             Clause(tokens, open);
@@ -369,9 +374,9 @@ Open Scan(const std::string &text)
         tokens.push_back(std::string(1, c));
         comma = c == ',';
     }
-    if (!comma) Clause(tokens, open);
+    if (!comma && !continued) Clause(tokens, open);
     open.comment = comment > 0;
-    open.comma = comma;
+    open.comma = comma || continued;
     return open;
 }
 
