@@ -388,7 +388,11 @@ bool Complete(const std::string &text)
 
 /* ---- the session's procedures ----------------------------------------- */
 
-std::map<std::string, std::string> procedures;   /* NAME -> body */
+struct Procedure {
+    std::string name;   /* as the definition spelt it */
+    std::string body;
+};
+std::map<std::string, Procedure> procedures;     /* by the name in upper case */
 std::vector<std::string> running;                /* procedures being run, innermost last */
 
 APIRET RunProcedure(const std::string &name, LONG count, PRXSTRING args, PSHORT rc, PRXSTRING result)
@@ -451,7 +455,7 @@ bool Define(const std::string &name, const std::string &body)
             return false;
         }
     }
-    procedures[upper] = body;
+    procedures[upper] = Procedure{name, body};
     return true;
 }
 
@@ -554,7 +558,7 @@ APIRET APIENTRY ConsoleRead(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING ret)
 
 APIRET APIENTRY ConsoleBody(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING ret)
 {
-    return Result(ret, running.empty() ? "" : procedures[running.back()]);
+    return Result(ret, running.empty() ? "" : procedures[running.back()].body);
 }
 
 APIRET APIENTRY ConsoleDepth(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING ret)
@@ -573,7 +577,7 @@ APIRET APIENTRY ConsoleError(PCSZ, ULONG argc, PRXSTRING argv, PCSZ, PRXSTRING r
     std::string text = "Error " + Arg(argc, argv, 0) + ": " + Arg(argc, argv, 1);
     std::string detail = Arg(argc, argv, 2);
     if (!detail.empty() && detail != Arg(argc, argv, 1)) text += ": " + detail;
-    if (!running.empty()) text += " (in " + running.back() + ")";
+    if (!running.empty()) text += " (in " + procedures[running.back()].name + ")";
     PrintText(stderr, text);
     ret->strlength = 0;
     return 0;
