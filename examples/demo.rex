@@ -270,6 +270,7 @@ RunDone: procedure expose demo.
 Runner: procedure
     parse arg vantel, work, name, expected, done, out, err, status, run
     cmd = 'cd' Quote(work) '&& exec timeout 120' Quote(vantel) 'example.rex < /dev/null'
+    trace off   /* the example's status is shown; it is not traced as a failed command */
     address system cmd with output stem o. error stem e.
     code = rc
     text = ''
