@@ -18,11 +18,14 @@ Wayland instead) goes into <name>.wayland.out.  tests/reference.py runs the file
 
 OUTDIR/contents.txt is what the demo browser (examples/demo.rex) shows,
 tab-separated: "family<TAB>NAME<TAB>TITLE" for each page of the reference,
-then "entry<TAB>NAME<TAB>FUNCTION<TAB>CALL FORM<TAB>EXAMPLE" for each
-entry, in page order (EXAMPLE is the entry's first example file or empty).
+then "entry<TAB>NAME<TAB>FUNCTION<TAB>CALL FORM<TAB>EXAMPLES" for each
+entry, in page order (EXAMPLES: its example files, blank-separated, or
+empty); a section outside the entries that holds examples is an entry too,
+named by its heading (FUNCTION the heading's slug, CALL FORM its title).
 Each entry's text (its Markdown without the example blocks) is in
 OUTDIR/<family>/<function>.txt; OUTDIR/search.txt holds them all for the
-demo's search, one a line: "FUNCTION<TAB>the text's words in lower case".
+demo's search, one a line: "FAMILY<TAB>FUNCTION<TAB>the text's words in
+lower case".
 
 HELP.cpp, when named, is the console's table of call forms and first lines
 (vantel -c, ?DW_name).
@@ -45,8 +48,10 @@ def slug(title):
 
 
 class Entry:
-    def __init__(self, family, name):
-        self.family, self.name = family, name
+    """An entry (### DW_name), or a section (a heading of another kind) whose
+    call is its title."""
+    def __init__(self, family, name, section=None):
+        self.family, self.name, self.section = family, name, section
         self.call, self.first, self.first_any, self.text, self.examples = "", "", "", [], []
         self.collecting = False
 
@@ -62,7 +67,8 @@ def read_page(page):
     family = family_of(page)
     lines = open(page, encoding="utf-8").read().split("\n")
     title, entries, examples = family, [], []
-    entry, section, last, last_end = None, "intro", None, 0
+    entry, last, last_end = Entry(family, "intro", family), None, 0
+    entries.append(entry)
     i = 0
     while i < len(lines):
         line = lines[i]
@@ -79,11 +85,9 @@ def read_page(page):
             text = "\n".join(body) + "\n"
             follows = all(not l.strip() for l in lines[last_end:start - 1])
             if kind == "rexx":
-                name = entry.name if entry else section
-                last = Example(page, start, text, shlex.split(m.group(2)), name)
+                last = Example(page, start, text, shlex.split(m.group(2)), entry.name)
                 examples.append(last)
-                if entry:
-                    entry.examples.append(last)
+                entry.examples.append(last)
             elif kind in ("output", "stderr") and last is not None and follows:
                 # "output wayland": what the example prints on Wayland instead
                 what = "output_wayland" if kind == "output" and "wayland" in m.group(2).split() else kind
@@ -92,8 +96,7 @@ def read_page(page):
                 raise SystemExit(f"{page}:{start}: an {kind} block without an example right above it")
             else:
                 last = None
-                if entry:
-                    entry.text += lines[start - 1:i + 1]
+                entry.text += lines[start - 1:i + 1]
             last_end = i + 1
             i += 1
             continue
@@ -106,9 +109,12 @@ def read_page(page):
                 entry = Entry(family, e.group(1))
                 entries.append(entry)
             elif len(h.group(1)) <= 3:
-                entry = None
-                section = slug(h.group(2))
-        if entry:
+                entry = Entry(family, slug(h.group(2)), h.group(2))
+                entries.append(entry)
+        if entry.section is not None:
+            if not h:
+                entry.text.append(line)
+        else:
             if not h:
                 entry.text.append(line)
             if not entry.call and re.match(r"^`[^`]+`", line):
@@ -130,6 +136,8 @@ def read_page(page):
             else:
                 entry.collecting = False
         i += 1
+    # sections count only where they hold examples
+    entries = [e for e in entries if e.section is None or e.examples]
     return title, entries, examples
 
 
@@ -182,21 +190,23 @@ def main():
                     wanted.add(ex.file + suffix)
             where = f"{os.path.basename(page)}:{ex.line}"
             listing.append("\t".join([ex.file + ".rex", where] + ex.words))
-        if family == "guide" or not entries:
+        if not entries:
             continue
         contents.append(f"family\t{family}\t{title}")
         for e in entries:
-            example = e.examples[0].file + ".rex" if e.examples else ""
-            contents.append("\t".join(["entry", family, e.name, e.call, example]))
+            files = " ".join(ex.file + ".rex" for ex in e.examples)
+            contents.append("\t".join(["entry", family, e.name, e.call or e.section, files]))
             # shown as text: the call form (the demo shows it above) and the
             # backticks go
             lines = [l for l in e.text if l.strip() != f"`{e.call}`"]
             text = "\n".join(lines).strip("\n").replace("`", "") + "\n"
             write(os.path.join(folder, e.name + ".txt"), text)
-            words = " ".join(re.findall(r"[\w!.]+", (e.name + " " + text).lower()))
-            search.append(f"{e.name}\t{words}")
             wanted.add(f"{family}/{e.name}.txt")
-            help_rows.append(f"    {{{c_string(e.name.upper())}, {c_string(e.call)}, {c_string(sentence(e.first or e.first_any))}}},")
+            words = " ".join(re.findall(r"[\w!.]+", ((e.section or e.name) + " " + text).lower()))
+            search.append(f"{family}\t{e.name}\t{words}")
+            if e.section is None:
+                help_rows.append(f"    {{{c_string(e.name.upper())}, {c_string(e.call)}, "
+                                 f"{c_string(sentence(e.first or e.first_any))}}},")
     # files of examples that are no longer on the pages go
     for family in os.listdir(out):
         folder = os.path.join(out, family)

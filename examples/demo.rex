@@ -37,6 +37,7 @@ if DW_init() \= 0 then do
 end
 demo. = ''
 demo.!folder = folder
+demo.!functions = 0
 
 /* the vantel running this program runs the examples too */
 address system 'readlink /proc/$PPID/exe' with output stem exe.
@@ -122,15 +123,16 @@ exit 0
 /* ---------------------------------------------------------------- */
 
 /* Reads contents.txt and search.txt into demo.: families fam.1 ...,
-   entries demo.1 ... with their family, name, call form, example file and
-   words. */
+   entries demo.1 ... with their family, name, call form (a section of a
+   page that is no function's entry: its title), example files and words;
+   demo.!functions counts the functions. */
 ReadIndex: procedure expose demo. fam.
     tab = '09'x
     file = demo.!folder'/contents.txt'
     fam.0 = 0
     n = 0
     do while lines(file) > 0
-        parse value linein(file) with kind (tab) family (tab) name (tab) call (tab) example
+        parse value linein(file) with kind (tab) family (tab) name (tab) call (tab) examples
         if kind = 'family' then do
             f = fam.0 + 1
             fam.0 = f
@@ -143,25 +145,38 @@ ReadIndex: procedure expose demo. fam.
             demo.n.!family = family
             demo.n.!name = name
             demo.n.!call = call
-            demo.n.!example = example
-            key = translate(name)
+            demo.n.!examples = examples
+            demo.n.!function = left(name, 3) == 'DW_'
+            if demo.n.!function then demo.n.!label = name
+            else demo.n.!label = call
+            key = translate(family'/'name)
             demo.!index.key = n
+            demo.!functions = demo.!functions + demo.n.!function
         end
     end
     call stream file, 'c', 'close'
     demo.0 = n
     file = demo.!folder'/search.txt'
     do while lines(file) > 0
-        parse value linein(file) with name (tab) words
-        key = translate(name)
+        parse value linein(file) with family (tab) name (tab) words
+        key = translate(family'/'name)
         i = demo.!index.key
         if i \= '' then demo.i.!words = words
+    end
+    call stream file, 'c', 'close'
+    /* the examples that stock regina runs (runner=regina) */
+    file = demo.!folder'/examples.txt'
+    do while lines(file) > 0
+        parse value linein(file) with example (tab) . (tab) options
+        if pos('runner=regina', options) > 0 then demo.!regina.example = 1
     end
     call stream file, 'c', 'close'
     return
 
 /* Fills the tree with the entries whose words hold every word of the
-   query (all of them for an empty query); says how many in the title. */
+   query (all of them for an empty query); an entry with more examples than
+   one gets an item for each further one.  The title says how many of the
+   functions are there. */
 Fill: procedure expose demo. fam.
     parse arg query
     query = translate(query, 'abcdefghijklmnopqrstuvwxyz', 'ABCDEFGHIJKLMNOPQRSTUVWXYZ')
@@ -176,13 +191,16 @@ Fill: procedure expose demo. fam.
         do i = fam.f.!first to stop
             if \Matches(demo.i.!words, query) then iterate
             if parent = 0 then parent = DW_tree_insert(demo.!tree, fam.f.!title, 0, 0, '')
-            item = DW_tree_insert(demo.!tree, demo.i.!name, 0, parent, i)
+            item = DW_tree_insert(demo.!tree, demo.i.!label, 0, parent, i 1)
+            do k = 2 to words(demo.i.!examples)
+                call DW_tree_insert demo.!tree, demo.i.!label '('k')', 0, parent, i k
+            end
             if first = 0 then first = item
-            shown = shown + 1
+            shown = shown + demo.i.!function
         end
         if parent \= 0 & query \= '' then call DW_tree_item_expand demo.!tree, parent
     end
-    call DW_window_set_text demo.!window, 'Vantel demo:' shown 'of' demo.0 'functions'
+    call DW_window_set_text demo.!window, 'Vantel demo:' shown 'of' demo.!functions 'functions'
     demo.!first = first
     return
 
@@ -201,11 +219,13 @@ OnSelect: procedure expose demo.
     return 0
 
 Show: procedure expose demo.
-    parse arg i
+    parse arg i k
     demo.!current = i
-    call DW_window_set_text demo.!title, demo.i.!name'    'demo.i.!call
+    demo.!example = word(demo.i.!examples, k)
+    if demo.i.!function then call DW_window_set_text demo.!title, demo.i.!name'    'demo.i.!call
+    else call DW_window_set_text demo.!title, demo.i.!call
     call Put demo.!text, ReadFile(demo.!folder'/'demo.i.!family'/'demo.i.!name'.txt')
-    if demo.i.!example \= '' then source = ReadFile(demo.!folder'/'demo.i.!example)
+    if demo.!example \= '' then source = ReadFile(demo.!folder'/'demo.!example)
     else source = '/* The reference has no example of' demo.i.!name '- write one here */' || '0a'x
     call Put demo.!source, source
     call Put demo.!out, ''
@@ -250,10 +270,16 @@ OnRun: procedure expose demo.
     call charout file, DW_mle_export(demo.!source)
     call stream file, 'c', 'close'
     expected = ''
-    if demo.i.!example \= '' then expected = demo.!folder'/'left(demo.i.!example, length(demo.i.!example) - 4)'.out'
+    example = demo.!example
+    if example \= '' then expected = demo.!folder'/'left(example, length(example) - 4)'.out'
     done = DW_event_new()
     demo.!done = done
-    call DW_thread_new 'Runner', demo.!vantel, demo.!work, demo.i.!name, expected, done,,
+    runner = Quote(demo.!vantel)
+    /* stock regina, with vantel's libvantel.so found beside it (a build
+       tree's) or by name (installed) */
+    if demo.!regina.example = 1 then
+        runner = 'env LD_LIBRARY_PATH='Quote(left(demo.!vantel, lastpos('/', demo.!vantel)))'${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} regina'
+    call DW_thread_new 'Runner', runner, demo.!work, demo.i.!name, expected, done,,
          demo.!out, demo.!err, demo.!status, demo.!run
     call DW_timer_connect 100, 'RunDone'
     return 0
@@ -268,8 +294,8 @@ RunDone: procedure expose demo.
 /* The thread: runs the example (at most two minutes) in the work folder,
    with nothing on its standard input, and shows what it printed. */
 Runner: procedure
-    parse arg vantel, work, name, expected, done, out, err, status, run
-    cmd = 'cd' Quote(work) '&& exec timeout 120' Quote(vantel) 'example.rex < /dev/null'
+    parse arg runner, work, name, expected, done, out, err, status, run
+    cmd = 'cd' Quote(work) '&& exec timeout 120' runner './example.rex < /dev/null'
     trace off   /* the example's status is shown; it is not traced as a failed command */
     address system cmd with output stem o. error stem e.
     code = rc

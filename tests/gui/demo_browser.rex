@@ -5,8 +5,10 @@
    the function, F5 runs its example in a child vantel, whose output is the
    one the reference shows; the example edited in its multi-line edit runs
    as edited (its output is then another); Ctrl+F and Escape empty the
-   search and the tree holds everything again; closing the window ends the
-   demo with status 0.  The demo reports each run on standard output. */
+   search and the tree holds everything again; the example of a section
+   (queued events, "runner=regina" on its page) runs under stock regina
+   with the reference's output; closing the window ends the demo with
+   status 0.  The demo reports each run on standard output. */
 call DW_init
 address system 'mktemp -d' with output stem tmp.
 out = tmp.1'/demo.out'
@@ -26,6 +28,12 @@ call key 'F5'
 call waitfor 'ran() >= 2'
 call key 'ctrl+f Escape'
 say 'all again:' waitfor('title() = "Vantel demo: 247 of 247 functions"')
+/* a section of a page that is no function's entry, run by stock regina
+   as the page says: events queued, polled by the example */
+call key 'q u e u e d Return'
+call key 'Down'
+call key 'F5'
+call waitfor 'ran() >= 3'
 parse value window() with id .
 '"$XSEND" close' id
 call waitfor 'ended()'
@@ -67,5 +75,6 @@ narrowed: 1
 all again: 1
 Ran DW_or: exit status 0, the output the reference shows, and 1 lines of output, 0 of errors
 Ran DW_or: exit status 0, not the output the reference shows, and 1 lines of output, 0 of errors
+Ran the-event-procedures: exit status 0, the output the reference shows, and 3 lines of output, 0 of errors
 status 0
 ==*/
