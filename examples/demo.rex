@@ -13,9 +13,10 @@
  * The examples are the manual's (examples/reference beside this program,
  * written by the build from docs/reference; or the folder named as the
  * argument).  A run writes the edited text to a file in a folder of its
- * own, and a thread runs it with ADDRESS SYSTEM ... WITH OUTPUT STEM, so
- * the window goes on answering while the example runs (its windows are
- * shown like any program's); the thread puts what it got into the window.
+ * own, and a thread runs it with ADDRESS SYSTEM, its output going into
+ * files, so the window goes on answering while the example runs (its
+ * windows are shown like any program's); the thread puts what it got into
+ * the window.
  * Each run is also reported on standard output in one line.
  *
  * Keys: the focus starts in the search box; Enter there goes to the tree,
@@ -276,9 +277,11 @@ OnRun: procedure expose demo.
     demo.!done = done
     runner = Quote(demo.!vantel)
     /* stock regina, with vantel's libvantel.so found beside it (a build
-       tree's) or by name (installed) */
+       tree's) or by name (installed); a sanitizer build's library needs
+       the sanitizer's run-time first: VANTEL_PRELOAD names it */
     if demo.!regina.example = 1 then
-        runner = 'env LD_LIBRARY_PATH='Quote(left(demo.!vantel, lastpos('/', demo.!vantel)))'${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} regina'
+        runner = 'env LD_LIBRARY_PATH='Quote(left(demo.!vantel, lastpos('/', demo.!vantel)))'${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}',
+                 '${VANTEL_PRELOAD:+LD_PRELOAD=$VANTEL_PRELOAD} regina'
     call DW_thread_new 'Runner', runner, demo.!work, demo.i.!name, expected, done,,
          demo.!out, demo.!err, demo.!status, demo.!run
     call DW_timer_connect 100, 'RunDone'
@@ -292,22 +295,17 @@ RunDone: procedure expose demo.
     return 0
 
 /* The thread: runs the example (at most two minutes) in the work folder,
-   with nothing on its standard input, and shows what it printed. */
+   with nothing on its standard input and its output in files (read once
+   it has ended), and shows what it printed. */
 Runner: procedure
     parse arg runner, work, name, expected, done, out, err, status, run
-    cmd = 'cd' Quote(work) '&& exec timeout 120' runner './example.rex < /dev/null'
+    cmd = 'cd' Quote(work) '&& timeout 120' runner './example.rex < /dev/null > out.txt 2> err.txt'
     trace off   /* the example's status is shown; it is not traced as a failed command */
-    address system cmd with output stem o. error stem e.
+    address system cmd
     code = rc
-    text = ''
-    do k = 1 to o.0
-        text = text || o.k || '0a'x
-    end
+    text = ReadFile(work'/out.txt')
+    errors = ReadFile(work'/err.txt')
     call Put out, text
-    errors = ''
-    do k = 1 to e.0
-        errors = errors || e.k || '0a'x
-    end
     call Put err, errors
     said = 'exit status' code
     if code = 124 then said = 'stopped after two minutes'
@@ -318,10 +316,17 @@ Runner: procedure
         end
     end
     call DW_window_set_text status, said
-    say 'Ran' name':' said', and' o.0 'lines of output,' e.0 'of errors'
+    say 'Ran' name':' said', and' LineCount(text) 'lines of output,' LineCount(errors) 'of errors'
     call DW_window_enable run
     call DW_event_post done
     return 0
+
+/* the number of lines of a text (a last one without its line end counts) */
+LineCount: procedure
+    parse arg text
+    n = countstr('0a'x, text)
+    if text \== '' & right(text, 1) \== '0a'x then n = n + 1
+    return n
 
 /* The search box: the tree follows the text once the key is in. */
 OnSearchKey: procedure expose demo. !VANTEL.

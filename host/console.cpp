@@ -661,6 +661,8 @@ APIRET RunConsole(const RXSYSEXIT *exits, PSHORT return_code, PRXSTRING returned
     RXSTRING source[2] = {{sizeof DRIVER - 1, (char *)DRIVER}, {0, nullptr}};
     APIRET status = RexxStart(0, nullptr, "vantel -c", source, PACKAGE_NAME, RXCOMMAND, all.data(), return_code,
                               returned);
+    /* the interpreter's image of the driver, made by RexxStart, is ours */
+    if (source[1].strptr) RexxFreeMemory(source[1].strptr);
     if (term.tty && !history.empty()) write_history(history.c_str());
     return status;
 }

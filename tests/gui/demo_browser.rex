@@ -12,7 +12,13 @@
 call DW_init
 address system 'mktemp -d' with output stem tmp.
 out = tmp.1'/demo.out'
-'("$VANTEL" --demo >' out '2>&1; echo "status $?" >>' out') &'
+/* in a sanitizer build, stock regina needs the sanitizer's run-time first */
+preload = ''
+if value('SANITIZER', , 'ENVIRONMENT') \= '' then do
+    address system 'g++ -print-file-name=lib'value('SANITIZER', , 'ENVIRONMENT')'.so' with output stem lib.
+    preload = 'VANTEL_PRELOAD='lib.1
+end
+'('preload '"$VANTEL" --demo >' out '2>&1; echo "status $?" >>' out') &'
 
 say 'opened:' waitfor('title() = "Vantel demo: 247 of 247 functions"')
 call key 'd w underscore o r'
