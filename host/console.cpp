@@ -71,7 +71,10 @@ const char DRIVER[] =
     "    signal !Top\n"
     "!Procedure:\n"
     "    interpret !ConsoleBody()\n"
-    "    return\n";
+    "    return\n"
+    "!Nested:\n"
+    "    interpret !ConsoleTake()\n"
+    "    return 0\n";
 
 const char *const PROMPT = "> ";
 const char *const MORE = "... ";
@@ -130,14 +133,23 @@ void PrintText(FILE *to, const std::string &text) { Print(to, text.data(), text.
 
 /* ---- waiting for input while events come ----------------------------- */
 
+/* The watcher thread polls standard input while it is armed.  When there
+   is something to read it disarms and says so: to the console's read (the
+   prompt waits in WaitForInput) through the event semaphore, and otherwise
+   (a line runs, maybe waiting in DW_main) through a toolkit timer of 0 ms,
+   whose function reads the input on the GUI thread as soon as the event
+   loop turns (OnInput).  Whoever has read what there was arms it again. */
 struct Input {
-    HEV readable = 0;          /* posted by the watcher when fd 0 can be read */
+    HEV readable = 0;          /* posted for the prompt when fd 0 can be read */
     std::mutex lock;
     std::condition_variable ask;
-    bool asked = false;        /* the program's thread waits for input */
+    bool armed = false;        /* the watcher is to poll */
+    bool prompt = false;       /* the prompt waits in WaitForInput */
 };
 /* never destroyed: the watcher still waits on it while the process ends */
 Input &input = *new Input;
+
+int OnInput(void *);
 
 bool Readable(void)
 {
@@ -145,18 +157,33 @@ bool Readable(void)
     return poll(&p, 1, 0) > 0;
 }
 
+void Arm(void)
+{
+    {
+        std::lock_guard<std::mutex> lk(input.lock);
+        input.armed = true;
+    }
+    input.ask.notify_one();
+}
+
 void *Watch(void *)
 {
     std::unique_lock<std::mutex> lk(input.lock);
     for (;;) {
-        input.ask.wait(lk, [] { return input.asked; });
+        input.ask.wait(lk, [] { return input.armed; });
         lk.unlock();
         struct pollfd p = {0, POLLIN, 0};
         while (poll(&p, 1, -1) < 0 && errno == EINTR) {
         }
         lk.lock();
-        input.asked = false;
-        dw_event_post(input.readable);
+        input.armed = false;
+        if (input.prompt) {
+            dw_event_post(input.readable);
+        } else {
+            lk.unlock();   /* the hand-over waits for the GUI thread, which may want the lock */
+            dw_timer_connect(0, (void *)OnInput, nullptr);
+            lk.lock();
+        }
     }
     return nullptr;
 }
@@ -188,12 +215,19 @@ Woke WaitForInput(void)
         if (Readable()) return Woke::Input;
         {
             std::lock_guard<std::mutex> lk(input.lock);
-            input.asked = true;
+            input.prompt = true;
+            input.armed = true;
         }
         input.ask.notify_one();
         dw_event_wait(input.readable, DW_TIMEOUT_INFINITE);
         dw_event_reset(input.readable);
     }
+}
+
+void PromptDone(void)
+{
+    std::lock_guard<std::mutex> lk(input.lock);
+    input.prompt = false;
 }
 
 /* A terminating signal at the prompt: Ctrl-C (SIGINT) drops what was typed;
@@ -221,63 +255,104 @@ void OnLine(char *line)
     free(line);
 }
 
-enum class Got { Line, Cancelled, End, Quit };
+/* The input read so far: the lines of a piece not yet complete, or of a
+   procedure being defined; what was read of a line that has not ended
+   (no terminal). */
+struct Reader {
+    std::string text, defining, body;
+    bool editing = false;      /* libedit's handler is installed: the prompt shows */
+    std::string buffered;
+    bool ended = false;
+} reader;
 
-/* One line of input with the prompt (on a terminal), while events come. */
-Got ReadLine(const char *prompt, std::string &line)
+void Reset(void)
 {
-    if (term.tty) {
-        edited = Edited();
-        rl_callback_handler_install(prompt, OnLine);
-        term.prompting = true;
-        Got got = Got::Line;
-        while (!edited.done) {
-            if (WaitForInput() == Woke::Interrupt) {
-                got = TakeInterrupt() ? Got::Quit : Got::Cancelled;
-                break;
-            }
-            rl_callback_read_char();
-        }
-        term.prompting = false;
-        rl_callback_handler_remove();
-        if (got != Got::Line) {
-            fputs(got == Got::Cancelled ? "^C\n" : "\n", stdout);
-            fflush(stdout);
-            return got;
-        }
-        if (edited.eof) {
-            fputc('\n', stdout);
-            fflush(stdout);
-            return Got::End;
-        }
-        line = edited.line;
-        if (!Trim(line).empty() && (history_length == 0 || !history_get(history_base + history_length - 1) ||
-                                    line != history_get(history_base + history_length - 1)->line))
-            add_history(line.c_str());
-        return Got::Line;
-    }
-    /* not a terminal: lines as they come, no prompt */
-    static std::string buffered;
-    static bool ended = false;
+    reader.text.clear(), reader.defining.clear(), reader.body.clear();
+}
+
+/* The prompt shows, with line editing on a terminal. */
+void Begin(const char *prompt = nullptr)
+{
+    if (!term.tty || reader.editing) return;
+    if (!prompt) prompt = reader.text.empty() && reader.defining.empty() ? PROMPT : MORE;
+    rl_callback_handler_install(prompt, OnLine);
+    reader.editing = term.prompting = true;
+}
+
+void End(void)
+{
+    if (!reader.editing) return;
+    rl_callback_handler_remove();
+    reader.editing = term.prompting = false;
+}
+
+void Remember(const std::string &line)
+{
+    if (Trim(line).empty()) return;
+    HIST_ENTRY *last = history_length ? history_get(history_base + history_length - 1) : nullptr;
+    if (!last || line != last->line) add_history(line.c_str());
+}
+
+enum class Got { Line, More, End };
+
+/* One line as far as it can be read without waiting. */
+Got NextLine(std::string &line, const char *prompt = nullptr)
+{
     for (;;) {
-        size_t nl = buffered.find('\n');
+        if (term.tty) {
+            if (!Readable()) return Got::More;
+            Begin(prompt);
+            edited = Edited();
+            rl_callback_read_char();
+            if (!edited.done) continue;
+            End();
+            if (edited.eof) {
+                fputc('\n', stdout);
+                fflush(stdout);
+                return Got::End;
+            }
+            line = edited.line;
+            Remember(line);
+            return Got::Line;
+        }
+        size_t nl = reader.buffered.find('\n');
         if (nl != std::string::npos) {
-            line = buffered.substr(0, nl);
-            buffered.erase(0, nl + 1);
+            line = reader.buffered.substr(0, nl);
+            reader.buffered.erase(0, nl + 1);
             return Got::Line;
         }
-        if (ended) {
-            if (buffered.empty()) return Got::End;
-            line.swap(buffered);
-            buffered.clear();
+        if (reader.ended) {
+            if (reader.buffered.empty()) return Got::End;
+            line.swap(reader.buffered);
+            reader.buffered.clear();
             return Got::Line;
         }
-        if (WaitForInput() == Woke::Interrupt) return TakeInterrupt() ? Got::Quit : Got::Cancelled;
+        if (!Readable()) return Got::More;
         char chunk[4096];
         ssize_t n = read(0, chunk, sizeof chunk);
-        if (n > 0) buffered.append(chunk, (size_t)n);
-        else if (n == 0 || errno != EINTR) ended = true;
+        if (n > 0) reader.buffered.append(chunk, (size_t)n);
+        else if (n == 0 || errno != EINTR) reader.ended = true;
     }
+}
+
+/* One line for PULL from the terminal (no prompt), events running while it
+   waits; false at the end of input or on Ctrl-C. */
+bool ReadPulled(std::string &line)
+{
+    End();
+    term.reading = true;
+    Got got;
+    while ((got = NextLine(line, "")) == Got::More) {
+        if (WaitForInput() == Woke::Interrupt) {
+            TakeInterrupt();
+            End();
+            got = Got::End;
+            break;
+        }
+    }
+    PromptDone();
+    term.reading = false;
+    return got == Got::Line;
 }
 
 /* ---- when a piece of input is complete -------------------------------- */
@@ -495,6 +570,61 @@ void Help(const std::string &what)
     for (const ConsoleHelp *h : starting) PrintText(stdout, h->call);
 }
 
+/* ---- reading the pieces of input ------------------------------------- */
+
+/* One line of input: true when it completes a piece, which is then in out. */
+bool Line(const std::string &line, std::string &out)
+{
+    std::string trimmed = Trim(line);
+    if (!reader.defining.empty()) {
+        /* "end NAME" where the body's own blocks are closed ends it */
+        size_t blank = trimmed.find_first_of(" \t");
+        if (blank != std::string::npos && Upper(trimmed.substr(0, blank)) == "END" &&
+            Upper(Trim(trimmed.substr(blank))) == Upper(reader.defining) && Scan(reader.body).blocks <= 0) {
+            Define(reader.defining, reader.body);
+            Reset();
+            return false;
+        }
+        reader.body += line + "\n";
+        return false;
+    }
+    if (reader.text.empty()) {
+        if (trimmed.empty()) return false;
+        if (trimmed[0] == '?') {
+            Help(trimmed.substr(1));
+            return false;
+        }
+        size_t blank = trimmed.find_first_of(" \t");
+        if (blank != std::string::npos && Upper(trimmed.substr(0, blank)) == "DEFINE") {
+            std::string name = Trim(trimmed.substr(blank));
+            if (IsSymbol(name) && name.find('.') == std::string::npos) reader.defining = name;
+            else PrintText(stderr, "define: the name must be a REXX symbol without a period");
+            return false;
+        }
+    }
+    reader.text += line + "\n";
+    if (!Complete(reader.text)) return false;
+    out.swap(reader.text);
+    Reset();
+    return true;
+}
+
+enum class Step { More, Piece, End };
+
+/* Reads what there is to read without waiting: Piece when a piece is
+   complete (in out), End at the end of input, More when it needs more. */
+Step Pump(std::string &out)
+{
+    for (;;) {
+        std::string line;
+        Got got = NextLine(line);
+        if (got == Got::More) return Step::More;
+        if (got == Got::End) return Step::End;
+        if (Line(line, out)) return Step::Piece;
+        Begin();   /* the prompt for the next line */
+    }
+}
+
 /* ---- the driver's functions ------------------------------------------- */
 
 /* The next piece of input to run: one line, or the lines up to where a
@@ -506,54 +636,71 @@ APIRET APIENTRY ConsoleRead(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING ret)
        signal itself (Ctrl-C while a line ran): ours again */
     RxKeepHaltHandlers();
     term.reading = true;
-    std::string text, defining, body;
+    std::string out;
     for (;;) {
-        std::string line;
-        const char *prompt = text.empty() && defining.empty() ? PROMPT : MORE;
-        Got got = ReadLine(prompt, line);
-        if (got == Got::Cancelled) {
-            text.clear(), defining.clear(), body.clear();
-            continue;
+        Begin();
+        Step step = Pump(out);
+        if (step == Step::Piece) break;
+        if (step == Step::End) {
+            out = "exit";
+            break;
         }
-        if (got != Got::Line) {
-            term.reading = false;
-            return Result(ret, got == Got::Quit ? "exit 252" : "exit");
-        }
-        std::string trimmed = Trim(line);
-        if (!defining.empty()) {
-            /* "end NAME" where the body's own blocks are closed ends it */
-            size_t blank = trimmed.find_first_of(" \t");
-            if (blank != std::string::npos && Upper(trimmed.substr(0, blank)) == "END" &&
-                Upper(Trim(trimmed.substr(blank))) == Upper(defining) && Scan(body).blocks <= 0) {
-                Define(defining, body);
-                defining.clear(), body.clear();
-                continue;
-            }
-            body += line + "\n";
-            continue;
-        }
-        if (text.empty()) {
-            if (trimmed.empty()) continue;
-            if (trimmed[0] == '?') {
-                Help(trimmed.substr(1));
-                continue;
-            }
-            size_t blank = trimmed.find_first_of(" \t");
-            if (blank != std::string::npos && Upper(trimmed.substr(0, blank)) == "DEFINE") {
-                std::string name = Trim(trimmed.substr(blank));
-                if (IsSymbol(name) && name.find('.') == std::string::npos) {
-                    defining = name;
-                    continue;
-                }
-                PrintText(stderr, "define: the name must be a REXX symbol without a period");
-                continue;
+        if (WaitForInput() == Woke::Interrupt) {
+            bool quit = TakeInterrupt();
+            End();
+            fputs(quit ? "\n" : "^C\n", stdout);
+            fflush(stdout);
+            Reset();
+            if (quit) {
+                out = "exit 252";
+                break;
             }
         }
-        text += line + "\n";
-        if (Complete(text)) break;
     }
+    End();
+    PromptDone();
     term.reading = false;
-    return Result(ret, text);
+    /* what is typed while the piece runs is read in the event loop, where
+       the prompt shows as soon as the loop turns (in DW_main, say) */
+    Arm();
+    dw_timer_connect(0, (void *)OnInput, nullptr);
+    return Result(ret, out);
+}
+
+/* Input while a line runs and the event loop turns (DW_main, a dialog, a
+   message box): the prompt comes back with the first key, and a piece
+   typed there runs at once, nested in the loop as an event procedure runs
+   (the driver's !Nested).  At the prompt of ConsoleRead it only wakes the
+   wait. */
+std::vector<std::string> pieces;   /* the pieces being run so, innermost last */
+
+int OnInput(void *)
+{
+    if (term.reading) {
+        dw_event_post(input.readable);
+        return 0;
+    }
+    Begin();
+    std::string out;
+    Step step = Pump(out);
+    if (step != Step::More) {
+        End();
+        pieces.push_back(step == Step::Piece ? out : "exit");
+        SHORT rc = 0;
+        char buffer[64];
+        RXSTRING result = {sizeof buffer, buffer};
+        RexxCallBack("!NESTED", 0, nullptr, &rc, &result);
+        if (result.strptr && result.strptr != buffer) RexxFreeMemory(result.strptr);
+        pieces.pop_back();
+        if (!term.reading) Begin();
+    }
+    if (!term.reading) Arm();
+    return 0;
+}
+
+APIRET APIENTRY ConsoleTake(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING ret)
+{
+    return Result(ret, pieces.empty() ? "" : pieces.back());
 }
 
 APIRET APIENTRY ConsoleBody(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING ret)
@@ -563,7 +710,7 @@ APIRET APIENTRY ConsoleBody(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING ret)
 
 APIRET APIENTRY ConsoleDepth(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING ret)
 {
-    return Result(ret, std::to_string(running.size()));
+    return Result(ret, std::to_string(running.size() + pieces.size()));
 }
 
 std::string Arg(ULONG argc, PRXSTRING argv, ULONG i)
@@ -604,10 +751,7 @@ LONG APIENTRY SioExit(LONG function, LONG sub, PEXIT parm)
     if (sub == RXSIOTRD && !term.reading) {
         RXSIOTRD_PARM *p = (RXSIOTRD_PARM *)parm;
         std::string line;
-        term.reading = true;
-        Got got = ReadLine("", line);
-        term.reading = false;
-        if (got != Got::Line) line.clear();
+        if (!ReadPulled(line)) line.clear();
         if (Result(&p->rxsiotrd_retc, line)) return RXEXIT_RAISE_ERROR;
         return RXEXIT_HANDLED;
     }
@@ -636,7 +780,7 @@ APIRET RunConsole(const RXSYSEXIT *exits, PSHORT return_code, PRXSTRING returned
         RexxFunctionHandler *fn;
     } functions[] = {
         {"!CONSOLEREAD", ConsoleRead}, {"!CONSOLEBODY", ConsoleBody}, {"!CONSOLEDEPTH", ConsoleDepth},
-        {"!CONSOLEERROR", ConsoleError}, {"!CONSOLENOTE", ConsoleNote},
+        {"!CONSOLEERROR", ConsoleError}, {"!CONSOLENOTE", ConsoleNote}, {"!CONSOLETAKE", ConsoleTake},
     };
     for (auto &f : functions) RexxRegisterFunctionExe(f.name, f.fn);
     RexxRegisterExitExe("vantelCONSOLE", SioExit, nullptr);

@@ -6,8 +6,10 @@ The console runs in a pseudo-terminal (line editing on, as at a real
 terminal).  Each step types a line (or keys) and waits until the terminal
 shows what the step expects: a window built line by line appears on the
 X server; a procedure typed in the session runs when its button gets a
-real click (XTest) while the prompt waits and nothing is typed; errors,
-Ctrl-C and a line recalled from the history leave the session going;
+real click (XTest) while the prompt waits and nothing is typed; a line
+waiting in DW_main leaves the prompt there, and what is typed runs inside
+the loop; errors, Ctrl-C and a line recalled from the history leave the
+session going;
 exit ends it with status 0.  Then the console with its input from a pipe
 (no terminal: no prompt, no line editing) runs the same kind of lines.
 
@@ -54,6 +56,11 @@ STEPS = [
     ("say 'never'\x03", r"\^C\r?\n> $"),
     ("do forever; nop; end\n", r"do forever; nop; end\r?\n"),
     ("\x03", r"Error 4: Program interrupted\r?\n> $"),
+    # a line that waits in the event loop: the prompt is back at once and
+    # a line typed there runs inside the loop; DW_main_quit ends the wait
+    ("say 'in loop'; call DW_main; say 'loop over' looped\n", r"in loop\r?\n> $"),
+    ("looped = 'yes'\n", r"\n> $"),
+    ("call DW_main_quit\n", r"loop over yes\r?\n> $"),
     # the history: Up brings the last line back
     ("say 'recalled' 6 * 7\n", r"\nrecalled 42\r?\n> $"),
     ("say 'other'\n", r"\nother\r?\n> $"),
