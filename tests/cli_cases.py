@@ -107,6 +107,13 @@ CASES = [
     dict(args=["-i"], stdin="say 'stdin' arg()\nexit 4\n", stdout="stdin 0\n", status=4),
     dict(args=["-i"], stdin="say 'x'\ny = (\n", status=220, stderr=None),
     dict(args=["-i"], stdin="", stdout=""),
+    # the console (-c) takes no program; its lines from a pipe, without a display
+    dict(args=["-c", "args.rex"], status=1, stderr=USAGE),
+    dict(args=["-c"], env={"DISPLAY": ""}, stdin="x = 6\nsay 'piped' x * 7\nexit 5\n", stdout="piped 42\n",
+         status=5, stderr="vantel: no display: windows cannot be shown\n"),
+    # the demo browser (beside the build's vantel) needs a display
+    dict(args=["--demo"], env={"DISPLAY": ""}, status=1,
+         stdout="demo: no display to open a window on (is DISPLAY set?)\n"),
     dict(args=["-i"], stdin="say 'killed'\n'kill -TERM $PPID'\nsay 'not reached'\n", stdout="killed\n",
          status=252, stderr=[r"Error 4 running .*: Program interrupted"]),
     dict(args=["-i", "args.rex", "z"], stdin="say 'not read'\n", stdout="1 [z]\n"),
