@@ -197,9 +197,11 @@ def main():
             files = " ".join(ex.file + ".rex" for ex in e.examples)
             contents.append("\t".join(["entry", family, e.name, e.call or e.section, files]))
             # shown as text: the call form (the demo shows it above) and the
-            # backticks go
+            # backticks go, and
             lines = [l for l in e.text if l.strip() != f"`{e.call}`"]
             text = "\n".join(lines).strip("\n").replace("`", "") + "\n"
+            # links read as their text: [events](events.md#x) -> events
+            text = re.sub(r"\[([^\]]+)\]\([^)\s]+\)", r"\1", text)
             write(os.path.join(folder, e.name + ".txt"), text)
             wanted.add(f"{family}/{e.name}.txt")
             words = " ".join(re.findall(r"[\w!.]+", ((e.section or e.name) + " " + text).lower()))
