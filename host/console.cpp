@@ -10,12 +10,16 @@
  * inside !ConsoleRead, as they do from inside DW_main), and a key typed
  * while events come is read at once.
  *
- * The waiting: a small thread of ours only polls standard input and posts
- * an event semaphore when there is something to read; the program's thread
- * waits on that semaphore with dw_event_wait, which on the GUI thread turns
- * the event loop.  Line editing (libedit, in its callback form) runs on the
- * program's thread only, one key at a time, so output of event procedures
- * (SAY, through the RXSIO exit) can take the prompt away and put it back.
+ * The waiting: a small thread of ours only polls standard input and says
+ * when there is something to read: to the prompt by posting an event
+ * semaphore, on which the program's thread waits with dw_event_wait (on the
+ * GUI thread that turns the event loop); while a line runs, by a toolkit
+ * timer of 0 ms, so that a line waiting in DW_main (or a dialog) gets its
+ * prompt back and what is typed there runs inside that loop (the driver's
+ * !Nested), as an event procedure would.  Line editing (libedit, in its
+ * callback form) runs on the program's thread only, one key at a time, so
+ * output of event procedures (SAY, through the RXSIO exit) can take the
+ * prompt away and put it back.
  *
  * Procedures: "define NAME" ... "end NAME" keeps the lines between as the
  * procedure's body.  The program's text has no label for it, so a call
