@@ -19,4 +19,5 @@ done > "$OUT"
 ms=$(sed 's/map_ms=\([0-9.]*\).*/\1/' "$OUT" | median)
 mb=$(sed 's/.*peak_kb=\([0-9]*\)/\1/' "$OUT" | median | awk '{printf "%.1f", $1 / 1024}')
 entries=$(grep -c '^entry' $B/examples/reference/contents.txt)
-echo "demo browser, $entries entries: start to window mapped $ms ms (median of $RUNS), peak $mb MB"
+functions=$(grep -c "^entry	[a-z]*	DW_" $B/examples/reference/contents.txt)
+echo "demo browser, $functions functions ($entries entries with the sections): start to window mapped $ms ms (median of $RUNS), peak $mb MB"
