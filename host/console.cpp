@@ -762,6 +762,33 @@ LONG APIENTRY SioExit(LONG function, LONG sub, PEXIT parm)
     return RXEXIT_NOT_HANDLED;
 }
 
+/* Tab completes the names of the functions (as the reference spells them)
+   and of the session's procedures. */
+char *CompleteName(const char *text, int state)
+{
+    static std::vector<std::string> names;
+    static size_t next;
+    if (state == 0) {
+        names.clear();
+        next = 0;
+        std::string want = Upper(text, strlen(text));
+        for (const ConsoleHelp *h = CONSOLE_HELP; h->name; ++h) {
+            if (strncmp(h->name, want.c_str(), want.size()) != 0) continue;
+            const char *at = strcasestr(h->call, h->name);
+            names.push_back(at ? std::string(at, strlen(h->name)) : h->name);
+        }
+        for (const auto &p : procedures)
+            if (p.first.compare(0, want.size(), want) == 0) names.push_back(p.second.name);
+    }
+    return next < names.size() ? strdup(names[next++].c_str()) : nullptr;
+}
+
+char **Completions(const char *text, int, int)
+{
+    rl_attempted_completion_over = 1;   /* names only, never file names */
+    return rl_completion_matches(text, CompleteName);
+}
+
 std::string HistoryFile(void)
 {
     const char *own = getenv("VANTEL_HISTORY");
@@ -799,6 +826,8 @@ APIRET RunConsole(const RXSYSEXIT *exits, PSHORT return_code, PRXSTRING returned
     if (term.tty) {
         rl_readline_name = "vantel";
         rl_catch_signals = 0;   /* terminating signals stay the package's (rexxpkg/halt.cpp) */
+        rl_attempted_completion_function = Completions;
+        rl_completion_append_character = '\0';   /* DW_or(: no blank before the parenthesis */
         using_history();
         stifle_history(1000);
         if (!history.empty()) read_history(history.c_str());

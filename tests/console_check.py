@@ -8,8 +8,8 @@ shows what the step expects: a window built line by line appears on the
 X server; a procedure typed in the session runs when its button gets a
 real click (XTest) while the prompt waits and nothing is typed; a line
 waiting in DW_main leaves the prompt there, and what is typed runs inside
-the loop; errors, Ctrl-C and a line recalled from the history leave the
-session going;
+the loop; Tab completes a name; errors, Ctrl-C and a line recalled from
+the history leave the session going;
 exit ends it with status 0.  Then the console with its input from a pipe
 (no terminal: no prompt, no line editing) runs the same kind of lines.
 
@@ -49,6 +49,8 @@ STEPS = [
     ("say 'still' clicks\n", r"\nstill 0\r?\n> $"),
     # a call of the procedure from a line; its variables are the session's
     ("call OnClick b; say 'after' clicks\n", r"\nclicked 1\r?\nafter 1\r?\n> $"),
+    # Tab completes a function's name as the reference spells it
+    ("x = dw_o\t(1, 2); say 'completed' x\n", r"completed 3\r?\n> $"),
     # help from the reference
     ("?DW_window_new\n", r"window = DW_window_new\(owner, title, flags\)\r?\n    Result: the window's handle; the window is hidden until DW_window_show\.\r?\n> $"),
     # Ctrl-C drops a half-typed line, and stops a line that runs (once
