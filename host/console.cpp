@@ -838,6 +838,9 @@ APIRET RunConsole(const RXSYSEXIT *exits, PSHORT return_code, PRXSTRING returned
     RXSTRING source[2] = {{sizeof DRIVER - 1, (char *)DRIVER}, {0, nullptr}};
     APIRET status = RexxStart(0, nullptr, "vantel -c", source, PACKAGE_NAME, RXCOMMAND, all.data(), return_code,
                               returned);
+    /* an EXIT in a procedure that an event ran while the prompt waited
+       leaves from inside the read: the terminal gets its own mode back */
+    End();
     /* the interpreter's image of the driver, made by RexxStart, is ours */
     if (source[1].strptr) RexxFreeMemory(source[1].strptr);
     if (term.tty && !history.empty()) write_history(history.c_str());

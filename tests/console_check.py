@@ -10,11 +10,13 @@ real click (XTest) while the prompt waits and nothing is typed; a line
 waiting in DW_main leaves the prompt there, and what is typed runs inside
 the loop; Tab completes a name; errors, Ctrl-C and a line recalled from
 the history leave the session going;
-exit ends it with status 0.  Then the console with its input from a pipe
+exit ends it with status 0.  An exit in a procedure that an event runs
+ends the session with its status and leaves the terminal as it was.  Then
+the console with its input from a pipe
 (no terminal: no prompt, no line editing) runs the same kind of lines.
 
 A failing step prints what the terminal showed."""
-import argparse, os, pty, re, select, signal, subprocess, sys, tempfile, time
+import argparse, os, pty, re, select, signal, subprocess, sys, tempfile, termios, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from with_xvfb import start_xvfb
@@ -169,6 +171,26 @@ def terminal(opts, env):
     return 0
 
 
+def exit_in_event(opts, env):
+    """EXIT in a procedure that a timer runs while the prompt waits ends the
+    session with its status, and the terminal is left as it was found
+    (echo and lines, not libedit's raw mode)."""
+    s = Session([opts.vantel, "-c"], env)
+    if not s.expect(r"\n> $", 0):
+        return fail("no prompt", s)
+    s.type("define Quit\n")
+    s.type("  say 'quitting'; exit 7\n")
+    s.type("end Quit\n")
+    s.type("call DW_timer_connect 100, 'Quit'\n")
+    status = s.wait()
+    mode = termios.tcgetattr(s.fd)[3]
+    if status != 7 or "quitting" not in s.seen or not (mode & termios.ECHO and mode & termios.ICANON):
+        return fail(f"exit in a timer's procedure: status {status}, echo {bool(mode & termios.ECHO)},"
+                    f" lines {bool(mode & termios.ICANON)}", s)
+    print("console: exit in an event procedure, status 7, the terminal as it was")
+    return 0
+
+
 def piped(opts, env):
     lines = "x = 6\ndo i = 1 to 2\n  x = x * 7\nend\nsay x\nsay (\nsay 'alive'\nexit 3\n"
     p = subprocess.run([opts.vantel, "-c"], input=lines, capture_output=True, text=True, env=env, timeout=60)
@@ -190,7 +212,7 @@ def main():
                VANTEL_HISTORY=os.path.join(home, "history"), G_DEBUG="fatal-criticals")
     env.pop("VANTEL_DEBUG", None)
     try:
-        return terminal(opts, env) or piped(opts, env)
+        return terminal(opts, env) or exit_in_event(opts, env) or piped(opts, env)
     finally:
         xvfb.terminate()
         xvfb.wait()
