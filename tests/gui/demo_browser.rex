@@ -1,5 +1,5 @@
 /* The demo browser (vantel --demo) under real keyboard input: it opens with
-   every function of the reference in its tree (the title counts them); a
+   every function of the package in its tree (the title counts them); a
    search typed into its search box narrows the tree to the one function
    whose name or text holds "dw_or"; Enter goes to the tree, Down chooses
    the function, F5 runs its example in a child vantel, whose output is the
@@ -10,6 +10,9 @@
    with the reference's output; closing the window ends the demo with
    status 0.  The demo reports each run on standard output. */
 call DW_init
+/* every function the package registers has its entry (reference_complete) */
+call DW_QueryFunction 'fn.'
+all = fn.0
 address system 'mktemp -d' with output stem tmp.
 out = tmp.1'/demo.out'
 /* in a sanitizer build, stock regina needs the sanitizer's run-time first */
@@ -20,9 +23,9 @@ if value('SANITIZER', , 'ENVIRONMENT') \= '' then do
 end
 '('preload '"$VANTEL" --demo >' out '2>&1; echo "status $?" >>' out') &'
 
-say 'opened:' waitfor('title() = "Vantel demo: 247 of 247 functions"')
+say 'opened:' waitfor('title() = "Vantel demo:" all "of" all "functions"')
 call key 'd w underscore o r'
-say 'narrowed:' waitfor('title() = "Vantel demo: 1 of 247 functions"')
+say 'narrowed:' waitfor('title() = "Vantel demo: 1 of" all "functions"')
 call key 'Return'
 call key 'Down'
 call key 'F5'
@@ -33,7 +36,7 @@ call key 's a y space 6 asterisk 7'
 call key 'F5'
 call waitfor 'ran() >= 2'
 call key 'ctrl+f Escape'
-say 'all again:' waitfor('title() = "Vantel demo: 247 of 247 functions"')
+say 'all again:' waitfor('title() = "Vantel demo:" all "of" all "functions"')
 /* a section of a page that is no function's entry, run by stock regina
    as the page says: events queued, polled by the example */
 call key 'q u e u e d Return'
