@@ -1,6 +1,6 @@
 #!/bin/sh
 # How fast the demo browser opens (vantel --demo): start to its window
-# mapped on the X server, with all 247 entries read and in the tree (the
+# mapped on the X server, with every entry read and in the tree (the
 # demo fills the tree before it shows the window), and its peak memory;
 # medians of RUNS runs (5), warm (the server has served a GTK client).
 # A figure, not a test.
