@@ -76,6 +76,7 @@ ran: procedure expose out
     if c.0 > 0 then n = c.1
     return n
 /*== expect
+wayland: skip it finds the demo's window and closes it through xsend and X window ids (not yet through vinput)
 include: xinput events
 timeout: 90
 stdout:
