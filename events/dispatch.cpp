@@ -50,6 +50,8 @@ const EventRow events[EVENT_TIMER + 1] = {
     {"Timer EVENT callback: ", Shape::Tick},
 };
 
+ProcedureCaller fallback = nullptr;
+
 Shape ShapeOf(int type) { return type >= 0 && type <= EVENT_TIMER ? events[type].shape : Shape::Tick; }
 
 /* The procedure call itself: entry step under the record's label,
@@ -67,6 +69,7 @@ int Invoke(CallbackRecord *r, RXSTRING *args, int count)
     char buffer[64];
     RXSTRING result = {sizeof buffer, buffer};
     APIRET status = RexxCallBack(r->procedure, count, args, &rc, &result);
+    if (status == RX_CB_BADN && fallback) status = fallback(r->procedure, count, args, &rc, &result);
     if (result.strptr && result.strptr != buffer) RexxFreeMemory(result.strptr);
     /* A misspelled procedure would leave a dead button (or a timer that
        stops after one tick) without a word: say so once per connection. */
@@ -77,6 +80,12 @@ int Invoke(CallbackRecord *r, RXSTRING *args, int count)
     DropCallbackRecord(r);
     return (int)rc;
 }
+
+}  // namespace
+
+void SetProcedureFallback(ProcedureCaller caller) { fallback = caller; }
+
+namespace {
 
 void StampEvent(const CallbackRecord *r)
 {

@@ -94,6 +94,14 @@ WidgetRecord *addWidget(DoVidoageContext *ctx, int type);
 WidgetRecord *findWidget(DoVidoageContext *ctx, int type, HWND handle);
 void deleteWidget(DoVidoageContext *ctx, WidgetRecord *record);
 
+/* A caller for procedures the program's text has no label for: an event
+   whose procedure RexxCallBack does not find is handed to it (the console,
+   vantel -c, holds the procedures typed in the session).  It answers as
+   RexxCallBack does, RX_CB_BADN for a name it does not know either.  Set
+   once by the host before the program runs; none by default. */
+typedef APIRET (*ProcedureCaller)(const char *name, LONG count, PRXSTRING args, PSHORT rc, PRXSTRING result);
+void SetProcedureFallback(ProcedureCaller caller);
+
 /* Delivery mode: true while HAVE_REXXCALLBACK is 1. */
 bool DirectDelivery(void);
 

@@ -1,9 +1,11 @@
 /*
  * host.cpp - the vantel executable: parses the command line, runs one REXX
- * program (a file, or standard input with -i) with the package registered,
+ * program (a file, standard input with -i, the demo browser with --demo)
+ * with the package registered, or the interactive console (-c, console.cpp),
  * and exits with the program's return code.
  */
 #include "getopt.h"
+#include "console.h"
 #include "../toolkit/dw.h"
 #include "../rexxpkg/rxcall.h"
 #include "../package/functable.h"
@@ -21,7 +23,7 @@ namespace {
 
 /* The command line: the option letters for the parser, and the usage text,
    one row per option (the man page, docs/vantel.1, lists the same). */
-const char *const OPTIONS = "DudivVh?f:";
+const char *const OPTIONS = "DudivcVh?f:";
 
 struct OptionHelp { const char *option, *text; };
 const OptionHelp OPTION_HELP[] = {
@@ -30,6 +32,8 @@ const OptionHelp OPTION_HELP[] = {
     {"-d", "trace the package's variable access"},
     {"-D", "trace the package's internal steps"},
     {"-f tracefile", "append the trace lines to tracefile instead of standard error"},
+    {"-c", "the interactive console: REXX lines run as they are typed"},
+    {"--demo", "the demo browser: every function, its text and its example"},
     {"-u", "deregister the package's functions and exit"},
     {"-V, --version", "print the versions of vantel, Regina and GTK and exit"},
     {"-h, -?", "print this text and exit with status 1"},
@@ -40,6 +44,8 @@ void Usage(void)
     fprintf(stderr, "\nVersion: %s %s %s\n\n", PACKAGE_NAME, PACKAGE_VERSION, PACKAGE_DATE);
     fprintf(stderr, "Usage:   %s [-Ddv] [-f tracefile] program.rex [arguments...]\n", PACKAGE_NAME);
     fprintf(stderr, "         %s -i [-Ddv] [-f tracefile] < program.rex\n", PACKAGE_NAME);
+    fprintf(stderr, "         %s -c [-Ddv] [-f tracefile]\n", PACKAGE_NAME);
+    fprintf(stderr, "         %s --demo\n", PACKAGE_NAME);
     fprintf(stderr, "         %s -h | -u | -V\n\nOptions:\n", PACKAGE_NAME);
     for (const OptionHelp &o : OPTION_HELP) fprintf(stderr, "  %-15s %s\n", o.option, o.text);
     fputc('\n', stderr);
@@ -57,6 +63,22 @@ int Version(void)
     printf("%s %s (%s)\nRegina %s\nGTK %d.%d.%d\n", PACKAGE_NAME, PACKAGE_VERSION, PACKAGE_DATE, regina,
            env.DWMajorVersion, env.DWMinorVersion, env.DWSubVersion);
     return 0;
+}
+
+/* The demo browser (examples/demo.rex): beside the executable in a build
+   tree (build/examples/demo.rex, copied there by the build), else where
+   it is installed with the other examples. */
+std::string DemoProgram(void)
+{
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0) {
+        std::string dir(self, (size_t)n);
+        dir.erase(dir.find_last_of('/') + 1);
+        std::string beside = dir + "examples/demo.rex";
+        if (access(beside.c_str(), R_OK) == 0) return beside;
+    }
+    return VANTEL_DOCDIR "/examples/demo.rex";
 }
 
 /* The program text read from standard input (-i).  It runs from storage
@@ -173,8 +195,14 @@ int main(int argc, char *argv[])
     snprintf(ctx->trace_file, sizeof ctx->trace_file, "%s", "stderr");
     snprintf(ctx->constant_prefix, sizeof ctx->constant_prefix, "%s", "!");
 
-    bool from_stdin = false;
+    bool from_stdin = false, console = false;
     const char *trace_file = nullptr;
+    /* --demo: the demo browser, as if named as the program */
+    std::string demo;
+    if (argc > 1 && strcmp(argv[1], "--demo") == 0) {
+        demo = DemoProgram();
+        argv[1] = &demo[0];
+    }
     const RxFunctionTableEntry *table = FunctionTable();
     if (argc > 1 && strcmp(argv[1], "--version") == 0) return Version();
     for (int opt; (opt = NextOption(argc, argv, OPTIONS)) != -1;) {
@@ -183,6 +211,7 @@ int main(int argc, char *argv[])
         case 'd': ctx->run_flags |= RXRUN_VARDEBUG; break;
         case 'v': ctx->run_flags |= RXRUN_CALLTRACE; break;
         case 'i': from_stdin = true; break;
+        case 'c': console = true; break;
         case 'u':
             DeregisterRxFunctions(ctx, table, 1);
             return 0;
@@ -197,7 +226,11 @@ int main(int argc, char *argv[])
     std::string program, source;
     RXSTRING instore[2] = {{0, nullptr}, {0, nullptr}};
     bool in_storage = false;
-    if (opt_index < argc) {
+    if (console && opt_index < argc) {
+        Usage();
+        return 1;
+    } else if (console) {
+    } else if (opt_index < argc) {
         program = argv[opt_index++];
         if (!Readable(program.c_str())) {
             fprintf(stderr, "Could not read file: %s\n", program.c_str());
@@ -246,8 +279,10 @@ int main(int argc, char *argv[])
     char buffer[250] = "";
     RXSTRING returned = {sizeof buffer, buffer};
     SHORT return_code = 0;
-    APIRET status = RexxStart(argument.strptr ? 1 : 0, &argument, program.c_str(), in_storage ? instore : nullptr,
-                              PACKAGE_NAME, RXCOMMAND, exits, &return_code, &returned);
+    APIRET status = console ? RunConsole(exits, &return_code, &returned)
+                            : RexxStart(argument.strptr ? 1 : 0, &argument, program.c_str(),
+                                        in_storage ? instore : nullptr, PACKAGE_NAME, RXCOMMAND, exits, &return_code,
+                                        &returned);
     if (instore[1].strptr) RexxFreeMemory(instore[1].strptr);   /* the interpreter's image of the text */
     /* the result as REXX sees it: "exit 1e2" ends with 100, as with regina */
     rc = returned.strptr ? ExitStatusOf(returned) : return_code;

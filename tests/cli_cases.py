@@ -22,6 +22,8 @@ import argparse, os, re, subprocess, sys, tempfile
 USAGE = ("\nVersion: vantel 2.1 4 January 2027\n\n"
          "Usage:   vantel [-Ddv] [-f tracefile] program.rex [arguments...]\n"
          "         vantel -i [-Ddv] [-f tracefile] < program.rex\n"
+         "         vantel -c [-Ddv] [-f tracefile]\n"
+         "         vantel --demo\n"
          "         vantel -h | -u | -V\n\n"
          "Options:\n"
          "  -i              read the program from standard input\n"
@@ -29,6 +31,8 @@ USAGE = ("\nVersion: vantel 2.1 4 January 2027\n\n"
          "  -d              trace the package's variable access\n"
          "  -D              trace the package's internal steps\n"
          "  -f tracefile    append the trace lines to tracefile instead of standard error\n"
+         "  -c              the interactive console: REXX lines run as they are typed\n"
+         "  --demo          the demo browser: every function, its text and its example\n"
          "  -u              deregister the package's functions and exit\n"
          "  -V, --version   print the versions of vantel, Regina and GTK and exit\n"
          "  -h, -?          print this text and exit with status 1\n\n")
@@ -107,6 +111,13 @@ CASES = [
     dict(args=["-i"], stdin="say 'stdin' arg()\nexit 4\n", stdout="stdin 0\n", status=4),
     dict(args=["-i"], stdin="say 'x'\ny = (\n", status=220, stderr=None),
     dict(args=["-i"], stdin="", stdout=""),
+    # the console (-c) takes no program; its lines from a pipe, without a display
+    dict(args=["-c", "args.rex"], status=1, stderr=USAGE),
+    dict(args=["-c"], env={"DISPLAY": ""}, stdin="x = 6\nsay 'piped' x * 7\nexit 5\n", stdout="piped 42\n",
+         status=5, stderr="vantel: no display: windows cannot be shown\n"),
+    # the demo browser (beside the build's vantel) needs a display
+    dict(args=["--demo"], env={"DISPLAY": ""}, status=1,
+         stdout="demo: no display to open a window on (is DISPLAY set?)\n"),
     dict(args=["-i"], stdin="say 'killed'\n'kill -TERM $PPID'\nsay 'not reached'\n", stdout="killed\n",
          status=252, stderr=[r"Error 4 running .*: Program interrupted"]),
     dict(args=["-i", "args.rex", "z"], stdin="say 'not read'\n", stdout="1 [z]\n"),

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Checks the reference manual (docs/reference/*.md) against the build.
 
-    reference.py --vantel VANTEL --docs DOCS examples
-        Runs every example of the manual with vantel, all under one Xvfb.
+    reference.py --vantel VANTEL --docs DOCS --examples DIR examples
+        Runs every example of the manual with vantel, all under one Xvfb:
+        the files the build wrote from the pages into DIR
+        (docs/mkexamples.py), so a page, its file and this test agree.
     reference.py --vantel VANTEL --docs DOCS complete
         Compares the functions the package registers with the entries of the
         reference; fails on a function without an entry and on an entry that
@@ -14,7 +16,8 @@
         values vantel publishes; fails when docs/reference/constants.md
         differs (--write writes it instead).
 
-An example is a fenced block whose info string starts with "rexx":
+An example is a fenced block whose info string starts with "rexx" (the
+build writes each to a file of its own):
 
     ```rexx
     say DW_or(1, 2)
@@ -43,7 +46,7 @@ tree): such an example is skipped and the skip is printed.  The completeness
 check fails on an entry of an unregistered function not in PENDING, and
 always on a registered function without an entry.
 """
-import argparse, glob, os, re, shlex, shutil, subprocess, sys, tempfile, threading
+import argparse, glob, os, re, shutil, subprocess, sys, tempfile, threading
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -63,7 +66,6 @@ PENDING = set()
 # Functions on what one X server has only once: the clipboard, the pointer.
 SHARED = {"DW_CLIPBOARD_SET_TEXT", "DW_CLIPBOARD_GET_TEXT", "DW_POINTER_SET_POS", "DW_POINTER_GET_POS"}
 
-FENCE = re.compile(r"^```(\S*)(.*)$")
 ENTRY = re.compile(r"^### (DW_\w+)\s*$")
 NAME = re.compile(r"(?<![\w.!])(DW_[A-Za-z]\w*)(?=\s*\()|\bcall\s+(DW_[A-Za-z]\w*)", re.I)
 
@@ -96,45 +98,24 @@ class Example:
         return {(a or b).upper() for a, b in NAME.findall(self.code)}
 
 
-def blocks(path):
-    """The fenced blocks of a page: (first line, closing line, info words,
-    text)."""
-    lines = open(path, encoding="utf-8").read().split("\n")
-    i = 0
-    while i < len(lines):
-        m = FENCE.match(lines[i])
-        if m and m.group(1):
-            start, info, body = i + 1, [m.group(1)] + shlex.split(m.group(2)), []
-            i += 1
-            while i < len(lines) and lines[i] != "```":
-                body.append(lines[i])
-                i += 1
-            if i == len(lines):
-                raise SystemExit(f"{path}:{start}: fence not closed")
-            yield start, i + 1, info, "\n".join(body) + "\n"
-        i += 1
-
-
-def examples(pages):
-    """Every example of the pages, with the output blocks that follow it."""
+def listed(folder, pages):
+    """The examples the build wrote (docs/mkexamples.py: examples.txt and the
+    files it names), of the given pages (file names; all when empty)."""
     found = []
-    for page in pages:
-        lines = open(page, encoding="utf-8").read().split("\n")
-        last, last_end = None, 0
-        for line, end, info, text in blocks(page):
-            # an output block belongs to the example right above it
-            follows = all(not l.strip() for l in lines[last_end:line - 1])
-            if info[0] == "rexx":
-                last = Example(page, line, text, info[1:])
-                found.append(last)
-            elif info[0] in ("output", "stderr") and last is not None and follows:
-                what = "output_wayland" if info[0] == "output" and "wayland" in info[1:] else info[0]
-                setattr(last, what, text.rstrip("\n").split("\n") if text.strip("\n") else [])
-            elif info[0] in ("output", "stderr"):
-                raise SystemExit(f"{page}:{line}: an {info[0]} block without an example right above it")
-            else:
-                last = None
-            last_end = end
+    for row in open(os.path.join(folder, "examples.txt"), encoding="utf-8").read().split("\n"):
+        if not row:
+            continue
+        name, where, *words = row.split("\t")
+        page, _, line = where.rpartition(":")
+        if pages and page not in pages:
+            continue
+        base = os.path.join(folder, name[:-len(".rex")])
+        ex = Example(page, int(line), open(base + ".rex", encoding="utf-8").read(), words)
+        for kind, suffix in (("output", ".out"), ("output_wayland", ".wayland.out"), ("stderr", ".err")):
+            if os.path.exists(base + suffix):
+                text = open(base + suffix, encoding="utf-8").read()
+                setattr(ex, kind, text.rstrip("\n").split("\n") if text.strip("\n") else [])
+        found.append(ex)
     return found
 
 
@@ -296,12 +277,12 @@ def check_complete(opts, pages):
     return 1 if missing or stray or twice or landed or broken else 0
 
 
-def check_examples(opts, pages):
+def check_examples(opts):
     names = registered(opts.vantel)
     todo, skipped = [], []
     pending = {n.upper() for n in PENDING}
     wrong = []
-    for ex in examples(pages):
+    for ex in listed(opts.examples, opts.page):
         absent = sorted(ex.functions() - names)
         if absent and set(absent) <= pending:
             skipped.append(f"SKIP {ex.where()}: not registered in this build: {' '.join(absent)}")
@@ -433,6 +414,7 @@ def main():
     ap.add_argument("--display", choices=("x11", "wayland"), default="x11",
                     help="the display system the examples run on")
     ap.add_argument("--wlinput", default="", help="the virtual input helper of the Wayland bench")
+    ap.add_argument("--examples", help="the examples as files (build/examples/reference, docs/mkexamples.py)")
     ap.add_argument("--page", action="append", default=[], help="only this page (file name)")
     ap.add_argument("--source", help="the source tree (constants)")
     ap.add_argument("--write", action="store_true", help="write the constants page")
@@ -445,10 +427,9 @@ def main():
         return check_constants(opts)
     pages = sorted(glob.glob(os.path.join(opts.docs, "reference", "*.md")))
     if opts.what == "examples":
-        pages.append(os.path.join(opts.docs, "programs.md"))
-        if opts.page:
-            pages = [p for p in pages if os.path.basename(p) in opts.page]
-        return check_examples(opts, pages)
+        if not opts.examples:
+            raise SystemExit("examples: --examples names the folder the build wrote them to")
+        return check_examples(opts)
     return check_complete(opts, pages)
 
 
