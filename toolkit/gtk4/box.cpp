@@ -19,9 +19,8 @@
  * pass up to the box as GTK 4 would otherwise have it; the pad is its
  * margin on every side.
  *
- * The inner box of a window, group box, scroll box and box is a sized box:
- * a GtkBox that tells its owner when its size changed (the configure
- * event), from an idle callback after the allocation, never inside it.
+ * The inner box of a window, group box, scroll box and box sits in a
+ * sizer, which tells when its size changed (the configure event).
  */
 #include "internal.h"
 
@@ -29,85 +28,118 @@
 
 using namespace dwi;
 
-/* ---- the sized box ------------------------------------------------------ */
+/* ---- the sizer -------------------------------------------------------------
+   A widget of one child (the box) that gives the child all its space and
+   tells when that space changes size.  GTK 4 calls no size_allocate of a
+   widget that has a layout manager (as GtkBox has), so the size is
+   watched from outside the box. */
 
-struct VantelSizedBox {
-    GtkBox parent;
+struct VantelSizer {
+    GtkWidget parent;
     void (*on_resize)(GtkWidget *box, int width, int height);
     int width, height;           /* the last size told */
     guint tell;                  /* the idle source that tells it, 0 when none */
 };
 
-struct VantelSizedBoxClass {
-    GtkBoxClass parent_class;
+struct VantelSizerClass {
+    GtkWidgetClass parent_class;
 };
 
-G_DEFINE_TYPE(VantelSizedBox, vantel_sized_box, GTK_TYPE_BOX)
+G_DEFINE_TYPE(VantelSizer, vantel_sizer, GTK_TYPE_WIDGET)
 
 namespace {
 
-VantelSizedBox *sized(GtkWidget *w)
+VantelSizer *sizer_of(GtkWidget *w)
 {
-    return G_TYPE_CHECK_INSTANCE_TYPE(w, vantel_sized_box_get_type())
-               ? reinterpret_cast<VantelSizedBox *>(w) : nullptr;
+    return w && G_TYPE_CHECK_INSTANCE_TYPE(w, vantel_sizer_get_type()) ? reinterpret_cast<VantelSizer *>(w)
+                                                                        : nullptr;
 }
 
 gboolean tell_size(gpointer p)
 {
-    VantelSizedBox *b = static_cast<VantelSizedBox *>(p);
-    b->tell = 0;
-    GtkWidget *w = GTK_WIDGET(b);
+    VantelSizer *s = static_cast<VantelSizer *>(p);
+    s->tell = 0;
+    GtkWidget *w = GTK_WIDGET(s);
+    GtkWidget *box = gtk_widget_get_first_child(w);
     int width = gtk_widget_get_width(w), height = gtk_widget_get_height(w);
-    if (b->on_resize && (width != b->width || height != b->height)) {
-        b->width = width;
-        b->height = height;
-        g_object_ref(w);
-        b->on_resize(w, width, height);
-        g_object_unref(w);
+    if (box && s->on_resize && (width != s->width || height != s->height)) {
+        s->width = width;
+        s->height = height;
+        g_object_ref(box);
+        s->on_resize(box, width, height);
+        g_object_unref(box);
     }
     return G_SOURCE_REMOVE;
 }
 
 }  // namespace
 
-static void vantel_sized_box_size_allocate(GtkWidget *w, int width, int height, int baseline)
+static void vantel_sizer_measure(GtkWidget *w, GtkOrientation orientation, int for_size, int *minimum,
+                                 int *natural, int *minimum_baseline, int *natural_baseline)
 {
-    GTK_WIDGET_CLASS(vantel_sized_box_parent_class)->size_allocate(w, width, height, baseline);
-    VantelSizedBox *b = sized(w);
-    if (b->on_resize && !b->tell && (width != b->width || height != b->height))
-        b->tell = g_idle_add_full(G_PRIORITY_HIGH_IDLE, tell_size, b, nullptr);
+    GtkWidget *child = gtk_widget_get_first_child(w);
+    if (child && gtk_widget_get_visible(child)) {
+        gtk_widget_measure(child, orientation, for_size, minimum, natural, minimum_baseline, natural_baseline);
+        return;
+    }
+    *minimum = *natural = 0;
 }
 
-static void vantel_sized_box_dispose(GObject *obj)
+static GtkSizeRequestMode vantel_sizer_request_mode(GtkWidget *w)
 {
-    VantelSizedBox *b = reinterpret_cast<VantelSizedBox *>(obj);
-    if (b->tell) g_source_remove(b->tell);
-    b->tell = 0;
-    b->on_resize = nullptr;
-    G_OBJECT_CLASS(vantel_sized_box_parent_class)->dispose(obj);
+    GtkWidget *child = gtk_widget_get_first_child(w);
+    return child ? gtk_widget_get_request_mode(child) : GTK_SIZE_REQUEST_CONSTANT_SIZE;
 }
 
-static void vantel_sized_box_class_init(VantelSizedBoxClass *c)
+static void vantel_sizer_size_allocate(GtkWidget *w, int width, int height, int baseline)
 {
-    GTK_WIDGET_CLASS(c)->size_allocate = vantel_sized_box_size_allocate;
-    G_OBJECT_CLASS(c)->dispose = vantel_sized_box_dispose;
+    if (GtkWidget *child = gtk_widget_get_first_child(w)) gtk_widget_allocate(child, width, height, baseline, nullptr);
+    VantelSizer *s = sizer_of(w);
+    /* the program hears of it once GTK's layout is done, never inside it */
+    if (s->on_resize && !s->tell && (width != s->width || height != s->height))
+        s->tell = g_idle_add_full(G_PRIORITY_HIGH_IDLE, tell_size, s, nullptr);
 }
 
-static void vantel_sized_box_init(VantelSizedBox *b)
+static void vantel_sizer_dispose(GObject *obj)
 {
-    b->on_resize = nullptr;
-    b->width = b->height = -1;
-    b->tell = 0;
+    VantelSizer *s = reinterpret_cast<VantelSizer *>(obj);
+    if (s->tell) g_source_remove(s->tell);
+    s->tell = 0;
+    s->on_resize = nullptr;
+    while (GtkWidget *child = gtk_widget_get_first_child(GTK_WIDGET(obj))) gtk_widget_unparent(child);
+    G_OBJECT_CLASS(vantel_sizer_parent_class)->dispose(obj);
 }
 
-GtkWidget *dwi::sized_box_new(GtkOrientation orientation)
+static void vantel_sizer_class_init(VantelSizerClass *c)
 {
-    return GTK_WIDGET(g_object_new(vantel_sized_box_get_type(), "orientation", orientation, nullptr));
+    GtkWidgetClass *wc = GTK_WIDGET_CLASS(c);
+    wc->measure = vantel_sizer_measure;
+    wc->get_request_mode = vantel_sizer_request_mode;
+    wc->size_allocate = vantel_sizer_size_allocate;
+    G_OBJECT_CLASS(c)->dispose = vantel_sizer_dispose;
 }
 
-void dwi::set_resize_handler(GtkWidget *box, void (*on_resize)(GtkWidget *, int, int))
+static void vantel_sizer_init(VantelSizer *s)
 {
-    if (VantelSizedBox *b = sized(box)) b->on_resize = on_resize;
+    s->on_resize = nullptr;
+    s->width = s->height = -1;
+    s->tell = 0;
+}
+
+GtkWidget *dwi::sized_box_new(GtkOrientation orientation, GtkWidget **box)
+{
+    GtkWidget *sizer = GTK_WIDGET(g_object_new(vantel_sizer_get_type(), nullptr));
+    *box = gtk_box_new(orientation, 0);
+    gtk_widget_set_parent(*box, sizer);
+    return sizer;
+}
+
+bool dwi::set_resize_handler(GtkWidget *box, void (*on_resize)(GtkWidget *, int, int))
+{
+    VantelSizer *s = sizer_of(gtk_widget_get_parent(box));
+    if (!s) return false;
+    s->on_resize = on_resize;
+    return true;
 }
 
 /* ---- packing ------------------------------------------------------------ */
@@ -248,15 +280,16 @@ void pack(HWND box, HWND item, Where where, int index, int width, int height, in
     place_gap(gbox);
 }
 
-GtkWidget *bordered_box(int type, int pad)
+/* A sizer with its box, whose margin is the border; the box in *box. */
+GtkWidget *bordered_box(int type, int pad, GtkWidget **box)
 {
-    GtkWidget *box = sized_box_new(type ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL);
+    GtkWidget *sizer = sized_box_new(type ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL, box);
     int border = spacing(pad);
-    gtk_widget_set_margin_top(box, border);
-    gtk_widget_set_margin_bottom(box, border);
-    gtk_widget_set_margin_start(box, border);
-    gtk_widget_set_margin_end(box, border);
-    return box;
+    gtk_widget_set_margin_top(*box, border);
+    gtk_widget_set_margin_bottom(*box, border);
+    gtk_widget_set_margin_start(*box, border);
+    gtk_widget_set_margin_end(*box, border);
+    return sizer;
 }
 
 }  // namespace
@@ -265,15 +298,10 @@ HWND dw_box_new(int type, int pad)
 {
     DW_ON_GUI(dw_box_new, type, pad);
     if (!ready()) return 0;
-    GtkWidget *box = bordered_box(type, pad);
-    if (spacing(pad) == 0) return add(K_BOX, box);
-    /* the border is the inner box's margin; the margins of the box as an
-       item are its pad where it is packed */
-    GtkWidget *outer = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
-    gtk_widget_set_hexpand(box, TRUE);
-    gtk_widget_set_vexpand(box, TRUE);
-    gtk_box_append(GTK_BOX(outer), box);
-    return add(K_BOX, outer, box);
+    /* the margins of the sizer are the box's pad where it is packed */
+    GtkWidget *box;
+    GtkWidget *sizer = bordered_box(type, pad, &box);
+    return add(K_BOX, sizer, box);
 }
 
 HWND dw_groupbox_new(int type, int pad, const char *title)
@@ -281,8 +309,8 @@ HWND dw_groupbox_new(int type, int pad, const char *title)
     DW_ON_GUI(dw_groupbox_new, type, pad, title);
     if (!ready()) return 0;
     GtkWidget *frame = gtk_frame_new(title && *title ? utf8(title).c_str() : nullptr);
-    GtkWidget *box = bordered_box(type, pad);
-    gtk_frame_set_child(GTK_FRAME(frame), box);
+    GtkWidget *box;
+    gtk_frame_set_child(GTK_FRAME(frame), bordered_box(type, pad, &box));
     return add(K_GROUPBOX, frame, box);
 }
 
@@ -292,8 +320,8 @@ HWND dw_scrollbox_new(int type, int pad)
     if (!ready()) return 0;
     GtkWidget *scroller = gtk_scrolled_window_new();
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
-    GtkWidget *box = bordered_box(type, pad);
-    gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(scroller), box);
+    GtkWidget *box;
+    gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(scroller), bordered_box(type, pad, &box));
     return add(K_SCROLLBOX, scroller, box);
 }
 

@@ -46,7 +46,7 @@ void end_now(GtkWidget *w)
     std::vector<GtkWidget *> widgets;
     for (Obj *o : gone) widgets.push_back(widget_of(o));
     if (GTK_IS_WINDOW(w)) gtk_window_destroy(GTK_WINDOW(w));   /* its "destroy" retires it */
-    else detach(w);
+    else take_out(w);
     for (size_t i = 0; i < gone.size(); i++) {
         Obj *o = slot_of(gone[i]->handle);
         if (!o || !o->peer || widget_of(o) != widgets[i]) continue;   /* retired already */
@@ -76,7 +76,7 @@ gboolean end_doomed(gpointer)
 
 }  // namespace
 
-bool detach(GtkWidget *w)
+bool take_out(GtkWidget *w)
 {
     GtkWidget *parent = gtk_widget_get_parent(w);
     if (!parent) return false;

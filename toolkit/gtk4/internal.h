@@ -58,7 +58,7 @@ void destroy_widget(Obj *o);
 
 /* Takes w out of the widget it is packed into (a box, a frame, a window,
    a scroller's viewport); false when it has no parent we know. */
-bool detach(GtkWidget *w);
+bool take_out(GtkWidget *w);
 
 /* Runs the GLib loop until done is set (true) or the toolkit is
    interrupted (false).  Every loop of the toolkit is one of these. */
@@ -68,11 +68,13 @@ bool run_until(const bool &done);
    the latest visible one; null when none (messagebox.cpp). */
 GtkWindow *owner_window();
 
-/* A box that tells when its size changes (the configure event of boxes
-   and top-level windows): on_resize(box, width, height) after every
-   allocation of a new size.  box.cpp. */
-GtkWidget *sized_box_new(GtkOrientation orientation);
-void set_resize_handler(GtkWidget *box, void (*on_resize)(GtkWidget *box, int width, int height));
+/* A box in a sizer that tells when its size changes (the configure event
+   of boxes and top-level windows): the sizer, the box in *box.
+   set_resize_handler(box, on_resize): on_resize(box, width, height) after
+   every allocation of a new size, from an idle callback; false when the
+   box is in no sizer.  box.cpp. */
+GtkWidget *sized_box_new(GtkOrientation orientation, GtkWidget **box);
+bool set_resize_handler(GtkWidget *box, void (*on_resize)(GtkWidget *box, int width, int height));
 
 /* Numbers from programs that become GTK sizes (as in the GTK 3 half). */
 constexpr long MAX_SIZE = 16383, MAX_SPACING = 2047;

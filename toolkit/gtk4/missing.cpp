@@ -2,7 +2,8 @@
  * missing.cpp - the functions of missing.def: each says once, on standard
  * error, that it is not available on the GTK 4 backend yet, and answers
  * its failure value, so that a program finds out instead of seeing a
- * success that did nothing.  Nothing here touches GTK: safe on any thread.
+ * success that did nothing (before dw_init they fail quietly, as every
+ * function does then).  Nothing here touches GTK: safe on any thread.
  */
 #include "internal.h"
 
@@ -11,9 +12,10 @@
 
 namespace {
 
+/* Before dw_init every function fails as on any backend, quietly. */
 void say_missing(std::atomic_flag &said, const char *name)
 {
-    if (!said.test_and_set()) fprintf(stderr, "vantel: %s is not available on the GTK 4 backend yet\n", name);
+    if (dwi::gui_started() && !said.test_and_set()) fprintf(stderr, "vantel: %s is not available on the GTK 4 backend yet\n", name);
 }
 
 }  // namespace

@@ -97,9 +97,7 @@ bool dwi::backend_hook_signal(Obj *o, int signal)
     switch (signal) {
     case S_CONFIGURE:
         /* the size of a window's contents, or of a box */
-        if (!is_container(o->kind) || !GTK_IS_BOX(inner_of(o))) return false;
-        set_resize_handler(inner_of(o), on_resize);
-        return true;
+        return is_container(o->kind) && set_resize_handler(inner_of(o), on_resize);
     case S_KEY_PRESS: {
         GtkEventController *k = gtk_event_controller_key_new();
         g_signal_connect(k, "key-pressed", G_CALLBACK(on_key), h);

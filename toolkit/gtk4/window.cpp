@@ -91,8 +91,8 @@ HWND dw_window_new(HWND owner, const char *title, unsigned long flags)
     if (flags & DW_FCF_SYSMODAL) gtk_window_set_modal(GTK_WINDOW(win), TRUE);
     if (flags & DW_FCF_MAXIMIZE) gtk_window_maximize(GTK_WINDOW(win));
     if (Obj *parent = toplevel(owner)) gtk_window_set_transient_for(GTK_WINDOW(win), GTK_WINDOW(widget_of(parent)));
-    GtkWidget *box = sized_box_new(GTK_ORIENTATION_VERTICAL);
-    gtk_window_set_child(GTK_WINDOW(win), box);
+    GtkWidget *box;
+    gtk_window_set_child(GTK_WINDOW(win), sized_box_new(GTK_ORIENTATION_VERTICAL, &box));
     HWND h = add(K_TOPLEVEL, win, box);
     g_signal_connect(win, "close-request", G_CALLBACK(on_close_request), GUINT_TO_POINTER(h));
     g_signal_connect_after(win, "realize", G_CALLBACK(on_realize), GUINT_TO_POINTER(h));
@@ -192,6 +192,14 @@ void dw_window_set_size(HWND handle, unsigned long width, unsigned long height)
     gtk_window_set_default_size(win, w, h);
     /* a window without a size border takes the size its contents ask for */
     if (!gtk_window_get_resizable(win)) gtk_widget_set_size_request(widget_of(o), w, h);
+#ifdef GDK_WINDOWING_X11
+    /* A window that is there already gets the size at once: a move that
+       came before GTK's own resize would otherwise tell GTK the old size
+       again, which it takes. */
+    Display *d;
+    Window xid;
+    if (gtk_widget_get_mapped(widget_of(o)) && x_window(widget_of(o), &d, &xid)) XResizeWindow(d, xid, (unsigned)w, (unsigned)h);
+#endif
 }
 
 void dw_window_set_pos_size(HWND handle, long x, long y, unsigned long width, unsigned long height)
@@ -230,14 +238,16 @@ void dw_window_get_pos_size(HWND handle, long *x, long *y, unsigned long *width,
                 h = gtk_widget_get_height(wid);
             }
         } else if (gtk_widget_get_mapped(wid)) {
+            /* the widget's bounds (its border box: GTK 4's own width
+               leaves out the padding and the border) in its parent's space */
             graphene_rect_t r;
             GtkWidget *parent = gtk_widget_get_parent(wid);
-            if (parent && gtk_widget_compute_bounds(wid, parent, &r)) {
+            if (gtk_widget_compute_bounds(wid, parent ? parent : wid, &r)) {
                 px = (long)r.origin.x;
                 py = (long)r.origin.y;
+                w = (int)(r.size.width + 0.5f);
+                h = (int)(r.size.height + 0.5f);
             }
-            w = gtk_widget_get_width(wid);
-            h = gtk_widget_get_height(wid);
         } else {
             gtk_widget_get_size_request(wid, &w, &h);
         }
