@@ -84,22 +84,32 @@ void do_without_bus()
    (the display's "gsk-renderer", which GSK asks before anything else, so
    that it does not try GL first).  A user who set GSK_RENDERER or
    GDK_DEBUG chose already: theirs is kept as it is. */
-bool display_without_gpu()
-{
+/* The probe's connection stays open until GTK has its own: an X server
+   whose last client leaves resets itself, and would refuse GTK's
+   connection for that moment. */
+struct GpuProbe {
+    bool without_gpu = false;
 #ifdef GDK_WINDOWING_X11
-    const char *wayland = getenv("WAYLAND_DISPLAY");
-    const char *x = getenv("DISPLAY");
-    if ((wayland && *wayland) || !x || !*x) return false;
-    Display *d = XOpenDisplay(nullptr);
-    if (!d) return false;
-    int op, ev, err;
-    bool dri3 = XQueryExtension(d, "DRI3", &op, &ev, &err);
-    XCloseDisplay(d);
-    return !dri3;
-#else
-    return false;
+    Display *d = nullptr;
 #endif
-}
+    explicit GpuProbe(bool wanted)
+    {
+#ifdef GDK_WINDOWING_X11
+        const char *wayland = getenv("WAYLAND_DISPLAY");
+        const char *x = getenv("DISPLAY");
+        if (!wanted || (wayland && *wayland) || !x || !*x) return;
+        d = XOpenDisplay(nullptr);
+        int op, ev, err;
+        without_gpu = d && !XQueryExtension(d, "DRI3", &op, &ev, &err);
+#endif
+    }
+    ~GpuProbe()
+    {
+#ifdef GDK_WINDOWING_X11
+        if (d) XCloseDisplay(d);
+#endif
+    }
+};
 
 }  // namespace
 
@@ -160,8 +170,9 @@ int dw_init(int newthread, int argc, char *argv[])
     std::lock_guard<std::mutex> lk(init_lock);
     if (gui_started()) return DW_ERROR_NONE;
     do_without_bus();
-    bool gl_off = !getenv("GSK_RENDERER") && !getenv("GDK_DEBUG") && display_without_gpu() &&
-                  setenv("GDK_DEBUG", "gl-disable", 0) == 0;
+    bool chosen = getenv("GSK_RENDERER") || getenv("GDK_DEBUG");
+    GpuProbe probe(!chosen);
+    bool gl_off = !chosen && probe.without_gpu && setenv("GDK_DEBUG", "gl-disable", 0) == 0;
     gboolean opened = gtk_init_check();
     if (gl_off) unsetenv("GDK_DEBUG");
     if (!opened) return DW_ERROR_NON_INIT;
