@@ -128,10 +128,14 @@ void on_selection_changed(GtkSelectionModel *sel, guint position, guint n, gpoin
    whole, once the view is laid out with every row. */
 void apply_top(Listbox *lb)
 {
-    if (lb->pending_top < 0 || !lb->vadj) return;
+    if (lb->pending_top < 0 || !lb->vadj || lb->laid_rows != lb->rows.size()) return;
     double upper = gtk_adjustment_get_upper(lb->vadj);
-    if (upper <= 0 || lb->rows.size() == 0) return;
-    gtk_adjustment_set_value(lb->vadj, upper * (double)lb->pending_top / (double)lb->rows.size());
+    if ((size_t)lb->pending_top >= lb->rows.size()) lb->pending_top = -1;
+    if (upper <= 0 || lb->pending_top < 0) return;
+    /* within the range: a place past the last row is none the view knows */
+    double most = upper - gtk_adjustment_get_page_size(lb->vadj);
+    double y = upper * (double)lb->pending_top / (double)lb->rows.size();
+    gtk_adjustment_set_value(lb->vadj, y < most ? y : most > 0 ? most : 0);
     lb->pending_top = -1;
 }
 
@@ -314,8 +318,12 @@ void dw_listbox_set_text(HWND handle, unsigned int index, const char *buffer)
     Listbox *lb = listbox_of(handle);
     if (!lb || index >= lb->rows.size()) return;
     lb->rows.set(index, buffer ? buffer : "");
+    /* a GListModel tells a new text as a row replaced, which the
+       selection forgets: the row keeps its selection */
     Quiet q;
+    bool selected = gtk_selection_model_is_selected(lb->selection, index);
     changed(lb, index, 1, 1);
+    if (selected) gtk_selection_model_select_item(lb->selection, index, FALSE);
 }
 
 void dw_listbox_select(HWND handle, int index, int state)

@@ -4,7 +4,8 @@
  * GTK 4 has no event signals: keys, mouse buttons and motion come through
  * event controllers added to the widget then; sizes through the boxes'
  * own allocation (sized_box_new); "delete" is the window's close request,
- * which window.cpp always handles.  Handlers carry the handle, not the Obj,
+ * which window.cpp always handles; "expose" every frame of the window
+ * painted while the object is on the screen (GTK 4 has no draw signal).  Handlers carry the handle, not the Obj,
  * and look the object up on every event.
  */
 #include "internal.h"
@@ -65,6 +66,36 @@ void on_clicked(GtkButton *, gpointer h)
     if (Obj *o = obj_for(h)) fire(o, S_CLICKED);
 }
 
+/* Expose: GTK 4 draws a window in frames and has no draw signal; the
+   object hears of every frame of its window painted while it is on the
+   screen, with its whole area. */
+void on_after_paint(GtkWidget *w, GdkFrameClock *)
+{
+    Obj *o = obj_of(w);
+    if (!o || !gtk_widget_get_mapped(w)) return;
+    DWExpose e = {0, 0, gtk_widget_get_width(w), gtk_widget_get_height(w)};
+    fire_expose(o, &e);
+}
+
+void watch_paints(GtkWidget *w)
+{
+    if (g_object_get_data(G_OBJECT(w), "vantel-paints")) return;
+    GdkFrameClock *clock = gtk_widget_get_frame_clock(w);
+    if (!clock) return;
+    g_object_set_data(G_OBJECT(w), "vantel-paints", GINT_TO_POINTER(1));
+    /* gone with the widget */
+    g_signal_connect_object(clock, "after-paint", G_CALLBACK(on_after_paint), w, G_CONNECT_SWAPPED);
+}
+
+void on_realize_paints(GtkWidget *w, gpointer) { watch_paints(w); }
+
+void on_unrealize_paints(GtkWidget *w, gpointer)
+{
+    if (GdkFrameClock *clock = gtk_widget_get_frame_clock(w))
+        g_signal_handlers_disconnect_by_func(clock, (gpointer)on_after_paint, w);
+    g_object_set_data(G_OBJECT(w), "vantel-paints", nullptr);
+}
+
 void on_resize(GtkWidget *box, int width, int height)
 {
     if (Obj *o = obj_of(box)) fire_2int(o, S_CONFIGURE, width, height);
@@ -116,6 +147,11 @@ bool dwi::backend_hook_signal(Obj *o, int signal)
         gtk_widget_add_controller(w, m);
         return true;
     }
+    case S_EXPOSE:
+        g_signal_connect(w, "realize", G_CALLBACK(on_realize_paints), nullptr);
+        g_signal_connect(w, "unrealize", G_CALLBACK(on_unrealize_paints), nullptr);
+        if (gtk_widget_get_realized(w)) watch_paints(w);
+        return true;
     case S_DELETE:
         return o->kind == K_TOPLEVEL;        /* window.cpp's close request raises it */
     case S_CLICKED:
