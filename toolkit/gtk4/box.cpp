@@ -343,6 +343,12 @@ void dw_box_pack_at_index(HWND box, HWND item, int index, int width, int height,
     pack(box, item, AT_INDEX, index, width, height, hsize, vsize, pad);
 }
 
+int dw_box_is_box(HWND handle)
+{
+    DW_ON_GUI(dw_box_is_box, handle);
+    return box_obj(handle) ? 1 : 0;
+}
+
 int dw_box_unpack(HWND item)
 {
     DW_ON_GUI(dw_box_unpack, item);

@@ -121,7 +121,12 @@ static gboolean serve_source(gpointer)
     return G_SOURCE_REMOVE;
 }
 
-void backend_kick_gui() { g_idle_add_full(G_PRIORITY_HIGH, serve_source, nullptr, nullptr); }
+/* A first call goes before everything; calls that keep coming go after
+   the events, timers and redraws that are ready on that turn. */
+void backend_kick_gui(bool behind_others)
+{
+    g_idle_add_full(behind_others ? G_PRIORITY_DEFAULT_IDLE : G_PRIORITY_HIGH, serve_source, nullptr, nullptr);
+}
 
 void backend_wake_gui()
 {
