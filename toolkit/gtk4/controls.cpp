@@ -6,7 +6,9 @@
  * set calls raise none.  A GTK 4 check box is no button: its "toggled"
  * stands for the click.  Radio buttons are check buttons in a group; a
  * radio button put into a box joins the group of the radio buttons already
- * in it (as on GTK 3), and only the one chosen reports the click.
+ * in it (as on GTK 3), and only the one chosen reports the click.  As on
+ * GTK 3, a radio button alone is chosen, and one that joins a group
+ * leaves the group's choice as it was (the first one packed).
  */
 #include "internal.h"
 
@@ -55,7 +57,10 @@ void on_radio_parent(GObject *radio, GParamSpec *, gpointer)
     for (GtkWidget *c = gtk_widget_get_first_child(box); c; c = gtk_widget_get_next_sibling(c))
         if (c != self && radio_in(c)) mate = GTK_CHECK_BUTTON(c);
     Quiet q;
+    /* as on GTK 3: a radio button alone is chosen; one that joins a group
+       leaves the group's choice as it was */
     gtk_check_button_set_group(GTK_CHECK_BUTTON(self), mate);
+    gtk_check_button_set_active(GTK_CHECK_BUTTON(self), mate == nullptr);
 }
 
 Obj *toggle_obj(HWND handle)
@@ -129,6 +134,10 @@ HWND dw_radiobutton_new(const char *text, unsigned long id)
     GtkWidget *b = gtk_check_button_new_with_mnemonic(mnemonic_of(utf8(text).c_str()).c_str());
     g_signal_connect(b, "toggled", G_CALLBACK(on_toggled), nullptr);
     g_signal_connect(b, "notify::parent", G_CALLBACK(on_radio_parent), nullptr);
+    {
+        Quiet q;
+        gtk_check_button_set_active(GTK_CHECK_BUTTON(b), TRUE);   /* alone: chosen */
+    }
     return make(K_RADIOBUTTON, id, b);
 }
 
