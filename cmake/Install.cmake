@@ -24,6 +24,9 @@ endif()
 install(TARGETS vantel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS vantel_shared LIBRARY DESTINATION ${VANTEL_LIBDIR})
 install(TARGETS vantel_backend_module LIBRARY DESTINATION ${VANTEL_LIBDIR})
+if(VANTEL_HAVE_GTK4)
+  install(TARGETS vantel_backend_gtk4 LIBRARY DESTINATION ${VANTEL_LIBDIR})
+endif()
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vantel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # User documentation: the guides and the reference as Markdown (the HTML

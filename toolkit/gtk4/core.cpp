@@ -1,0 +1,350 @@
+/*
+ * core.cpp - start-up, the main loop, timers, the renderer's choice, and
+ * the small helpers the family sources share (keys, buttons).
+ *
+ * Main loops nest as in the GTK 3 half: dw_main pushes a loop on a stack
+ * and runs until dw_main_quit marks the innermost one, or until an
+ * interruption (dw_interrupt) ends every loop.  GTK 4 has no loop of its
+ * own to run (no gtk_main, no gtk_dialog_run): every loop here turns the
+ * GLib context itself.
+ */
+#include "internal.h"
+
+#include <glib-unix.h>
+
+#ifdef GDK_WINDOWING_X11
+#include <X11/Xlib.h>
+#endif
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <unistd.h>
+#include <vector>
+
+using namespace dwi;
+
+namespace {
+
+std::mutex init_lock;
+std::vector<bool *> loops;         /* quit marks of the running dw_main calls, innermost last */
+
+gboolean on_wake(gint fd, GIOCondition, gpointer)
+{
+    char drain[64];
+    while (read(fd, drain, sizeof drain) > 0) {
+    }
+    return G_SOURCE_CONTINUE;
+}
+
+void watch_wake()
+{
+    static bool watched = false;
+    int fd = interrupt_wake_fd();
+    if (watched || fd < 0) return;
+    watched = true;
+    g_unix_fd_add(fd, G_IO_IN, on_wake, nullptr);
+}
+
+inline gboolean turn(gboolean block) { return g_main_context_iteration(nullptr, block); }
+
+gboolean set_flag(gpointer p)
+{
+    *static_cast<bool *>(p) = true;
+    return G_SOURCE_REMOVE;
+}
+
+/* As in the GTK 3 half: without a session bus GTK's settings live in
+   memory for the run, instead of warnings from dconf; and GTK 4's
+   accessibility, which talks to the desktop over that bus, is off
+   instead of warning that there is none. */
+void do_without_bus()
+{
+    if (g_getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+    const char *runtime = g_getenv("XDG_RUNTIME_DIR");
+    if (runtime) {
+        gchar *bus = g_build_filename(runtime, "bus", nullptr);
+        bool found = g_file_test(bus, G_FILE_TEST_EXISTS);
+        g_free(bus);
+        if (found) return;
+    }
+    g_setenv("GSETTINGS_BACKEND", "memory", FALSE);
+    g_setenv("GTK_A11Y", "none", FALSE);
+}
+
+/* ---- the renderer -------------------------------------------------------
+   GTK 4 draws with GL by default.  On a display without a GPU behind it
+   (an X server without DRI3, as Xvfb or a remote X server) the GL it gets
+   is Mesa's software renderer: a hello window then takes 150 ms and 156 MB
+   instead of 34 ms and 27 MB drawn with cairo.  So on such a display GL is
+   off for our display (GDK_DEBUG=gl-disable, which GTK reads when it
+   starts: the variable goes again at once, so that programs the REXX
+   program starts do not inherit it) and the display's renderer is cairo
+   (the display's "gsk-renderer", which GSK asks before anything else, so
+   that it does not try GL first).  A user who set GSK_RENDERER or
+   GDK_DEBUG chose already: theirs is kept as it is. */
+/* The probe's connection stays open until GTK has its own: an X server
+   whose last client leaves resets itself, and would refuse GTK's
+   connection for that moment. */
+struct GpuProbe {
+    bool without_gpu = false;
+#ifdef GDK_WINDOWING_X11
+    Display *d = nullptr;
+#endif
+    explicit GpuProbe(bool wanted)
+    {
+#ifdef GDK_WINDOWING_X11
+        const char *wayland = getenv("WAYLAND_DISPLAY");
+        const char *x = getenv("DISPLAY");
+        if (!wanted || (wayland && *wayland) || !x || !*x) return;
+        d = XOpenDisplay(nullptr);
+        int op, ev, err;
+        without_gpu = d && !XQueryExtension(d, "DRI3", &op, &ev, &err);
+#endif
+    }
+    ~GpuProbe()
+    {
+#ifdef GDK_WINDOWING_X11
+        if (d) XCloseDisplay(d);
+#endif
+    }
+};
+
+}  // namespace
+
+namespace dwi {
+
+static gboolean serve_source(gpointer)
+{
+    serve_handovers();
+    return G_SOURCE_REMOVE;
+}
+
+/* A first call goes before everything; calls that keep coming go after
+   the events, timers and redraws that are ready on that turn. */
+void backend_kick_gui(bool behind_others)
+{
+    g_idle_add_full(behind_others ? G_PRIORITY_DEFAULT_IDLE : G_PRIORITY_HIGH, serve_source, nullptr, nullptr);
+}
+
+void backend_wake_gui()
+{
+    if (gui_started()) g_main_context_wakeup(nullptr);
+}
+
+void backend_turn_until(int64_t deadline_us)
+{
+    if (deadline_us < 0) {
+        turn(TRUE);
+        return;
+    }
+    int64_t left = deadline_us - g_get_monotonic_time();
+    if (left <= 0) {
+        turn(FALSE);
+        return;
+    }
+    bool fired = false;
+    guint wait = g_timeout_add((guint)((left + 999) / 1000), set_flag, &fired);
+    turn(TRUE);
+    if (!fired) g_source_remove(wait);
+}
+
+bool run_until(const bool &done)
+{
+    while (!done && !interrupt_pending()) turn(TRUE);
+    return done;
+}
+
+void backend_version(int *major, int *minor, int *micro)
+{
+    if (major) *major = (int)gtk_get_major_version();
+    if (minor) *minor = (int)gtk_get_minor_version();
+    if (micro) *micro = (int)gtk_get_micro_version();
+}
+
+}  // namespace dwi
+
+/* ---- start-up and main loop ------------------------------------------- */
+
+int dw_init(int newthread, int argc, char *argv[])
+{
+    (void)newthread;
+    (void)argc;
+    (void)argv;
+    std::lock_guard<std::mutex> lk(init_lock);
+    if (gui_started()) return DW_ERROR_NONE;
+    do_without_bus();
+    bool chosen = getenv("GSK_RENDERER") || getenv("GDK_DEBUG");
+    GpuProbe probe(!chosen);
+    bool gl_off = !chosen && probe.without_gpu && setenv("GDK_DEBUG", "gl-disable", 0) == 0;
+    gboolean opened = gtk_init_check();
+    if (gl_off) unsetenv("GDK_DEBUG");
+    if (!opened) return DW_ERROR_NON_INIT;
+    if (gl_off) g_object_set_data(G_OBJECT(gdk_display_get_default()), "gsk-renderer", (gpointer)"cairo");
+    gui_opened();
+    register_window_texts();
+    setlocale(LC_NUMERIC, "C");
+    watch_wake();
+    return DW_ERROR_NONE;
+}
+
+static void sleep_away(int milliseconds)
+{
+    thread_local HEV never_posted = dw_event_new();
+    dw_event_wait(never_posted, milliseconds > 0 ? (unsigned long)milliseconds : 0);
+}
+
+void dw_main(void)
+{
+    if (!ready()) return;
+    bool quit = false;
+    loops.push_back(&quit);
+    run_until(quit);
+    loops.pop_back();
+}
+
+void dw_main_iteration(void)
+{
+    if (away_from_gui()) return sleep_away(10);
+    if (!ready()) return;
+    if (turn(FALSE)) return;
+    bool fired = false;
+    guint wait = g_timeout_add(10, set_flag, &fired);
+    turn(TRUE);
+    if (!fired) g_source_remove(wait);
+}
+
+void dw_main_quit(void)
+{
+    DW_ON_GUI(dw_main_quit);
+    if (!ready() || loops.empty()) return;
+    *loops.back() = true;
+    g_main_context_wakeup(nullptr);
+}
+
+void dw_main_sleep(int milliseconds)
+{
+    if (away_from_gui()) return sleep_away(milliseconds);
+    if (!ready()) return;
+    if (milliseconds <= 0) {
+        turn(FALSE);
+        return;
+    }
+    bool done = false;
+    guint source = g_timeout_add((guint)milliseconds, set_flag, &done);
+    if (!run_until(done)) g_source_remove(source);
+}
+
+/* ---- timers ------------------------------------------------------------ */
+
+namespace {
+
+gboolean timer_tick(gpointer timer) { return timer_fire(timer) ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE; }
+
+}  // namespace
+
+uintptr_t dwi::backend_timer_start(unsigned interval, void *timer)
+{
+    return g_timeout_add_full(G_PRIORITY_DEFAULT, interval, timer_tick, timer, timer_release);
+}
+
+void dwi::backend_timer_stop(uintptr_t source) { g_source_remove((guint)source); }
+
+/* ---- small services ---------------------------------------------------- */
+
+namespace {
+
+GdkMonitor *first_monitor()
+{
+    GdkDisplay *d = gdk_display_get_default();
+    GListModel *all = d ? gdk_display_get_monitors(d) : nullptr;
+    if (!all || g_list_model_get_n_items(all) == 0) return nullptr;
+    GdkMonitor *m = GDK_MONITOR(g_list_model_get_item(all, 0));
+    g_object_unref(m);              /* the list keeps it */
+    return m;
+}
+
+int screen_size(bool height)
+{
+    GdkMonitor *m = first_monitor();
+    if (!m) return 0;
+    GdkRectangle r;
+    gdk_monitor_get_geometry(m, &r);
+    return height ? r.height : r.width;
+}
+
+}  // namespace
+
+int dw_screen_width(void)
+{
+    DW_ON_GUI(dw_screen_width);
+    return ready() ? screen_size(false) : 0;
+}
+
+int dw_screen_height(void)
+{
+    DW_ON_GUI(dw_screen_height);
+    return ready() ? screen_size(true) : 0;
+}
+
+void dw_beep(int freq, int dur)
+{
+    DW_ON_GUI(dw_beep, freq, dur);
+    if (ready()) gdk_display_beep(gdk_display_get_default());
+}
+
+void dw_flush(void)
+{
+    DW_ON_GUI(dw_flush);
+    if (ready()) gdk_display_flush(gdk_display_get_default());
+}
+
+/* ---- shared helpers ----------------------------------------------------- */
+
+namespace dwi {
+
+int vk_of(guint keyval)
+{
+    struct Row { guint key; int vk; };
+    static const Row rows[] = {
+        {GDK_KEY_Cancel, 4}, {GDK_KEY_BackSpace, 5}, {GDK_KEY_Tab, 6}, {GDK_KEY_ISO_Left_Tab, 6},
+        {GDK_KEY_Clear, 57}, {GDK_KEY_Return, 8}, {GDK_KEY_KP_Enter, 8}, {GDK_KEY_Menu, 41},
+        {GDK_KEY_Pause, 13}, {GDK_KEY_Caps_Lock, 14}, {GDK_KEY_Escape, 15}, {GDK_KEY_space, 16},
+        {GDK_KEY_Page_Up, 17}, {GDK_KEY_Page_Down, 18}, {GDK_KEY_End, 19}, {GDK_KEY_Home, 20},
+        {GDK_KEY_Left, 21}, {GDK_KEY_Up, 22}, {GDK_KEY_Right, 23}, {GDK_KEY_Down, 24},
+        {GDK_KEY_Select, 133}, {GDK_KEY_Print, 135}, {GDK_KEY_Execute, 134}, {GDK_KEY_Insert, 26},
+        {GDK_KEY_Delete, 27}, {GDK_KEY_Help, 136}, {GDK_KEY_Super_L, 137}, {GDK_KEY_Super_R, 138},
+        {GDK_KEY_KP_Multiply, 170}, {GDK_KEY_KP_Add, 171}, {GDK_KEY_KP_Separator, 141},
+        {GDK_KEY_KP_Subtract, 173}, {GDK_KEY_KP_Decimal, 174}, {GDK_KEY_KP_Divide, 175},
+        {GDK_KEY_Num_Lock, 29}, {GDK_KEY_Scroll_Lock, 28}, {GDK_KEY_Shift_L, 9},
+        {GDK_KEY_Shift_R, 147}, {GDK_KEY_Control_L, 10}, {GDK_KEY_Control_R, 149},
+        {GDK_KEY_Alt_L, 41}, {GDK_KEY_Alt_R, 41},
+        {GDK_KEY_KP_Home, 20}, {GDK_KEY_KP_End, 19}, {GDK_KEY_KP_Left, 21}, {GDK_KEY_KP_Up, 22},
+        {GDK_KEY_KP_Right, 23}, {GDK_KEY_KP_Down, 24}, {GDK_KEY_KP_Page_Up, 17},
+        {GDK_KEY_KP_Page_Down, 18}, {GDK_KEY_KP_Insert, 26}, {GDK_KEY_KP_Delete, 27},
+    };
+    if (keyval >= GDK_KEY_KP_0 && keyval <= GDK_KEY_KP_9) return 176 + (int)(keyval - GDK_KEY_KP_0);
+    if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F24) return 32 + (int)(keyval - GDK_KEY_F1);
+    for (const Row &r : rows)
+        if (r.key == keyval) return r.vk;
+    return 0;
+}
+
+int key_state(GdkModifierType state)
+{
+    return ((state & GDK_SHIFT_MASK) ? DW_KC_SHIFT_ : 0) | ((state & GDK_CONTROL_MASK) ? DW_KC_CTRL_ : 0) |
+           ((state & GDK_ALT_MASK) ? DW_KC_ALT_ : 0);
+}
+
+int button_of(guint gdk_button)
+{
+    switch (gdk_button) {
+    case 1: return 1;
+    case 3: return 2;
+    case 2: return 3;
+    default: return (int)gdk_button;
+    }
+}
+
+}  // namespace dwi

@@ -1,0 +1,178 @@
+/*
+ * handles.cpp - the GTK 4 side of the handle table: a widget object's
+ * Peer, the table's reference on its widget, the object found from a
+ * widget, and the end of widget objects.
+ *
+ * GTK 4 destroys no widget on request: a widget goes with its last
+ * reference.  The table holds one on every object's widget, so the end of
+ * an object is ours: destroy_widget takes the widget out of its parent,
+ * retires every object among the widgets below it (each leaves the table,
+ * its connections dropped) and then lets the references go.  A top-level
+ * window is ended with gtk_window_destroy (GTK holds top-levels itself).
+ */
+#include "internal.h"
+
+#include <vector>
+
+namespace dwi {
+
+namespace {
+
+const char OBJ_KEY[] = "vantel-obj";
+
+/* GTK ended a widget itself (a top-level at the end of the run). */
+void on_destroy(GtkWidget *w, gpointer handle)
+{
+    Obj *o = slot_of((HWND)GPOINTER_TO_UINT(handle));
+    if (!o || !o->peer || widget_of(o) != w) return;
+    retire(o);
+    g_object_unref(w);          /* the table's own reference (see add) */
+}
+
+/* The objects whose outer widget is w or lies below it, w's first. */
+void objects_below(GtkWidget *w, std::vector<Obj *> &out)
+{
+    Obj *o = obj_of(w);
+    if (o && widget_of(o) == w && o->kind != K_DEAD) out.push_back(o);
+    for (GtkWidget *c = gtk_widget_get_first_child(w); c; c = gtk_widget_get_next_sibling(c))
+        objects_below(c, out);
+}
+
+void end_now(GtkWidget *w)
+{
+    g_object_ref(w);
+    std::vector<Obj *> gone;
+    objects_below(w, gone);
+    std::vector<GtkWidget *> widgets;
+    for (Obj *o : gone) widgets.push_back(widget_of(o));
+    if (GTK_IS_WINDOW(w)) gtk_window_destroy(GTK_WINDOW(w));   /* its "destroy" retires it */
+    else take_out(w);
+    for (size_t i = 0; i < gone.size(); i++) {
+        Obj *o = slot_of(gone[i]->handle);
+        if (!o || !o->peer || widget_of(o) != widgets[i]) continue;   /* retired already */
+        g_signal_handlers_disconnect_by_func(widgets[i], (gpointer)on_destroy, GUINT_TO_POINTER(o->handle));
+        retire(o);
+        g_object_unref(widgets[i]);
+    }
+    g_object_unref(w);
+}
+
+/* Widgets whose end waits for the deliveries to return, each referenced. */
+std::vector<GtkWidget *> doomed;
+guint doomed_source = 0;
+
+gboolean end_doomed(gpointer)
+{
+    doomed_source = 0;
+    if (delivering()) return G_SOURCE_REMOVE;
+    std::vector<GtkWidget *> now;
+    now.swap(doomed);
+    for (GtkWidget *w : now) {
+        end_now(w);
+        g_object_unref(w);
+    }
+    return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+bool take_out(GtkWidget *w)
+{
+    GtkWidget *parent = gtk_widget_get_parent(w);
+    if (!parent) return false;
+    if (GTK_IS_BOX(parent)) gtk_box_remove(GTK_BOX(parent), w);
+    else if (GTK_IS_FRAME(parent)) gtk_frame_set_child(GTK_FRAME(parent), nullptr);
+    else if (GTK_IS_VIEWPORT(parent)) gtk_viewport_set_child(GTK_VIEWPORT(parent), nullptr);
+    else if (GTK_IS_SCROLLED_WINDOW(parent)) gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(parent), nullptr);
+    else if (GTK_IS_WINDOW(parent)) gtk_window_set_child(GTK_WINDOW(parent), nullptr);
+    else return false;
+    return true;
+}
+
+void *backend_hold(Obj *o)
+{
+    GtkWidget *w = widget_of(o);
+    return w ? g_object_ref(w) : nullptr;
+}
+
+void backend_unhold(void *held)
+{
+    if (held) g_object_unref(held);
+}
+
+void backend_deliveries_done()
+{
+    if (!doomed_source && !doomed.empty())
+        doomed_source = g_idle_add_full(G_PRIORITY_DEFAULT, end_doomed, nullptr, nullptr);
+}
+
+void destroy_widget(Obj *o)
+{
+    GtkWidget *w = o ? widget_of(o) : nullptr;
+    if (!w || o->kind == K_DEAD) return;
+    if (!delivering()) {
+        end_now(w);
+        return;
+    }
+    o->kind = K_DEAD;                    /* the handle is gone for the program ... */
+    drop_connections(o, [](const Conn &) { return true; });   /* ... and raises nothing more */
+    doomed.push_back(GTK_WIDGET(g_object_ref(w)));
+}
+
+HWND add(Kind kind, GtkWidget *widget, GtkWidget *inner, void *ext, void (*free_ext)(void *))
+{
+    if (!ready()) {
+        if (free_ext) free_ext(ext);
+        if (widget && g_object_is_floating(widget)) g_object_unref(g_object_ref_sink(widget));
+        return 0;
+    }
+    Peer *peer = widget ? new Peer{widget, inner ? inner : widget, nullptr} : nullptr;
+    HWND h = add_object(kind, peer, ext, free_ext);
+    if (widget) {
+        /* a window is GTK's own: the table takes a reference of its own */
+        if (GTK_IS_WINDOW(widget)) g_object_ref(widget);
+        else g_object_ref_sink(widget);
+        g_object_set_data(G_OBJECT(widget), OBJ_KEY, GUINT_TO_POINTER(h));
+        if (peer->inner != widget) g_object_set_data(G_OBJECT(peer->inner), OBJ_KEY, GUINT_TO_POINTER(h));
+        g_signal_connect(widget, "destroy", G_CALLBACK(on_destroy), GUINT_TO_POINTER(h));
+    }
+    return h;
+}
+
+void backend_release(Obj *o)
+{
+    if (!o->peer) return;
+    delete o->peer->place;
+    delete o->peer;
+    o->peer = nullptr;
+}
+
+Obj *obj_of(GtkWidget *w)
+{
+    if (!w) return nullptr;
+    return get((HWND)GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(w), OBJ_KEY)));
+}
+
+std::string mnemonic_of(const char *label)
+{
+    std::string out;
+    for (const char *p = label ? label : ""; *p; p++) {
+        if (*p == '~') out += '_';
+        else if (*p == '_') out += "__";
+        else out += *p;
+    }
+    return out;
+}
+
+std::string plain_of(const char *gtk_label)
+{
+    std::string out;
+    for (const char *p = gtk_label ? gtk_label : ""; *p; p++) {
+        if (*p != '_') out += *p;
+        else if (p[1] == '_') out += *++p;
+        else out += '~';
+    }
+    return out;
+}
+
+}  // namespace dwi

@@ -1,0 +1,97 @@
+/*
+ * internal.h - what the GTK 4 half of the toolkit shares: the generic half
+ * (toolkit/generic/toolkit.h), GTK 4, a widget object's Peer and the
+ * helpers of the family sources.  Only toolkit/gtk4/ includes this.
+ *
+ * It has the shape of the GTK 3 half's header (widget_of, inner_of, add,
+ * obj_of, destroy_widget, run_until, size_request, spacing, mnemonic_of),
+ * so that a family moves over with few changes.  What GTK 4 does
+ * differently is said where it matters:
+ *
+ *   - widgets are visible when made (windows excepted); nothing is "shown
+ *     all": a widget the program hid stays hidden when its window shows;
+ *   - there is no gtk_widget_destroy: a widget goes when its last
+ *     reference goes.  The table holds one on every object's widget, so
+ *     destroying an object (destroy_widget) takes it out of its parent and
+ *     retires every object in the widgets below it, then drops the
+ *     references; a top-level window is ended with gtk_window_destroy;
+ *   - events come through event controllers (signals.cpp).
+ */
+#ifndef VANTEL_TOOLKIT_GTK4_INTERNAL_H
+#define VANTEL_TOOLKIT_GTK4_INTERNAL_H
+
+#include "../generic/toolkit.h"
+
+#include <gtk/gtk.h>
+
+#include <string>
+
+namespace dwi {
+
+/* A top-level's place asked for while it had no surface yet. */
+struct Place {
+    long x, y;
+};
+
+/* The GTK part of a widget object. */
+struct Peer {
+    GtkWidget *widget;           /* the widget programs see (outermost) */
+    GtkWidget *inner;            /* the widget that does the work */
+    Place *place;                /* made on demand (window.cpp) */
+};
+
+inline GtkWidget *widget_of(const Obj *o) { return o->peer ? o->peer->widget : nullptr; }
+inline GtkWidget *inner_of(const Obj *o) { return o->peer ? o->peer->inner : nullptr; }
+
+/* Add an object; the widget (if any) is tracked: its "destroy" kills the
+   handle.  inner defaults to widget.  The table holds its own reference
+   on the widget (sunk when floating) until the object ends.  Returns the
+   new handle (0 when not ready: the widget is then dropped). */
+HWND add(Kind kind, GtkWidget *widget, GtkWidget *inner = nullptr, void *ext = nullptr,
+         void (*free_ext)(void *) = nullptr);
+Obj *obj_of(GtkWidget *w);              /* object whose outer or inner widget is w */
+
+/* Ends a widget object and every object below it (see above).  Inside a
+   delivery the handle dies at once and the widgets go once the
+   deliveries have returned. */
+void destroy_widget(Obj *o);
+
+/* Takes w out of the widget it is packed into (a box, a frame, a window,
+   a scroller's viewport); false when it has no parent we know. */
+bool take_out(GtkWidget *w);
+
+/* Runs the GLib loop until done is set (true) or the toolkit is
+   interrupted (false).  Every loop of the toolkit is one of these. */
+bool run_until(const bool &done);
+
+/* The program's window a dialog belongs to: the active top-level, else
+   the latest visible one; null when none (messagebox.cpp). */
+GtkWindow *owner_window();
+
+/* A box in a sizer that tells when its size changes (the configure event
+   of boxes and top-level windows): the sizer, the box in *box.
+   set_resize_handler(box, on_resize): on_resize(box, width, height) after
+   every allocation of a new size, from an idle callback; false when the
+   box is in no sizer.  box.cpp. */
+GtkWidget *sized_box_new(GtkOrientation orientation, GtkWidget **box);
+bool set_resize_handler(GtkWidget *box, void (*on_resize)(GtkWidget *box, int width, int height));
+
+/* Numbers from programs that become GTK sizes (as in the GTK 3 half). */
+constexpr long MAX_SIZE = 16383, MAX_SPACING = 2047;
+inline int size_request(long v) { return v < 0 ? -1 : v > MAX_SIZE ? (int)MAX_SIZE : (int)v; }
+inline int spacing(long v) { return v < 0 ? 0 : v > MAX_SPACING ? (int)MAX_SPACING : (int)v; }
+
+/* Mnemonics: "~" in a program's label, "_" in GTK's (handles.cpp). */
+std::string mnemonic_of(const char *label);
+std::string plain_of(const char *gtk_label);
+
+int vk_of(guint keyval);                        /* GDK keyval -> DW_VK_ value, 0 when none */
+int key_state(GdkModifierType state);           /* -> DW_KC_ sum */
+int button_of(guint gdk_button);                /* 1 left, 2 right, 3 middle */
+
+/* Registers the texts per kind (window.cpp); dw_init calls it. */
+void register_window_texts();
+
+}  // namespace dwi
+
+#endif
