@@ -30,8 +30,13 @@ add_custom_command(OUTPUT ${VANTEL_EXAMPLES_DIR}/demo.rex
                    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/examples/demo.rex
                            ${VANTEL_EXAMPLES_DIR}/demo.rex
                    DEPENDS ${CMAKE_SOURCE_DIR}/examples/demo.rex)
+add_custom_command(OUTPUT ${VANTEL_EXAMPLES_DIR}/designer/designer.rex
+                   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/examples/designer/designer.rex
+                           ${VANTEL_EXAMPLES_DIR}/designer/designer.rex
+                   DEPENDS ${CMAKE_SOURCE_DIR}/examples/designer/designer.rex)
 add_custom_target(manual ALL DEPENDS ${CMAKE_BINARY_DIR}/html/index.html
-                  ${VANTEL_EXAMPLES_DIR}/reference/examples.txt ${VANTEL_EXAMPLES_DIR}/demo.rex)
+                  ${VANTEL_EXAMPLES_DIR}/reference/examples.txt ${VANTEL_EXAMPLES_DIR}/demo.rex
+                  ${VANTEL_EXAMPLES_DIR}/designer/designer.rex)
 
 # Installed with the manual: the HTML pages, the examples as files beside
 # the other examples (share/doc/vantel/examples/reference; demo.rex comes with

@@ -1,6 +1,7 @@
 /*
  * host.cpp - the vantel executable: parses the command line, runs one REXX
- * program (a file, standard input with -i, the demo browser with --demo)
+ * program (a file, standard input with -i, the demo browser with --demo,
+ * the window designer with --designer)
  * with the package registered, or the interactive console (-c, console.cpp),
  * and exits with the program's return code.
  */
@@ -34,6 +35,7 @@ const OptionHelp OPTION_HELP[] = {
     {"-f tracefile", "append the trace lines to tracefile instead of standard error"},
     {"-c", "the interactive console: REXX lines run as they are typed"},
     {"--demo", "the demo browser: every function, its text and its example"},
+    {"--designer [file]", "the window designer, on a new design or the program in file"},
     {"-u", "deregister the package's functions and exit"},
     {"-V, --version", "print the versions of vantel, Regina and GTK and exit"},
     {"-h, -?", "print this text and exit with status 1"},
@@ -46,6 +48,7 @@ void Usage(void)
     fprintf(stderr, "         %s -i [-Ddv] [-f tracefile] < program.rex\n", PACKAGE_NAME);
     fprintf(stderr, "         %s -c [-Ddv] [-f tracefile]\n", PACKAGE_NAME);
     fprintf(stderr, "         %s --demo\n", PACKAGE_NAME);
+    fprintf(stderr, "         %s --designer [file.rex]\n", PACKAGE_NAME);
     fprintf(stderr, "         %s -h | -u | -V\n\nOptions:\n", PACKAGE_NAME);
     for (const OptionHelp &o : OPTION_HELP) fprintf(stderr, "  %-15s %s\n", o.option, o.text);
     fputc('\n', stderr);
@@ -65,20 +68,21 @@ int Version(void)
     return 0;
 }
 
-/* The demo browser (examples/demo.rex): beside the executable in a build
-   tree (build/examples/demo.rex, copied there by the build), else where
+/* A program of the examples (the demo browser examples/demo.rex, the
+   designer examples/designer/designer.rex): beside the executable in a
+   build tree (build/examples/..., copied there by the build), else where
    it is installed with the other examples. */
-std::string DemoProgram(void)
+std::string ExampleProgram(const char *name)
 {
     char self[4096];
     ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     if (n > 0) {
         std::string dir(self, (size_t)n);
         dir.erase(dir.find_last_of('/') + 1);
-        std::string beside = dir + "examples/demo.rex";
+        std::string beside = dir + "examples/" + name;
         if (access(beside.c_str(), R_OK) == 0) return beside;
     }
-    return VANTEL_DOCDIR "/examples/demo.rex";
+    return std::string(VANTEL_DOCDIR "/examples/") + name;
 }
 
 /* The program text read from standard input (-i).  It runs from storage
@@ -197,12 +201,12 @@ int main(int argc, char *argv[])
 
     bool from_stdin = false, console = false;
     const char *trace_file = nullptr;
-    /* --demo: the demo browser, as if named as the program */
-    std::string demo;
-    if (argc > 1 && strcmp(argv[1], "--demo") == 0) {
-        demo = DemoProgram();
-        argv[1] = &demo[0];
-    }
+    /* --demo, --designer: the demo browser or the designer, as if named
+       as the program (the designer's file, if any, is its argument) */
+    std::string tool;
+    if (argc > 1 && strcmp(argv[1], "--demo") == 0) tool = ExampleProgram("demo.rex");
+    if (argc > 1 && strcmp(argv[1], "--designer") == 0) tool = ExampleProgram("designer/designer.rex");
+    if (!tool.empty()) argv[1] = &tool[0];
     const RxFunctionTableEntry *table = FunctionTable();
     if (argc > 1 && strcmp(argv[1], "--version") == 0) return Version();
     for (int opt; (opt = NextOption(argc, argv, OPTIONS)) != -1;) {

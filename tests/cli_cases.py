@@ -24,6 +24,7 @@ USAGE = ("\nVersion: vantel 2.1 4 January 2027\n\n"
          "         vantel -i [-Ddv] [-f tracefile] < program.rex\n"
          "         vantel -c [-Ddv] [-f tracefile]\n"
          "         vantel --demo\n"
+         "         vantel --designer [file.rex]\n"
          "         vantel -h | -u | -V\n\n"
          "Options:\n"
          "  -i              read the program from standard input\n"
@@ -33,6 +34,7 @@ USAGE = ("\nVersion: vantel 2.1 4 January 2027\n\n"
          "  -f tracefile    append the trace lines to tracefile instead of standard error\n"
          "  -c              the interactive console: REXX lines run as they are typed\n"
          "  --demo          the demo browser: every function, its text and its example\n"
+         "  --designer [file] the window designer, on a new design or the program in file\n"
          "  -u              deregister the package's functions and exit\n"
          "  -V, --version   print the versions of vantel, Regina and GTK and exit\n"
          "  -h, -?          print this text and exit with status 1\n\n")
@@ -118,6 +120,9 @@ CASES = [
     # the demo browser (beside the build's vantel) needs a display
     dict(args=["--demo"], env={"DISPLAY": ""}, status=1,
          stdout="demo: no display to open a window on (is DISPLAY set?)\n"),
+    # so does the designer
+    dict(args=["--designer"], env={"DISPLAY": ""}, status=1,
+         stdout="designer: no display to open a window on\n"),
     dict(args=["-i"], stdin="say 'killed'\n'kill -TERM $PPID'\nsay 'not reached'\n", stdout="killed\n",
          status=252, stderr=[r"Error 4 running .*: Program interrupted"]),
     dict(args=["-i", "args.rex", "z"], stdin="say 'not read'\n", stdout="1 [z]\n"),
