@@ -15,14 +15,15 @@ call lineout text
 /* keys go to the window that has the focus; each step waits for what it
    needs to see (the window, the chooser, the program's report); the
    chooser starts in the program's home, the file's folder, and gets Enter
-   again while it is still up (it may still be reading the folder) and the
-   program has not reported the file (an Enter after that would reach the
-   Text page's edit) */
+   again while it is still up two seconds later (it may still be reading
+   the folder) and the program has not reported the file: a dialog that is
+   closing may still be listed for a moment, and an Enter then reaches the
+   Text page's edit */
 script = 'HOME='tmp '"$VANTEL"' example '>' tmp'/out.txt 2>&1 & pid=$!;',
          '"$VINPUT" focus "^Vantel showcase" key alt+f o;',
          '"$VINPUT" focus "^Open a file$" type' text 'key Return;',
          'for i in $(seq 50); do sleep 0.2; grep -q Opened' tmp'/out.txt && break;',
-         '"$VINPUT" shown "^Open a file$" || break; "$VINPUT" key Return; done;',
+         '"$VINPUT" shown "^Open a file$" || break; [ $i -lt 10 ] || "$VINPUT" key Return; done;',
          'for i in $(seq 100); do grep -q Opened' tmp'/out.txt && break; sleep 0.1; done;',
          '"$VINPUT" focus "^Vantel showcase" key alt+e c;',
          'for i in $(seq 100); do grep -q Copied' tmp'/out.txt && break; sleep 0.1; done;',
