@@ -12,7 +12,7 @@ set -e
 cd "$(dirname "$0")/.."
 
 # build: compiler, CMake, Regina (dpkg-dev: Debian's regina-config needs
-# dpkg-architecture), GTK 3, WebKit for the HTML view, libedit for the
+# dpkg-architecture), GTK 3 and GTK 4, WebKit for the HTML view (one for each), libedit for the
 # console's line editing (BSD-licensed, as readline is not); package: dpkg-dev;
 # tests: GoogleTest, X11/XTest, Xvfb, xdotool, xclip, ImageMagick, xwd,
 # fonts, SVG icons, a second locale, valgrind (a memory case runs under it),
@@ -22,7 +22,7 @@ cd "$(dirname "$0")/.."
 # and XKB development files for its virtual input helper.
 # What only the benchmarks use (Tk, PyGObject) comes in EXTRA_PACKAGES.
 PACKAGES="cmake g++ make pkg-config binutils dpkg-dev regina-rexx libregina3-dev libgtk-3-dev \
-libwebkit2gtk-4.1-dev libedit-dev python3 libx11-dev libxtst-dev libgtest-dev xvfb xdotool xclip x11-apps \
+libgtk-4-dev libwebkit2gtk-4.1-dev libwebkitgtk-6.0-dev libedit-dev python3 libx11-dev libxtst-dev libgtest-dev xvfb xdotool xclip x11-apps \
 x11-utils imagemagick fonts-dejavu-core librsvg2-common locales valgrind dbus-daemon dbus-bin \
 at-spi2-core python3-pyatspi sway grim wl-clipboard libwayland-dev libwayland-bin libxkbcommon-dev \
 $EXTRA_PACKAGES"
