@@ -23,9 +23,12 @@ endif()
 
 install(TARGETS vantel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS vantel_shared LIBRARY DESTINATION ${VANTEL_LIBDIR})
-install(TARGETS vantel_backend_module LIBRARY DESTINATION ${VANTEL_LIBDIR})
+# Each backend module is a component of its own (the Debian packages
+# vantel-gtk3 and vantel-gtk4), in the package's library directory.
+install(TARGETS vantel_backend_module LIBRARY DESTINATION ${VANTEL_LIBDIR}
+        COMPONENT ${VANTEL_TOOLKIT_BACKEND})
 if(VANTEL_HAVE_GTK4)
-  install(TARGETS vantel_backend_gtk4 LIBRARY DESTINATION ${VANTEL_LIBDIR})
+  install(TARGETS vantel_backend_gtk4 LIBRARY DESTINATION ${VANTEL_LIBDIR} COMPONENT gtk4)
 endif()
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vantel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 

@@ -5,15 +5,17 @@
 #   bash scripts/check-deb.sh
 # 1. a fresh root gets the checkout's tracked files and only the packages
 #    the source names (apt-get build-dep), and dpkg-buildpackage -us -uc -b
-#    builds vantel and vantel-doc there;
+#    builds vantel, vantel-gtk3, vantel-gtk4 and vantel-doc there (both
+#    backends, each in a package of its own);
 # 2. lintian -EvIL +pedantic on them: no error and no warning (those that
 #    stay are overridden in debian/*.lintian-overrides with their reasons);
-# 3. a second fresh root: apt-get install of the two packages pulls
+# 3. a second fresh root: apt-get install of the four packages pulls
 #    everything they need; vantel --version answers; stock regina loads the
 #    library by name from Regina's add-on directory (no LD_LIBRARY_PATH),
 #    with DW_LoadFuncs and with single functions;
-# 4. vantel runs examples/hello.rex headless under Xvfb (the test tools
-#    Xvfb, xdotool and python3 are installed only after step 3);
+# 4. vantel runs examples/hello.rex headless under Xvfb on each backend
+#    (the default, GTK 3, and VANTEL_TOOLKIT=gtk4; the test tools Xvfb,
+#    xdotool and python3 are installed only after step 3);
 # 5. purging the packages leaves none of their files behind.
 # The packages are left in $VANTEL_DEB_OUT when it is set.  Reuses the
 # minimal root that ../shared/tools/fresh-machine.sh caches in
@@ -95,7 +97,8 @@ echo "check-deb: the packages build in a fresh root with the source's build depe
 # 3, 4 and 5: install, run, purge
 new_root; run=$r
 mkdir -p "$run/check"
-cp "$build"/src/vantel_*.deb "$build"/src/vantel-doc_*.deb "$run/check/"
+cp "$build"/src/vantel_*.deb "$build"/src/vantel-gtk3_*.deb "$build"/src/vantel-gtk4_*.deb \
+    "$build"/src/vantel-doc_*.deb "$run/check/"
 [ -z "${VANTEL_DEB_OUT:-}" ] || cp "$build"/src/*.deb "$VANTEL_DEB_OUT/"
 cp "$src/tests/hello_check.py" "$src/tests/with_xvfb.py" "$src/tests/displays.py" "$src/tests/vinput.py" "$run/check/"
 cat >"$run/check/load.rex" <<'REXX'
@@ -112,10 +115,18 @@ set -e
 cd /check
 apt-get update -q
 find / -xdev -path /proc -prune -o -path /check -prune -o -print 2>/dev/null | sort >/check/before.txt
-echo "== apt-get install ./vantel_*.deb ./vantel-doc_*.deb"
-apt-get install -y -q ./vantel_*.deb ./vantel-doc_*.deb
+echo "== apt-get install ./vantel_*.deb ./vantel-gtk3_*.deb ./vantel-gtk4_*.deb ./vantel-doc_*.deb"
+apt-get install -y -q ./vantel_*.deb ./vantel-gtk3_*.deb ./vantel-gtk4_*.deb ./vantel-doc_*.deb
 lib=$(dpkg -L vantel | grep '/regina-rexx/[^/]*/libvantel\.so$')
 echo "library: $lib"
+# each backend in its own package, beside the library
+for b in gtk3 gtk4; do
+    module=$(dpkg -L vantel-$b | grep "/regina-rexx/[^/]*/vantel-$b\\.so\$")
+    [ "$(dirname "$module")" = "$(dirname "$lib")" ] || { echo "vantel-$b has no module beside $lib"; exit 1; }
+    echo "backend: vantel-$b ships $module"
+    if ldd "$module" | grep 'not found'; then exit 1; fi
+done
+if dpkg -L vantel | grep -E 'vantel-gtk[0-9]\.so$'; then echo "a backend in the package vantel"; exit 1; fi
 if ldd /usr/bin/vantel "$lib" | grep 'not found'; then exit 1; fi
 dpkg -L vantel-doc | grep -E 'html/index\.html$|examples/hello\.rex$'
 if dpkg -L vantel vantel-doc | grep -E '/(layers|benchmarks)\.(md|html)$'; then
@@ -129,10 +140,16 @@ regina /check/load.rex
 regina /check/single.rex
 echo "== test tools (not dependencies of the package)"
 apt-get install -y -q --no-install-recommends xvfb xauth xdotool python3
-echo "== vantel examples/hello.rex under Xvfb"
-python3 /check/hello_check.py /usr/bin/vantel /usr/share/doc/vantel/examples/hello.rex
-echo "== apt-get purge vantel vantel-doc"
-apt-get purge -y -q vantel vantel-doc
+echo "== vantel examples/hello.rex under Xvfb, on GTK 3 (the default) and on GTK 4"
+for b in default gtk4; do
+    if [ $b = default ]; then unset VANTEL_TOOLKIT; else export VANTEL_TOOLKIT=$b; fi
+    python3 /check/hello_check.py /usr/bin/vantel /usr/share/doc/vantel/examples/hello.rex >/check/hello.txt ||
+        { cat /check/hello.txt; exit 1; }
+    echo "hello $b: $(cat /check/hello.txt)"
+done
+unset VANTEL_TOOLKIT
+echo "== apt-get purge vantel vantel-gtk3 vantel-gtk4 vantel-doc"
+apt-get purge -y -q vantel vantel-gtk3 vantel-gtk4 vantel-doc
 find / -xdev -path /proc -prune -o -path /check -prune -o -print 2>/dev/null | sort >/check/after.txt
 left=$(comm -13 /check/before.txt /check/after.txt | grep -E 'vantel' || true)
 if [ -n "$left" ]; then echo "left behind: $left"; exit 1; fi
@@ -140,5 +157,5 @@ echo "removed: nothing of vantel left"
 SH
 log=$cache/check-deb.log
 in_root "$run" /check/run.sh >"$log" 2>&1 || step_failed "$log" "installing, running or removing the packages"
-grep -E '^(library|version|loadfuncs|single|hello|removed):' "$log"
-echo "check-deb: $(cd "$run/check" && ls vantel_*.deb vantel-doc_*.deb | tr '\n' ' ')install, run and go again in a fresh root (log $log)"
+grep -E '^(library|backend|version|loadfuncs|single|hello (default|gtk4)|removed):' "$log"
+echo "check-deb: $(cd "$run/check" && ls vantel_*.deb vantel-gtk3_*.deb vantel-gtk4_*.deb vantel-doc_*.deb | tr '\n' ' ')install, run and go again in a fresh root (log $log)"

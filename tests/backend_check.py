@@ -8,8 +8,10 @@
   from the build tree and from an installed tree (cmake --install into a
   scratch root), under vantel and under stock regina (also with a relative
   LD_LIBRARY_PATH);
+- without VANTEL_TOOLKIT, another backend installed stands in for a
+  missing default one (each backend has a Debian package of its own);
 - a backend that is missing or cannot be loaded gives one report that names
-  the Debian package to install, and DW_init then fails as without a
+  the Debian package to install (vantel-gtk3, vantel-gtk4), and DW_init then fails as without a
   display (DW_ERROR_NON_INIT, 3), as does every later call.
 """
 import argparse, os, re, shutil, subprocess, sys, tempfile
@@ -82,6 +84,14 @@ def main():
         for built in (args.lib, os.path.join(libdir, 'vantel-gtk3.so')):
             shutil.copy(built, relative)
         relative_env = dict(regina_env, LD_LIBRARY_PATH='lib')
+        # only the GTK 4 module beside the program: without VANTEL_TOOLKIT
+        # it stands in for the default one (each backend has its own package)
+        gtk4_module = os.path.join(libdir, 'vantel-gtk4.so')
+        only_gtk4 = os.path.join(scratch, 'only-gtk4')
+        os.makedirs(only_gtk4)
+        shutil.copy(args.vantel, only_gtk4)
+        if os.path.exists(gtk4_module):
+            shutil.copy(gtk4_module, only_gtk4)
         vantel = [args.vantel]
         cases = [
             ('plain program', vantel, base, PLAIN, 'hello 3 0 1 1\n', []),
@@ -95,25 +105,32 @@ def main():
              [r'vantel: VANTEL_TOOLKIT="\.\./gtk3" names no toolkit backend \(a name such as gtk3\)$']),
             ('module missing', [os.path.join(copy, 'vantel')], base, WINDOW, REFUSED,
              [r'vantel: no GTK 3 toolkit: vantel-gtk3\.so is in none of %s, .*; '
-              r'install the Debian package vantel and libgtk-3-0$' % re.escape(copy)]),
+              r'install the Debian package vantel-gtk3$' % re.escape(copy)]),
+            ('module missing, VANTEL_TOOLKIT=gtk4', [os.path.join(copy, 'vantel')], dict(base, VANTEL_TOOLKIT='gtk4'),
+             WINDOW, REFUSED,
+             [r'vantel: no GTK 4 toolkit: vantel-gtk4\.so is in none of %s, .*; '
+              r'install the Debian package vantel-gtk4$' % re.escape(copy)]),
             ('module unloadable', [os.path.join(broken, 'vantel')], base, WINDOW, REFUSED,
              [r'vantel: the GTK 3 toolkit cannot be loaded \(.*vantel-gtk3\.so: .*\); '
-              r'install the Debian package libgtk-3-0$']),
+              r'install the Debian packages vantel-gtk3 and libgtk-3-0$']),
             ('window, stock regina, relative LD_LIBRARY_PATH', ['regina'], relative_env,
              AS_REGINA + WINDOW, OPENED, []),
             ('no such backend, stock regina', ['regina'], dict(regina_env, VANTEL_TOOLKIT='nosuch'),
              AS_REGINA + WINDOW, REFUSED, [r'vantel: no nosuch toolkit: .*']),
         ]
+        if os.path.exists(gtk4_module):
+            cases.append(('only the GTK 4 module installed', [os.path.join(only_gtk4, 'vantel')],
+                          dict(base, GDK_DEBUG='gl-disable'), WINDOW, OPENED, []))
 
         # an installed tree: the program, the library and the module where
         # the package puts them
         root = os.path.join(scratch, 'root')
         inst = subprocess.run(['cmake', '--install', args.build, '--prefix', '/usr'],
                               env=dict(os.environ, DESTDIR=root), capture_output=True, text=True)
+        found = {}
         if inst.returncode:
             faults.append('cmake --install failed: %s' % inst.stderr.strip())
         else:
-            found = {}
             for dirpath, _, files in os.walk(root):
                 for name in files:
                     found.setdefault(name, os.path.join(dirpath, name))
@@ -123,8 +140,23 @@ def main():
                     ('installed window', [found['vantel']], base, WINDOW, OPENED, []),
                     ('installed window, stock regina', ['regina'], installed_lib, AS_REGINA + WINDOW, OPENED, []),
                 ]
+                if 'vantel-gtk4.so' in found:
+                    cases.append(('installed window, VANTEL_TOOLKIT=gtk4', [found['vantel']],
+                                  dict(base, VANTEL_TOOLKIT='gtk4', GDK_DEBUG='gl-disable'), WINDOW, OPENED, []))
             else:
                 faults.append('the installed tree has no vantel or libvantel.so')
+
+        # each backend module is a component of its own, in the library
+        # directory beside libvantel.so
+        for component in ['gtk3'] + (['gtk4'] if os.path.exists(gtk4_module) else []):
+            part = os.path.join(scratch, 'component-' + component)
+            inst = subprocess.run(['cmake', '--install', args.build, '--prefix', '/usr', '--component', component],
+                                  env=dict(os.environ, DESTDIR=part), capture_output=True, text=True)
+            files = [os.path.relpath(os.path.join(d, n), part) for d, _, names in os.walk(part) for n in names]
+            lib_dir = os.path.relpath(os.path.dirname(found['libvantel.so']), root) if 'libvantel.so' in found else '?'
+            wanted = [os.path.join(lib_dir, 'vantel-%s.so' % component)]
+            if inst.returncode or files != wanted:
+                faults.append('component %s installs %s, not %s' % (component, files or inst.stderr.strip(), wanted))
 
         for name, cmd, env, program, stdout, stderr in cases:
             folder = os.path.join(scratch, 'case')

@@ -9,9 +9,11 @@
  * libvantel.so installed: it shares the package's library directory), then
  * in the package's library directory reached from there by the paths the
  * build gives (VANTEL_MODULE_FROM_BIN for the program,
- * VANTEL_MODULE_FROM_LIB for libvantel.so; relative, or absolute).  When it cannot be loaded the
- * toolkit says why once, naming the Debian package that brings what is
- * missing, and works on without a display: dw_init fails as it does when
+ * VANTEL_MODULE_FROM_LIB for libvantel.so; relative, or absolute).  Each
+ * backend has a Debian package of its own (vantel-gtk3, vantel-gtk4): when
+ * VANTEL_TOOLKIT is not set and the default backend is not there, another
+ * one installed is loaded.  When none can be loaded the toolkit says why
+ * once, naming the Debian package that brings what is missing, and works on without a display: dw_init fails as it does when
  * there is none, every other call fails safely.
  */
 #include "backend.h"
@@ -42,16 +44,17 @@ using namespace dwi;
 
 namespace {
 
-/* The backends this toolkit knows: what each is called and the Debian
-   package of the platform library it needs. */
+/* The backends this toolkit knows: what each is called, the Debian package
+   that ships its module and the one of the platform library it needs. */
 struct Known {
     const char *name;
     const char *title;
+    const char *package;
     const char *debian;
 };
 const Known known[] = {
-    {"gtk3", "GTK 3", "libgtk-3-0"},
-    {"gtk4", "GTK 4", "libgtk-4-1"},
+    {"gtk3", "GTK 3", "vantel-gtk3", "libgtk-3-0"},
+    {"gtk4", "GTK 4", "vantel-gtk4", "libgtk-4-1"},
 };
 
 template <typename R>
@@ -128,36 +131,53 @@ bool good_name(const char *name)
     return true;
 }
 
+/* Where the module file is: beside this program or library,
+   then in the package's library directory; "" when in none of them (looked
+   names those places). */
+std::string find_module(const std::string &file, std::string *looked)
+{
+    std::string folder = own_folder();
+    /* the installed places, relative to this folder (or absolute) */
+    auto from = [&folder](const char *path) { return path[0] == '/' ? std::string(path) : folder + "/" + path; };
+    const std::string places[] = {folder, from(VANTEL_MODULE_FROM_BIN), from(VANTEL_MODULE_FROM_LIB)};
+    for (const std::string &place : places) {
+        std::string candidate = place + "/" + file;
+        if (access(candidate.c_str(), F_OK) == 0) return candidate;
+        if (looked) *looked += (looked->empty() ? "" : ", ") + place;
+    }
+    return "";
+}
+
 const Backend *load()
 {
     const char *chosen = getenv("VANTEL_TOOLKIT");
-    const char *name = chosen && *chosen ? chosen : VANTEL_DEFAULT_BACKEND;
+    bool named = chosen && *chosen;
+    const char *name = named ? chosen : VANTEL_DEFAULT_BACKEND;
     if (!good_name(name)) {
         report(std::string("VANTEL_TOOLKIT=\"") + name +
                "\" names no toolkit backend (a name such as " VANTEL_DEFAULT_BACKEND ")");
         return nullptr;
     }
+    std::string looked;
+    std::string path = find_module(std::string("vantel-") + name + ".so", &looked);
+    /* unless one was asked for, a backend installed stands in for the
+       build's default when that one is not (each has a package of its own) */
+    for (const Known &row : known)
+        if (path.empty() && !named && strcmp(row.name, name)) {
+            std::string other = find_module(std::string("vantel-") + row.name + ".so", nullptr);
+            if (!other.empty()) {
+                name = row.name;
+                path = other;
+            }
+        }
     const Known *k = nullptr;
     for (const Known &row : known)
         if (!strcmp(row.name, name)) k = &row;
     std::string title = k ? k->title : name;
     std::string file = std::string("vantel-") + name + ".so";
-    std::string folder = own_folder();
-    /* the installed places, relative to this folder (or absolute) */
-    auto from = [&folder](const char *path) { return path[0] == '/' ? std::string(path) : folder + "/" + path; };
-    const std::string places[] = {folder, from(VANTEL_MODULE_FROM_BIN), from(VANTEL_MODULE_FROM_LIB)};
-    std::string path, looked;
-    for (const std::string &place : places) {
-        std::string candidate = place + "/" + file;
-        if (access(candidate.c_str(), F_OK) == 0) {
-            path = candidate;
-            break;
-        }
-        looked += (looked.empty() ? "" : ", ") + place;
-    }
     if (path.empty()) {
         report("no " + title + " toolkit: " + file + " is in none of " + looked +
-               "; install the Debian package vantel" + (k ? std::string(" and ") + k->debian : ""));
+               "; install the Debian package " + (k ? k->package : "vantel"));
         return nullptr;
     }
     /* global: GTK finds the types its interface descriptions name by
@@ -166,13 +186,14 @@ const Backend *load()
     if (!module) {
         const char *why = dlerror();
         report("the " + title + " toolkit cannot be loaded (" + (why ? why : path) + ")" +
-               (k ? std::string("; install the Debian package ") + k->debian : ""));
+               (k ? std::string("; install the Debian packages ") + k->package + " and " + k->debian : ""));
         return nullptr;
     }
     auto open = reinterpret_cast<VantelBackendOpen>(dlsym(module, VANTEL_BACKEND_OPEN));
     const Backend *b = open ? open(&services) : nullptr;
     if (!b || b->abi != BACKEND_ABI || b->size != sizeof(Backend)) {
-        report(path + " is no toolkit backend of this vantel; install the Debian package vantel again");
+        report(path + " is no toolkit backend of this vantel; install the Debian package " +
+               (k ? k->package : "vantel") + " again");
         dlclose(module);
         return nullptr;
     }
