@@ -1,10 +1,13 @@
 /*
  * pkgframe.h - the REXX package framework.
  *
- * One package context per process, the common frame of every external
- * function (entry trace, argument-count check, error reports), argument
- * converters, result setters, variable-pool access and stems, and the
- * constants table.  Sits on the REXX SAA API only; no toolkit here.
+ * One package context per process (context.cpp), the registration with
+ * the interpreter, the command environment and the initialisation exit
+ * (registration.cpp), the common frame of every external function: entry
+ * trace, argument-count check, error reports (frame.cpp), argument
+ * converters (converters.cpp), result setters (results.cpp), variable-pool
+ * access and stems (variables.cpp), and the constants table
+ * (constants.cpp).  Sits on the REXX SAA API only; no toolkit here.
  */
 #ifndef VANTEL_PKGFRAME_H
 #define VANTEL_PKGFRAME_H
@@ -126,13 +129,12 @@ struct RxThreadState {
     const std::atomic<int> *stop = nullptr;
 };
 inline thread_local RxThreadState *rx_thread = nullptr;
-void RxHaltIfAsked(void);
-inline void RxHaltIfStopping(void)
-{
-    if (rx_thread) RxHaltIfAsked();
-}
 /* Raises HALT in the calling thread's REXX code at its next clause. */
 void RxHaltThisThread(void);
+inline void RxHaltIfStopping(void)
+{
+    if (rx_thread && rx_thread->stop && rx_thread->stop->load(std::memory_order_relaxed)) RxHaltThisThread();
+}
 
 /* ---- converters: 0 ok, -1 refused (message written) ---- */
 
