@@ -4,6 +4,7 @@
  * widget registry in registry.cpp.
  */
 #include "events.h"
+#include "../rexxpkg/keep.h"
 #include "../rexxpkg/wrap.h"
 
 #include <cstdlib>
@@ -62,7 +63,8 @@ int timer_connect(Call &c)
     CallbackRecord *r = BuildCallbackRecord(c, 2, false);
     if (!r) return 1;
     LabelCallbackRecord(r, EVENT_TIMER);
-    int id = dw_timer_connect(interval, reinterpret_cast<void *>(TimerDispatcher), r);
+    /* the record goes with the timer */
+    int id = dw_timer_connect_release(interval, reinterpret_cast<void *>(TimerDispatcher), r, DropCallbackRecord);
     if (id == 0) ReleaseCallbackRecord(r);   /* no timer: no tick can bring it back */
     return c.number(id);
 }
@@ -76,7 +78,7 @@ int init(Call &c)
     static char program[] = "vantel";
     argv[0] = program;
     for (ULONG i = 1; i <= c.argc; ++i) {
-        argv[i] = CopyArgument(c, i);   /* kept for the toolkit */
+        argv[i] = KeepForRun(CopyArgument(c, i));   /* kept for the toolkit */
     }
     argv[c.argc + 1] = nullptr;
     int rc = dw_init(1, (int)c.argc + 1, argv);
@@ -113,7 +115,7 @@ int dialog_dismiss(Call &c)
 {
     DWDialog d;
     if (!c.handle(1, &d)) return 1;
-    char *text = CopyArgument(c, 2);   /* the dialog's result; the waiting side reads it */
+    char *text = KeepForRun(CopyArgument(c, 2));   /* the dialog's result; the waiting side reads it */
     return c.number(dw_dialog_dismiss(d, text));
 }
 

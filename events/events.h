@@ -12,7 +12,8 @@
    arguments handed to it on every delivery.  A signal connection's record
    goes once nothing refers to it any more: not the connection (it was
    disconnected, or its window destroyed), no queued event, no delivery
-   running.  Timer and thread records stay for the rest of the run. */
+   running.  A timer's record goes in the same way once the timer has ended,
+   a thread's once the thread has. */
 struct CallbackRecord {
     int refs;                        /* the connection, queued events, running deliveries */
     char *procedure;
@@ -85,8 +86,8 @@ void DropCallbackRecord(void *record);
    under; done once when the record is connected. */
 void LabelCallbackRecord(CallbackRecord *record, int type);
 /* A NUL-terminated heap copy of argument i ("" when omitted) that outlives
-   the call (malloc'ed, marked KeepForRun); std::bad_alloc, which frame<>
-   reports, when memory is short. */
+   the call (malloc'ed: the caller's to free, or to mark KeepForRun);
+   std::bad_alloc, which frame<> reports, when memory is short. */
 char *CopyArgument(Call &c, ULONG i);
 
 /* Widget registry */

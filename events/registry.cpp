@@ -4,10 +4,10 @@
  * composite widgets.
  */
 #include "events.h"
-#include "../rexxpkg/keep.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <mutex>
 
@@ -58,7 +58,7 @@ char *CopyArgument(Call &c, ULONG i)
     if (!copy) throw std::bad_alloc();
     if (n) memcpy(copy, c.bytes(i), n);
     copy[n] = '\0';
-    return KeepForRun(copy);
+    return copy;
 }
 
 void ReleaseCallbackRecord(CallbackRecord *r)
@@ -80,48 +80,40 @@ void DropCallbackRecord(void *record)
     if (r && __atomic_sub_fetch(&r->refs, 1, __ATOMIC_ACQ_REL) <= 0) ReleaseCallbackRecord(r);
 }
 
+namespace {
+/* A record being built: whatever it holds goes with it unless it is handed
+   out (a refusal, or std::bad_alloc on its way to frame<>). */
+struct RecordRelease {
+    void operator()(CallbackRecord *r) const { ReleaseCallbackRecord(r); }
+};
+using BuildingRecord = std::unique_ptr<CallbackRecord, RecordRelease>;
+}  // namespace
+
 CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context)
 {
-    CallbackRecord *r = KeepForRun((CallbackRecord *)calloc(1, sizeof *r));
-    if (!r) throw std::bad_alloc();
-    r->refs = 1;   /* whoever it is built for: the connection, timer or thread */
-    if (keep_context) r->context = c.ctx;
     if (!c.nonempty(p)) {
-        free(r);
         c.error("*ERROR* No Function Name (arg %lu) supplied.", (unsigned long)p);
         return nullptr;
     }
     const char *name;   /* the procedure is called by this name: a NUL would cut it */
-    if (!c.c_string(p, &name)) {
-        free(r);
-        return nullptr;
-    }
-    try {
-        r->procedure = CopyArgument(c, p);
-    } catch (const std::bad_alloc &) {
-        free(r);
-        throw;
-    }
+    if (!c.c_string(p, &name)) return nullptr;
+    BuildingRecord r((CallbackRecord *)calloc(1, sizeof(CallbackRecord)));
+    if (!r) throw std::bad_alloc();
+    r->refs = 1;   /* whoever it is built for: the connection, timer or thread */
+    if (keep_context) r->context = c.ctx;
+    r->procedure = CopyArgument(c, p);
     if (c.argc > p) {
         int n = (int)(c.argc - p);
-        r->extra = KeepForRun((RXSTRING *)calloc((size_t)n, sizeof(RXSTRING)));
-        if (!r->extra) {
-            ReleaseCallbackRecord(r);
-            throw std::bad_alloc();
-        }
+        r->extra = (RXSTRING *)calloc((size_t)n, sizeof(RXSTRING));
+        if (!r->extra) throw std::bad_alloc();
         r->extra_count = n;
         for (int i = 0; i < n; ++i) {
             ULONG pos = p + 1 + (ULONG)i;
-            try {
-                r->extra[i].strptr = CopyArgument(c, pos);
-            } catch (const std::bad_alloc &) {
-                ReleaseCallbackRecord(r);
-                throw;
-            }
+            r->extra[i].strptr = CopyArgument(c, pos);
             r->extra[i].strlength = c.length(pos);
         }
     }
-    return r;
+    return r.release();
 }
 
 /* ---- widget registry ---- */

@@ -152,6 +152,10 @@ void dw_signal_disconnect_by_window(HWND window);
 /* A timer calls func every interval ms while it returns nonzero; returns its
    id (> 0), or 0 on failure. */
 int dw_timer_connect(int interval, void *sigfunc, void *data);
+/* The same; release(data) is called once the timer has ended (it was
+   disconnected, or func returned 0) and is not running.  On failure (0)
+   data stays the caller's. */
+int dw_timer_connect_release(int interval, void *sigfunc, void *data, void (*release)(void *data));
 void dw_timer_disconnect(int id);
 
 /* ------------------------------------------------------------------ */

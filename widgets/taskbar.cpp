@@ -33,7 +33,8 @@ int taskbar_insert(Call &c)
         if (!r) return 1;
         LabelCallbackRecord(r, 2);
         const SignalTableEntry &press = SignalTable[2];
-        if (dw_signal_connect(carrier, press.signame, press.dispatcher, r) != DW_ERROR_NONE)
+        if (dw_signal_connect_release(carrier, press.signame, press.dispatcher, r, DropCallbackRecord) !=
+            DW_ERROR_NONE)
             ReleaseCallbackRecord(r);
     }
     return c.unumber(carrier);

@@ -334,6 +334,25 @@ TEST_F(Events, RefusedConnectionsKeepNoRecord)
     EXPECT_LT(after, before + 8 * 1024 * 1024) << "grew by " << (after - before);
 }
 
+/* A timer's record goes with the timer: 10,000 timers with 2,000-byte
+   names and extras, each disconnected, would otherwise hold 40 MB. */
+TEST_F(Events, EndedTimersKeepNoRecord)
+{
+    size_t before = mallinfo2().uordblks;
+    std::string out = Run(start +
+                          "name = copies('p', 2000); extra = copies('x', 2000)\n"
+                          "do i = 1 to 10000\n"
+                          "  t = DW_timer_connect(100000, name, extra)\n"
+                          "  if t = 0 then return 'no timer'\n"
+                          "  call DW_timer_disconnect t\n"
+                          "end\n"
+                          "return 'done'\n",
+                          1);
+    EXPECT_EQ(out, "done");
+    size_t after = mallinfo2().uordblks;
+    EXPECT_LT(after, before + 8 * 1024 * 1024) << "grew by " << (after - before);
+}
+
 /* A procedure result too long for the dispatcher's own buffer comes back
    in interpreter memory and is released: 5,000 results of 5,000 bytes. */
 TEST_F(Events, LongProcedureResultsAreReleased)

@@ -3,7 +3,8 @@
  * (counting up, never reused) and the backend a source that calls
  * timer_fire every interval until the timer's function returns 0 or
  * dw_timer_disconnect stops it; the backend calls timer_release once its
- * source is gone, which frees the record.
+ * source is gone, which frees the record (and hands the timer's data to
+ * its release function, dw_timer_connect_release).
  */
 #include "toolkit.h"
 
@@ -18,6 +19,7 @@ struct Timer {
     void *data;
     uintptr_t source;
     int id;
+    void (*release)(void *data);
 };
 
 std::vector<Timer *> timers;       /* slot id - 1; null once the timer ended */
@@ -33,13 +35,24 @@ bool dwi::timer_fire(void *timer)
     return false;
 }
 
-void dwi::timer_release(void *timer) { delete static_cast<Timer *>(timer); }
+void dwi::timer_release(void *timer)
+{
+    Timer *t = static_cast<Timer *>(timer);
+    if (t->release) t->release(t->data);
+    delete t;
+}
 
 int dw_timer_connect(int interval, void *sigfunc, void *data)
 {
     DW_ON_GUI(dw_timer_connect, interval, sigfunc, data);
+    return dw_timer_connect_release(interval, sigfunc, data, nullptr);
+}
+
+int dw_timer_connect_release(int interval, void *sigfunc, void *data, void (*release)(void *data))
+{
+    DW_ON_GUI(dw_timer_connect_release, interval, sigfunc, data, release);
     if (!ready() || !sigfunc || interval < 0) return 0;
-    Timer *t = new Timer{reinterpret_cast<DWTimerFunc>(sigfunc), data, 0, (int)timers.size() + 1};
+    Timer *t = new Timer{reinterpret_cast<DWTimerFunc>(sigfunc), data, 0, (int)timers.size() + 1, release};
     timers.push_back(t);
     t->source = backend_timer_start((unsigned)interval, t);
     return t->id;
