@@ -158,7 +158,7 @@ char *CopyOrEmpty(const char *s)
 
 /* Queued delivery: appends a pending record; texts are copied so that they
    are still there when DW_main_iteration formats the record. */
-int addCallback(CallbackRecord *r, int type, HWND window, int32_t v0 = 0, int32_t v1 = 0,
+int AddCallback(CallbackRecord *r, int type, HWND window, int32_t v0 = 0, int32_t v1 = 0,
                 int32_t v2 = 0, int32_t v3 = 0, bool texts = false, const char *text = nullptr,
                 const void *itemdata = nullptr)
 {
@@ -196,7 +196,7 @@ int OnSize(HWND w, int width, int height, void *data)
 {
     CallbackRecord *r = RecordOf(data);
     StampEvent(r);
-    if (!DirectDelivery()) return addCallback(r, Type, w, width, height);
+    if (!DirectDelivery()) return AddCallback(r, Type, w, width, height);
     EventArgs a;
     a.window(w);
     a.fmt("%ld", (long)width);
@@ -209,7 +209,7 @@ int OnKey(HWND w, char ch, int vk, int state, void *data)
 {
     CallbackRecord *r = RecordOf(data);
     StampEvent(r);
-    if (!DirectDelivery()) return addCallback(r, Type, w, (unsigned char)ch, vk, state);
+    if (!DirectDelivery()) return AddCallback(r, Type, w, (unsigned char)ch, vk, state);
     EventArgs a;
     a.window(w);
     if (ch == 0) a.raw("", 0);
@@ -224,7 +224,7 @@ int OnMouse(HWND w, int x, int y, int button, void *data)
 {
     CallbackRecord *r = RecordOf(data);
     StampEvent(r);
-    if (!DirectDelivery()) return addCallback(r, Type, w, x, y, button);
+    if (!DirectDelivery()) return AddCallback(r, Type, w, x, y, button);
     EventArgs a;
     a.window(w);
     a.integer(x);
@@ -238,7 +238,7 @@ int OnPlain(HWND w, void *data)
 {
     CallbackRecord *r = RecordOf(data);
     StampEvent(r);
-    if (!DirectDelivery()) return addCallback(r, Type, w);
+    if (!DirectDelivery()) return AddCallback(r, Type, w);
     EventArgs a;
     a.window(w);
     return Deliver(r, a);
@@ -251,7 +251,7 @@ int OnExpose(HWND w, DWExpose *e, void *data)
     StampEvent(r);
     DWExpose none = {0, 0, 0, 0};
     if (!e) e = &none;
-    if (!DirectDelivery()) return addCallback(r, Type, w, e->x, e->y, e->width, e->height);
+    if (!DirectDelivery()) return AddCallback(r, Type, w, e->x, e->y, e->width, e->height);
     EventArgs a;
     a.window(w);
     a.integer(e->x);
@@ -266,7 +266,7 @@ int OnText(HWND w, char *text, void *data)
 {
     CallbackRecord *r = RecordOf(data);
     StampEvent(r);
-    if (!DirectDelivery()) return addCallback(r, Type, w, 0, 0, 0, 0, true, text);
+    if (!DirectDelivery()) return AddCallback(r, Type, w, 0, 0, 0, 0, true, text);
     EventArgs a;
     a.window(w);
     a.copy(text);
@@ -278,7 +278,7 @@ int OnContext(HWND w, char *text, int x, int y, void *itemdata, void *data)
 {
     CallbackRecord *r = RecordOf(data);
     StampEvent(r);
-    if (!DirectDelivery()) return addCallback(r, Type, w, 0, x, y, 0, true, text, itemdata);
+    if (!DirectDelivery()) return AddCallback(r, Type, w, 0, x, y, 0, true, text, itemdata);
     EventArgs a;
     a.window(w);
     a.copy(text);
@@ -293,7 +293,7 @@ int OnTree(HWND w, HTREEITEM item, char *text, void *itemdata, void *data)
 {
     CallbackRecord *r = RecordOf(data);
     StampEvent(r);
-    if (!DirectDelivery()) return addCallback(r, Type, w, (int32_t)item, 0, 0, 0, true, text, itemdata);
+    if (!DirectDelivery()) return AddCallback(r, Type, w, (int32_t)item, 0, 0, 0, true, text, itemdata);
     EventArgs a;
     a.window(w);
     a.fmt("%lu", (unsigned long)item);
@@ -307,7 +307,7 @@ int OnInt(HWND w, int value, void *data)
 {
     CallbackRecord *r = RecordOf(data);
     StampEvent(r);
-    if (!DirectDelivery()) return addCallback(r, Type, w, value);
+    if (!DirectDelivery()) return AddCallback(r, Type, w, value);
     EventArgs a;
     a.window(w);
     a.integer(value);
@@ -319,7 +319,7 @@ int OnUlong(HWND w, unsigned long page, void *data)
 {
     CallbackRecord *r = RecordOf(data);
     StampEvent(r);
-    if (!DirectDelivery()) return addCallback(r, Type, w, (int32_t)page);
+    if (!DirectDelivery()) return AddCallback(r, Type, w, (int32_t)page);
     EventArgs a;
     a.window(w);
     a.fmt("%lu", (unsigned long)(uint32_t)page);
@@ -405,11 +405,11 @@ int TimerDispatcher(void *data)
 {
     CallbackRecord *r = RecordOf(data);
     /* Queued ticks keep the timer running: it lives until DW_timer_disconnect. */
-    if (!DirectDelivery()) return addCallback(r, EVENT_TIMER, 0) == 0 ? 1 : -1;
+    if (!DirectDelivery()) return AddCallback(r, EVENT_TIMER, 0) == 0 ? 1 : -1;
     return Invoke(r, r->extra, r->extra_count);
 }
 
-int QueueThreadStart(CallbackRecord *r) { return addCallback(r, EVENT_THREAD, 0); }
+int QueueThreadStart(CallbackRecord *r) { return AddCallback(r, EVENT_THREAD, 0); }
 
 bool TakePendingEvent(DoVidoageContext *ctx, PRXSTRING result)
 {

@@ -1,6 +1,12 @@
 /*
  * events.h - connection records, the pending-event queue and the widget
  * registry of composite widgets.
+ *
+ * Names in events/: functions are written as the framework's are
+ * (GetEventState, AddWidget, AddCallback); the body of a DW_ row is named
+ * after its function, in lower case, as in every family (timer_connect for
+ * DW_timer_connect).  Trace lines keep the names programs know
+ * ("addWidget", "addCallback").
  */
 #ifndef VANTEL_EVENTS_H
 #define VANTEL_EVENTS_H
@@ -91,9 +97,9 @@ void LabelCallbackRecord(CallbackRecord *record, int type);
 char *CopyArgument(Call &c, ULONG i);
 
 /* Widget registry */
-WidgetRecord *addWidget(DoVidoageContext *ctx, int type);
-WidgetRecord *findWidget(DoVidoageContext *ctx, int type, HWND handle);
-void deleteWidget(DoVidoageContext *ctx, WidgetRecord *record);
+WidgetRecord *AddWidget(DoVidoageContext *ctx, int type);
+WidgetRecord *FindWidget(DoVidoageContext *ctx, int type, HWND handle);
+void DeleteWidget(DoVidoageContext *ctx, WidgetRecord *record);
 
 /* A caller for procedures the program's text has no label for: an event
    whose procedure RexxCallBack does not find is handed to it (the console,

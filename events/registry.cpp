@@ -118,7 +118,7 @@ CallbackRecord *BuildCallbackRecord(Call &c, ULONG p, bool keep_context)
 
 /* ---- widget registry ---- */
 
-WidgetRecord *addWidget(DoVidoageContext *ctx, int type)
+WidgetRecord *AddWidget(DoVidoageContext *ctx, int type)
 {
     RxTrace(ctx, "addWidget", "%s", "Starting...");
     EventGuard guard;
@@ -133,7 +133,7 @@ WidgetRecord *addWidget(DoVidoageContext *ctx, int type)
     return r;
 }
 
-WidgetRecord *findWidget(DoVidoageContext *ctx, int type, HWND handle)
+WidgetRecord *FindWidget(DoVidoageContext *ctx, int type, HWND handle)
 {
     RxTrace(ctx, "findWidget", "%s", "Starting...");
     EventGuard guard;
@@ -144,7 +144,7 @@ WidgetRecord *findWidget(DoVidoageContext *ctx, int type, HWND handle)
     return nullptr;
 }
 
-void deleteWidget(DoVidoageContext *ctx, WidgetRecord *record)
+void DeleteWidget(DoVidoageContext *ctx, WidgetRecord *record)
 {
     RxTrace(ctx, "deleteWidget", "%s", "Starting...");
     EventGuard guard;

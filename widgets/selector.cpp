@@ -118,7 +118,7 @@ ListboxSelector *alive(void *data)
 
 ListboxSelector *selector_of(Call &c, HWND handle)
 {
-    WidgetRecord *r = findWidget(c.ctx, WIDGET_LISTBOX_SELECTOR, handle);
+    WidgetRecord *r = FindWidget(c.ctx, WIDGET_LISTBOX_SELECTOR, handle);
     return r ? (ListboxSelector *)r->type_data : nullptr;
 }
 
@@ -288,11 +288,11 @@ int listbox_selector_new(Call &c)
     const char *left_title = c.text(1), *right_title = c.text(2);
     int width, height;
     if (!c.int_(3, &width) || !c.int_(4, &height)) return 1;
-    WidgetRecord *r = addWidget(c.ctx, WIDGET_LISTBOX_SELECTOR);
+    WidgetRecord *r = AddWidget(c.ctx, WIDGET_LISTBOX_SELECTOR);
     if (!r) return 1;
     ListboxSelector *s = (ListboxSelector *)calloc(1, sizeof *s);
     if (!s) {
-        deleteWidget(c.ctx, r);
+        DeleteWidget(c.ctx, r);
         return 1;
     }
     r->type_data = s;
@@ -382,7 +382,7 @@ int listbox_selector_clear(Call &c)
 
 int SelectorParts(DoVidoageContext *ctx, HWND handle, HWND parts[SELECTOR_PARTS])
 {
-    WidgetRecord *r = findWidget(ctx, WIDGET_LISTBOX_SELECTOR, handle);
+    WidgetRecord *r = FindWidget(ctx, WIDGET_LISTBOX_SELECTOR, handle);
     ListboxSelector *s = r ? (ListboxSelector *)r->type_data : nullptr;
     if (!s) return 0;
     parts[0] = s->left;
@@ -393,7 +393,7 @@ int SelectorParts(DoVidoageContext *ctx, HWND handle, HWND parts[SELECTOR_PARTS]
 
 void DropSelector(DoVidoageContext *ctx, HWND handle)
 {
-    if (WidgetRecord *r = findWidget(ctx, WIDGET_LISTBOX_SELECTOR, handle)) deleteWidget(ctx, r);
+    if (WidgetRecord *r = FindWidget(ctx, WIDGET_LISTBOX_SELECTOR, handle)) DeleteWidget(ctx, r);
 }
 
 extern const FamilyRow selector_rows[] = {

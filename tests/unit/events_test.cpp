@@ -377,36 +377,36 @@ TEST_F(Events, WidgetRegistryFindsAndUnlinks)
     const int kind = 2;   /* a kind of our own, so no type data is released */
     WidgetRecord *r[4];
     for (int i = 0; i < 4; ++i) {
-        r[i] = addWidget(ctx, kind);
+        r[i] = AddWidget(ctx, kind);
         ASSERT_NE(r[i], nullptr);
         r[i]->handle = 9000 + (HWND)i;
     }
-    WidgetRecord *twin = addWidget(ctx, kind);
+    WidgetRecord *twin = AddWidget(ctx, kind);
     twin->handle = 9001;
-    EXPECT_EQ(findWidget(ctx, kind, 9001), r[1]);   /* the first match counts */
-    EXPECT_EQ(findWidget(ctx, kind + 1, 9001), nullptr);
-    EXPECT_EQ(findWidget(ctx, kind, 9999), nullptr);
-    deleteWidget(ctx, r[1]);
-    EXPECT_EQ(findWidget(ctx, kind, 9001), twin);
-    deleteWidget(ctx, twin);                        /* the tail */
-    deleteWidget(ctx, r[0]);                        /* the head */
-    EXPECT_EQ(findWidget(ctx, kind, 9000), nullptr);
-    EXPECT_EQ(findWidget(ctx, kind, 9003), r[3]);
+    EXPECT_EQ(FindWidget(ctx, kind, 9001), r[1]);   /* the first match counts */
+    EXPECT_EQ(FindWidget(ctx, kind + 1, 9001), nullptr);
+    EXPECT_EQ(FindWidget(ctx, kind, 9999), nullptr);
+    DeleteWidget(ctx, r[1]);
+    EXPECT_EQ(FindWidget(ctx, kind, 9001), twin);
+    DeleteWidget(ctx, twin);                        /* the tail */
+    DeleteWidget(ctx, r[0]);                        /* the head */
+    EXPECT_EQ(FindWidget(ctx, kind, 9000), nullptr);
+    EXPECT_EQ(FindWidget(ctx, kind, 9003), r[3]);
     WidgetRecord stranger{};                        /* never registered: left alone */
     stranger.type = kind;
-    deleteWidget(ctx, &stranger);
-    EXPECT_EQ(findWidget(ctx, kind, 9002), r[2]);
-    EXPECT_EQ(findWidget(ctx, kind, 9003), r[3]);
-    deleteWidget(ctx, r[3]);
-    deleteWidget(ctx, r[2]);
+    DeleteWidget(ctx, &stranger);
+    EXPECT_EQ(FindWidget(ctx, kind, 9002), r[2]);
+    EXPECT_EQ(FindWidget(ctx, kind, 9003), r[3]);
+    DeleteWidget(ctx, r[3]);
+    DeleteWidget(ctx, r[2]);
     EventState *es = GetEventState(ctx);
     EXPECT_EQ(es->widget_head, nullptr);
     EXPECT_EQ(es->widget_tail, nullptr);
-    WidgetRecord *again = addWidget(ctx, kind);   /* a fresh list after the last one went */
+    WidgetRecord *again = AddWidget(ctx, kind);   /* a fresh list after the last one went */
     again->handle = 9100;
     EXPECT_EQ(es->widget_head, again);
-    EXPECT_EQ(findWidget(ctx, kind, 9100), again);
-    deleteWidget(ctx, again);
+    EXPECT_EQ(FindWidget(ctx, kind, 9100), again);
+    DeleteWidget(ctx, again);
 }
 
 TEST_F(Events, DeliveriesAreTracedUnderTheirLabels)
