@@ -41,6 +41,18 @@ const char *PoolResultText(int rc)
     }
 }
 
+/* A request to the variable pool for the variable of that name. */
+SHVBLOCK NamedBlock(unsigned char code, char *name, size_t namelen)
+{
+    SHVBLOCK block;
+    memset(&block, 0, sizeof block);
+    block.shvcode = code;
+    block.shvname.strptr = name;
+    block.shvname.strlength = (ULONG)namelen;
+    block.shvnamelen = (ULONG)namelen;
+    return block;
+}
+
 #define DebugLine(ctx, ...) FlagLine(ctx, RXRUN_VARDEBUG, __VA_ARGS__)
 
 /* Direct fetch; the interpreter supplies the value memory.  0 on success. */
@@ -121,12 +133,7 @@ int SetRexxVariable(DoVidoageContext *ctx, char *name, size_t namelen,
     RxTrace(ctx, "SetRexxVariable", "\"%s\",%d,\"%.*s\",%d", name, (int)namelen, (int)valuelen, value, (int)valuelen);
     int shown = valuelen < 149 ? (int)valuelen : 149;
     DebugLine(ctx, "*DEBUG* Setting variable \"%.149s\" to \"%.*s\".\n", name, shown, value);
-    SHVBLOCK block;
-    memset(&block, 0, sizeof block);
-    block.shvcode = RXSHV_SET;
-    block.shvname.strptr = name;
-    block.shvname.strlength = (ULONG)namelen;
-    block.shvnamelen = (ULONG)namelen;
+    SHVBLOCK block = NamedBlock(RXSHV_SET, name, namelen);
     block.shvvalue.strptr = const_cast<char *>(value);
     block.shvvalue.strlength = (ULONG)valuelen;
     block.shvvaluelen = (ULONG)valuelen;
@@ -145,12 +152,7 @@ int DropRexxVariable(DoVidoageContext *ctx, char *name, size_t namelen)
     UpperCase(name);
     RxTrace(ctx, "DropRexxVariable", "\"%s\",%d", name, (int)namelen);
     DebugLine(ctx, "*DEBUG* Dropping variable \"%.49s\".\n", name);
-    SHVBLOCK block;
-    memset(&block, 0, sizeof block);
-    block.shvcode = RXSHV_DROPV;
-    block.shvname.strptr = name;
-    block.shvname.strlength = (ULONG)namelen;
-    block.shvnamelen = (ULONG)namelen;
+    SHVBLOCK block = NamedBlock(RXSHV_DROPV, name, namelen);
     int rc = (int)RexxVariablePool(&block);
     if (rc == RXSHV_OK) return 0;
     DebugLine(ctx, "*DEBUG* Error Dropping variable \"%.49s\". %s.\n", name, PoolResultText(rc));

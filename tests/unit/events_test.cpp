@@ -314,43 +314,38 @@ TEST_F(Events, BadConnectionsFail)
               ">>>> Calling DW_TIMER_CONNECT(*ERROR* No Function Name (arg 2) supplied.) from thread 0\n");
 }
 
-/* A connection the toolkit refuses (stale handle, refused timer) keeps no
-   record: 20,000 refused connections with 2,000-byte names and extras
-   would otherwise hold 80 MB. */
-TEST_F(Events, RefusedConnectionsKeepNoRecord)
+/* Records that no holder keeps any more are released: a connection the
+   toolkit refuses (stale handle, refused timer), and a timer once it is
+   disconnected.  20,000 refused connections, or 10,000 timers, with
+   2,000-byte names and extras would otherwise hold 80 MB, or 40 MB. */
+TEST_F(Events, RecordsWithoutHoldersAreReleased)
 {
-    size_t before = mallinfo2().uordblks;
-    std::string out = Run(start +
-                          "name = copies('p', 2000); extra = copies('x', 2000)\n"
-                          "call DW_window_destroy h\n"
-                          "do i = 1 to 10000\n"
-                          "  call DW_signal_connect h, 7, name, extra\n"
-                          "  if DW_timer_connect(-1, name, extra) <> 0 then return 'timer taken'\n"
-                          "end\n"
-                          "return 'done'\n",
-                          1);
-    EXPECT_EQ(out, "done");
-    size_t after = mallinfo2().uordblks;
-    EXPECT_LT(after, before + 8 * 1024 * 1024) << "grew by " << (after - before);
-}
-
-/* A timer's record goes with the timer: 10,000 timers with 2,000-byte
-   names and extras, each disconnected, would otherwise hold 40 MB. */
-TEST_F(Events, EndedTimersKeepNoRecord)
-{
-    size_t before = mallinfo2().uordblks;
-    std::string out = Run(start +
-                          "name = copies('p', 2000); extra = copies('x', 2000)\n"
-                          "do i = 1 to 10000\n"
-                          "  t = DW_timer_connect(100000, name, extra)\n"
-                          "  if t = 0 then return 'no timer'\n"
-                          "  call DW_timer_disconnect t\n"
-                          "end\n"
-                          "return 'done'\n",
-                          1);
-    EXPECT_EQ(out, "done");
-    size_t after = mallinfo2().uordblks;
-    EXPECT_LT(after, before + 8 * 1024 * 1024) << "grew by " << (after - before);
+    const struct {
+        const char *what;
+        const char *loop;
+    } cases[] = {
+        {"refused connections",
+         "call DW_window_destroy h\n"
+         "do i = 1 to 10000\n"
+         "  call DW_signal_connect h, 7, name, extra\n"
+         "  if DW_timer_connect(-1, name, extra) <> 0 then return 'timer taken'\n"
+         "end\n"},
+        {"disconnected timers",
+         "do i = 1 to 10000\n"
+         "  t = DW_timer_connect(100000, name, extra)\n"
+         "  if t = 0 then return 'no timer'\n"
+         "  call DW_timer_disconnect t\n"
+         "end\n"},
+    };
+    for (const auto &c : cases) {
+        size_t before = mallinfo2().uordblks;
+        std::string out = Run(start + "name = copies('p', 2000); extra = copies('x', 2000)\n" + c.loop +
+                                  "return 'done'\n",
+                              1);
+        EXPECT_EQ(out, "done") << c.what;
+        size_t after = mallinfo2().uordblks;
+        EXPECT_LT(after, before + 8 * 1024 * 1024) << c.what << ": grew by " << (after - before);
+    }
 }
 
 /* A procedure result too long for the dispatcher's own buffer comes back
