@@ -9,13 +9,16 @@
 #    backends, each in a package of its own);
 # 2. lintian -EvIL +pedantic on them: no error and no warning (those that
 #    stay are overridden in debian/*.lintian-overrides with their reasons);
-# 3. a second fresh root: apt-get install of the four packages pulls
-#    everything they need; vantel --version answers; stock regina loads the
+# 3. a second fresh root: apt-get install of vantel, vantel-gtk4 and
+#    vantel-doc pulls everything they need (vantel-gtk4 alone answers
+#    vantel's need of a backend), and vantel runs examples/hello.rex
+#    headless under Xvfb on it (the test tools Xvfb, xdotool and python3 are
+#    installed only after the packages); then vantel-gtk3 too: each module
+#    beside the library, vantel --version answers, stock regina loads the
 #    library by name from Regina's add-on directory (no LD_LIBRARY_PATH),
 #    with DW_LoadFuncs and with single functions;
-# 4. vantel runs examples/hello.rex headless under Xvfb on each backend
-#    (the default, GTK 3, and VANTEL_TOOLKIT=gtk4; the test tools Xvfb,
-#    xdotool and python3 are installed only after step 3);
+# 4. hello.rex again on each backend (the default, GTK 3, and
+#    VANTEL_TOOLKIT=gtk4);
 # 5. purging the packages leaves none of their files behind.
 # The packages are left in $VANTEL_DEB_OUT when it is set.  Reuses the
 # minimal root that ../shared/tools/fresh-machine.sh caches in
@@ -115,10 +118,24 @@ set -e
 cd /check
 apt-get update -q
 find / -xdev -path /proc -prune -o -path /check -prune -o -print 2>/dev/null | sort >/check/before.txt
-echo "== apt-get install ./vantel_*.deb ./vantel-gtk3_*.deb ./vantel-gtk4_*.deb ./vantel-doc_*.deb"
-apt-get install -y -q ./vantel_*.deb ./vantel-gtk3_*.deb ./vantel-gtk4_*.deb ./vantel-doc_*.deb
+# GTK 4 alone first: it answers vantel's need of a backend by itself
+echo "== apt-get install ./vantel_*.deb ./vantel-gtk4_*.deb ./vantel-doc_*.deb"
+apt-get install -y -q ./vantel_*.deb ./vantel-gtk4_*.deb ./vantel-doc_*.deb
+if dpkg -s vantel-gtk3 >/dev/null 2>&1; then echo "vantel-gtk3 came with vantel-gtk4"; exit 1; fi
 lib=$(dpkg -L vantel | grep '/regina-rexx/[^/]*/libvantel\.so$')
 echo "library: $lib"
+echo "== test tools (not dependencies of the package)"
+apt-get install -y -q --no-install-recommends xvfb xauth xdotool python3
+# hello_check NAME: examples/hello.rex under Xvfb, with the VANTEL_TOOLKIT of the caller
+hello_check() {
+    python3 /check/hello_check.py /usr/bin/vantel /usr/share/doc/vantel/examples/hello.rex >/check/hello.txt ||
+        { cat /check/hello.txt; exit 1; }
+    echo "hello $1: $(cat /check/hello.txt)"
+}
+echo "== vantel examples/hello.rex with GTK 4 the only backend installed"
+hello_check "gtk4 alone"
+echo "== apt-get install ./vantel-gtk3_*.deb"
+apt-get install -y -q ./vantel-gtk3_*.deb
 # each backend in its own package, beside the library
 for b in gtk3 gtk4; do
     module=$(dpkg -L vantel-$b | grep "/regina-rexx/[^/]*/vantel-$b\\.so\$")
@@ -138,15 +155,10 @@ echo "== stock regina loads the installed library by name"
 [ -z "${LD_LIBRARY_PATH:-}" ]
 regina /check/load.rex
 regina /check/single.rex
-echo "== test tools (not dependencies of the package)"
-apt-get install -y -q --no-install-recommends xvfb xauth xdotool python3
-echo "== vantel examples/hello.rex under Xvfb, on GTK 3 (the default) and on GTK 4"
-for b in default gtk4; do
-    if [ $b = default ]; then unset VANTEL_TOOLKIT; else export VANTEL_TOOLKIT=$b; fi
-    python3 /check/hello_check.py /usr/bin/vantel /usr/share/doc/vantel/examples/hello.rex >/check/hello.txt ||
-        { cat /check/hello.txt; exit 1; }
-    echo "hello $b: $(cat /check/hello.txt)"
-done
+echo "== vantel examples/hello.rex on GTK 3 (the default) and on GTK 4 (VANTEL_TOOLKIT=gtk4)"
+hello_check default
+export VANTEL_TOOLKIT=gtk4
+hello_check gtk4
 unset VANTEL_TOOLKIT
 echo "== apt-get purge vantel vantel-gtk3 vantel-gtk4 vantel-doc"
 apt-get purge -y -q vantel vantel-gtk3 vantel-gtk4 vantel-doc
@@ -157,5 +169,5 @@ echo "removed: nothing of vantel left"
 SH
 log=$cache/check-deb.log
 in_root "$run" /check/run.sh >"$log" 2>&1 || step_failed "$log" "installing, running or removing the packages"
-grep -E '^(library|backend|version|loadfuncs|single|hello (default|gtk4)|removed):' "$log"
+grep -E '^(library|backend|version|loadfuncs|single|hello (default|gtk4|gtk4 alone)|removed):' "$log"
 echo "check-deb: $(cd "$run/check" && ls vantel_*.deb vantel-gtk3_*.deb vantel-gtk4_*.deb vantel-doc_*.deb | tr '\n' ' ')install, run and go again in a fresh root (log $log)"
