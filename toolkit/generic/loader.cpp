@@ -13,8 +13,9 @@
  * backend has a Debian package of its own (vantel-gtk3, vantel-gtk4): when
  * VANTEL_TOOLKIT is not set and the default backend is not there, another
  * one installed is loaded.  When none can be loaded the toolkit says why
- * once, naming the Debian package that brings what is missing, and works on without a display: dw_init fails as it does when
- * there is none, every other call fails safely.
+ * once, naming the Debian package that brings what is missing, and works
+ * on without a display: dw_init fails as it does when there is none, every
+ * other call fails safely.
  */
 #include "backend.h"
 
@@ -131,9 +132,9 @@ bool good_name(const char *name)
     return true;
 }
 
-/* Where the module file is: beside this program or library,
-   then in the package's library directory; "" when in none of them (looked
-   names those places). */
+/* Where the module file is: beside this program or library, then in the
+   package's library directory; "" when in none of them (looked gets those
+   places). */
 std::string find_module(const std::string &file, std::string *looked)
 {
     std::string folder = own_folder();
