@@ -33,8 +33,11 @@ BELOW = {
 BACKEND_MAY = ['toolkit/generic', 'toolkit/dw.h']
 PLATFORM = re.compile(r'^(gtk|gdk|gdk-pixbuf|glib|gio|gobject|pango|cairo|webkit\w*|X11|atk|harfbuzz)[/.-]|^glib\.h$')
 # The neutral half may use GLib and GIO (the session bus of the taskbar
-# icon, sni.cpp), which are no display system; the rest stays the backend's.
-NEUTRAL_MAY = re.compile(r'^(glib|gio|gobject)[/.-]|^glib\.h$')
+# icon, sni.cpp), and cairo, Pango and gdk-pixbuf (the drawing calls and the
+# images every backend shares, canvas.cpp and image.cpp), which are no
+# display system; the rest stays the backend's.
+NEUTRAL_MAY = re.compile(r'^(glib|gio|gobject|cairo|pango|gdk-pixbuf)[/.-]|^glib\.h$')
+DRAWING_INCLUDE = re.compile(r'\s*#\s*include\s*<(cairo|pango|gdk-pixbuf)[/.-]')
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 WEAK = re.compile(r'__attribute__\s*\(\(\s*weak|#\s*pragma\s+weak')
 SOURCES = ('.cpp', '.h', '.c', '.def')
@@ -96,6 +99,10 @@ def check(root):
 # fields (o->peer->widget is the backend's own business).
 PLATFORM_NAME = re.compile(r'\b(?:gtk_\w+|gdk_\w+|pango_\w+|cairo_\w+|webkit_\w+|X[A-Z]\w+'
                            r'|Gtk[A-Z]\w*|Gdk[A-Z]\w*|GTK_\w+|GDK_\w+|peer->\w+)\b')
+# The drawing libraries' names, which a generic file may use once it
+# includes one of them (GDK's own, gdk_cairo_ and GdkRGBA among them, stay
+# the backend's)
+DRAWING_NAME = re.compile(r'^(?:cairo_\w+|pango_\w+|gdk_pixbuf_\w+|GdkPixbuf\w*|GDK_PIXBUF\w*|GDK_INTERP_\w+)$')
 # GLib's names, which a generic file may use once it includes GLib or GIO
 GLIB_NAME = re.compile(r'\b(?:g_[a-z]\w*|G[A-Z][a-z]\w*|gboolean|gchar|gpointer|gint|guint|G_[A-Z]\w+)\b')
 DECLARED = re.compile(r'^\s*(?:[\w:<>,*&\s]+?)\b(\w+)\s*\((?!\s*\*)[^;{]*\)\s*(?:const\s*)?[;{]')
@@ -137,9 +144,12 @@ def toolkit_faults(root):
             with open(os.path.join(folder, name), encoding='utf-8', errors='replace') as f:
                 lines = strip_comments(f.read()).splitlines()
             uses_glib = any(re.match(r'\s*#\s*include\s*<(glib|gio)', line) for line in lines)
+            draws = any(DRAWING_INCLUDE.match(line) for line in lines)
             for number, line in enumerate(lines, 1):
                 if half == 'generic':
                     names = [m.group(0) for m in PLATFORM_NAME.finditer(line)]
+                    if draws:
+                        names = [n for n in names if not DRAWING_NAME.match(n)]
                     if not uses_glib:
                         names += [m.group(0) for m in GLIB_NAME.finditer(line)]
                     for name in names:
@@ -241,6 +251,10 @@ def selftest():
         'toolkit/gtk3/a.cpp': '#include "internal.h"\nvoid dw_beep(int f)\n{\n}\nint dw_init(int n)\n{\n}\n',
         'toolkit/generic/b.cpp': ('#include "toolkit.h"\n/* gtk_widget_show in a comment */\n'
                                   'void dw_beep(int f)\n{\n    g_free(p);\n    widget_of(o);\n}\n'),
+        # the drawing libraries' names are allowed where one is included, GDK's are not
+        'toolkit/generic/c.cpp': ('#include <cairo.h>\nvoid f()\n{\n    cairo_fill(cr);\n'
+                                  '    gdk_cairo_set_source_pixbuf(cr, p, 0, 0);\n}\n'),
+        'toolkit/generic/d.cpp': '#include "toolkit.h"\nvoid f()\n{\n    cairo_fill(cr);\n}\n',
     }
     with tempfile.TemporaryDirectory() as root:
         for path, text in files.items():
@@ -258,6 +272,8 @@ def selftest():
         'package/p.cpp:1: weak symbol',
         'toolkit/generic/b.cpp:5: the generic half names the platform (g_free)',
         'toolkit/generic/b.cpp:6: the generic half names widget_of, a backend\'s internal',
+        'toolkit/generic/c.cpp:5: the generic half names the platform (gdk_cairo_set_source_pixbuf)',
+        'toolkit/generic/d.cpp:4: the generic half names the platform (cairo_fill)',
         'dw_beep is defined in the generic half and in a backend (toolkit/generic/b.cpp:3, toolkit/gtk3/a.cpp:2)',
     ])
     if got != want:

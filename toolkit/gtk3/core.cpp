@@ -229,33 +229,8 @@ namespace dwi {
 
 GdkRGBA color_of(unsigned long dwcolor, bool *is_default)
 {
-    static const unsigned char palette[16][3] = {
-        {0x00, 0x00, 0x00}, {0xbb, 0x00, 0x00}, {0x00, 0xbb, 0x00}, {0xaa, 0xaa, 0x00},
-        {0x00, 0x00, 0xcc}, {0xbb, 0x00, 0xbb}, {0x00, 0xbb, 0xbb}, {0xc0, 0xc0, 0xc0},
-        {0x80, 0x80, 0x80}, {0xff, 0x00, 0x00}, {0x00, 0xff, 0x00}, {0xff, 0xff, 0x00},
-        {0x00, 0x00, 0xff}, {0xff, 0x00, 0xff}, {0x00, 0xff, 0xff}, {0xff, 0xff, 0xff},
-    };
-    GdkRGBA c = {0, 0, 0, 1};
-    unsigned r, g, b;
-    bool dflt = false;
-    if ((dwcolor & 0xF0000000UL) == 0xF0000000UL) {
-        r = dwcolor & 0xff;
-        g = (dwcolor >> 8) & 0xff;
-        b = (dwcolor >> 16) & 0xff;
-    } else if (dwcolor < 16) {
-        r = palette[dwcolor][0];
-        g = palette[dwcolor][1];
-        b = palette[dwcolor][2];
-    } else {
-        r = g = b = 0;
-        dflt = true;          /* DW_CLR_DEFAULT, DW_CLR_TRANSPARENT and unknown values */
-        c.alpha = 0;
-    }
-    c.red = r / 255.0;
-    c.green = g / 255.0;
-    c.blue = b / 255.0;
-    if (is_default) *is_default = dflt;
-    return c;
+    Rgba c = rgba_of(dwcolor, is_default);
+    return {c.red, c.green, c.blue, c.alpha};
 }
 
 int vk_of(guint keyval)
@@ -300,20 +275,6 @@ int button_of(guint gdk_button)
     case 2: return 3;
     default: return (int)gdk_button;
     }
-}
-
-GdkPixbuf *pixbuf_of(HICN icon)
-{
-    Obj *o = ready() ? get(icon, K_ICON) : nullptr;
-    return o ? static_cast<GdkPixbuf *>(o->ext) : nullptr;
-}
-
-static void unref_pixbuf(void *p) { g_object_unref(p); }
-
-HICN icon_add(GdkPixbuf *pixbuf)
-{
-    if (!ready() || !pixbuf) return 0;
-    return add(K_ICON, nullptr, nullptr, g_object_ref(pixbuf), unref_pixbuf);
 }
 
 }  // namespace dwi

@@ -11,6 +11,7 @@
 #ifndef VANTEL_TOOLKIT_INTERNAL_H
 #define VANTEL_TOOLKIT_INTERNAL_H
 
+#include "../generic/canvas.h"
 #include "../generic/toolkit.h"
 
 #include <gtk/gtk.h>
@@ -129,13 +130,8 @@ GdkRGBA color_of(unsigned long dwcolor, bool *is_default);
 int vk_of(guint keyval);                        /* GDK keyval -> DW_VK_ value, 0 when none */
 int key_state(guint gdk_state);                 /* -> DW_KC_ sum */
 int button_of(guint gdk_button);                /* 1 left, 2 right, 3 middle */
-GdkPixbuf *pixbuf_of(HICN icon);                /* icon's image or null */
-HICN icon_add(GdkPixbuf *pixbuf);               /* adds its own reference; the caller keeps its one */
-/* Images from an image file (also tried with the usual extensions) or from
-   the bytes of one; a new reference, or null (no message) when there is no
-   image.  In bitmap.cpp. */
-GdkPixbuf *pixbuf_from_file(const char *filename);
-GdkPixbuf *pixbuf_from_data(const char *data, int len);
+/* Icons and images: pixbuf_of, icon_add, pixbuf_from_file, _data
+   (toolkit/generic/canvas.h). */
 
 /* ---- flat row models (toolkit/listmodel.cpp) ----
    A GtkTreeModel without rows of its own: it asks its owner how many rows

@@ -1,0 +1,123 @@
+/*
+ * canvas.h - drawing and images as both backends do them: cairo surfaces,
+ * Pango text on them, and images decoded by gdk-pixbuf.  None of the three
+ * is a display system; canvas.cpp and image.cpp go into the backend module
+ * (with the taskbar icon's sni.cpp), never into the program, so that a
+ * program that opens no window loads none of them.
+ *
+ * canvas.cpp defines the drawing calls (dw_draw_*, dw_pixmap_*, the
+ * current colours, dw_font_text_extents_get) once for every backend; a
+ * backend gives only what its widgets know, through the hooks below: a
+ * render area's size and scale, its redraw, the scale a window draws at,
+ * and the font its text is drawn in.  image.cpp defines the loading of
+ * images and the icons (dw_icon_load_from_file, _data).
+ *
+ * Sizes and coordinates are logical pixels.  A render area's backing
+ * surface has the widget's scale factor as its cairo device scale (two
+ * device pixels a pixel at scale 2), and so has a pixmap made with
+ * dw_pixmap_new for a window: every drawing call is sharp on a
+ * high-density screen, and a pixmap copied onto a render area goes pixel
+ * for pixel.  A pixmap from an image file or data keeps one device pixel
+ * per image pixel.
+ */
+#ifndef VANTEL_TOOLKIT_GENERIC_CANVAS_H
+#define VANTEL_TOOLKIT_GENERIC_CANVAS_H
+
+#include "drawing.h"
+#include "toolkit.h"
+
+#include <cairo.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <pango/pangocairo.h>
+
+namespace dwi {
+
+/* A surface with the cairo context that draws into it.  The context keeps
+   the colour and antialiasing it was last given, so a run of drawing calls
+   in one colour sets it once. */
+struct Canvas {
+    cairo_surface_t *surface = nullptr;
+    cairo_t *cr = nullptr;
+    int width = 0, height = 0;   /* logical pixels */
+    int scale = 1;               /* device pixels per logical pixel */
+    bool inked = false;          /* cr's source is the foreground ink_value */
+    unsigned long ink_value = 0;
+    int antialias = -1;          /* cr's antialiasing (-1: unknown) */
+
+    /* A surface of w x h at scale sc, keeping what the old one held. */
+    bool make(int w, int h, int sc);
+    void release();
+};
+
+/* A render area's record (K_RENDER's ext): its backing surface; every
+   drawing call paints into it and asks for one redraw a frame, the
+   widget's draw handler lets the program's expose callbacks draw (into the
+   same surface) and then puts it on the screen.  So drawing works inside
+   and outside an expose and the picture survives hiding and covering.
+   The backing surface only grows (to the widget's size or its size
+   request), keeping what it holds. */
+struct Render {
+    Canvas canvas;
+    int exposing = 0;      /* inside its own expose callbacks */
+    bool queued = false;   /* a redraw is asked for and not yet done */
+    bool resized = true;   /* the size request or allocation may have changed */
+};
+Render *render_new();
+void render_free(void *render);
+Render *render_of(HWND handle);        /* a render area's record, or null */
+/* The backing surface covers the widget (backend_render_size); false when
+   it cannot be made. */
+bool render_backing(Obj *o);
+/* The widget's draw handler: raises the expose event for the clip given,
+   then answers the surface to put on the screen (null when there is none,
+   or the program destroyed the render area meanwhile). */
+cairo_surface_t *render_expose(HWND handle, bool clipped, int x, int y, int width, int height);
+/* The render area's size or scale may have changed. */
+void render_resized(HWND handle);
+/* The render area's signal hook: it raises "expose_event" itself. */
+bool render_hook(Obj *o, int signal);
+
+/* Given by each backend (its drawing.cpp). */
+/* A render area's widget: the larger of its size and its size request, and
+   its scale factor. */
+void backend_render_size(Obj *o, int *width, int *height, int *scale);
+/* Asks for one redraw of a render area's widget. */
+void backend_render_queue(Obj *o);
+/* The scale factor a window (any widget object) draws at; 1 for none. */
+int backend_window_scale(HWND window);
+/* A layout for text in the font of a window's text (the default font for
+   none); the caller sets the text and frees the layout. */
+PangoLayout *backend_text_layout(HWND window);
+
+/* ---- images (image.cpp) ---- */
+/* An image from a file (also tried with the usual extensions, and its
+   "@2x" sibling first when scale is 2 or more) or from the bytes of one;
+   a new reference, or null (no message) when there is no image.  An SVG
+   drawing is drawn at scale; *got tells the scale the image has. */
+GdkPixbuf *image_from_file(const char *filename, int scale, int *got);
+GdkPixbuf *image_from_data(const char *data, int len, int scale, int *got);
+GdkPixbuf *pixbuf_from_file(const char *filename);
+GdkPixbuf *pixbuf_from_data(const char *data, int len);
+/* An image of *got image pixels a pixel (taken) made ready for scale: when
+   it has fewer, enlarged pixel for pixel (each pixel a square), which keeps
+   its edges sharp; *got then tells the new scale.  Null stays null. */
+GdkPixbuf *sharpened(GdkPixbuf *pb, int *got, int scale);
+/* An image as a cairo surface of its own device scale (a new one). */
+cairo_surface_t *surface_of(GdkPixbuf *pb, int scale);
+
+/* An icon (K_ICON's ext): its image at one image pixel a pixel, and the
+   same drawn at the screen's scale when that is 2 or more (else null). */
+struct IconImage {
+    GdkPixbuf *plain = nullptr;
+    GdkPixbuf *dense = nullptr;
+    int scale = 1;             /* dense's image pixels a pixel */
+};
+GdkPixbuf *pixbuf_of(HICN icon);                /* the icon's plain image, or null */
+const IconImage *icon_of(HICN icon);            /* the icon's images, or null */
+HICN icon_add(GdkPixbuf *pixbuf);               /* adds its own reference; the caller keeps its one */
+/* The scale factor icons are loaded at: the screen's. */
+int backend_screen_scale();
+
+}  // namespace dwi
+
+#endif
