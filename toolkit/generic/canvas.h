@@ -30,6 +30,8 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <pango/pangocairo.h>
 
+#include <string>
+
 namespace dwi {
 
 /* A surface with the cairo context that draws into it.  The context keeps
@@ -88,6 +90,20 @@ int backend_window_scale(HWND window);
 /* A layout for text in the font of a window's text (the default font for
    none); the caller sets the text and frees the layout. */
 PangoLayout *backend_text_layout(HWND window);
+
+/* ---- fonts (fonts.cpp) ---- */
+/* "12.Sans" (size, dot, name) or a Pango name into a description (the
+   caller frees it; null for a size out of range); a description back into
+   "size.name" (g_strdup'ed); CSS declarations for a description. */
+PangoFontDescription *parse_font(const char *name);
+char *font_name(const PangoFontDescription *d);
+std::string css_font(const PangoFontDescription *d);
+/* The default font of windows (dw_font_set_default): false, and nothing
+   changed, for no name or a size out of range; "" for the theme's.  The
+   font (null: the theme's) and CSS that sets it on every window. */
+bool set_default_font(const char *name);
+const PangoFontDescription *default_font();
+std::string default_font_css();
 
 /* ---- images (image.cpp) ---- */
 /* An image from a file (also tried with the usual extensions, and its

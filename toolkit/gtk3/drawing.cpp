@@ -16,8 +16,7 @@ using namespace dwi;
 
 namespace {
 
-PangoFontDescription *default_font = nullptr;   /* set by dw_font_set_default */
-GtkCssProvider *default_font_css = nullptr;
+GtkCssProvider *font_provider = nullptr;   /* the default font dw_font_set_default sets */
 
 PangoContext *plain_context()
 {
@@ -37,7 +36,7 @@ PangoFontDescription *text_font(HWND window)
         gtk_style_context_get(ctx, gtk_style_context_get_state(ctx), "font", &d, NULL);
         if (d) return d;
     }
-    if (default_font) return pango_font_description_copy(default_font);
+    if (default_font()) return pango_font_description_copy(default_font());
     gchar *name = nullptr;
     g_object_get(gtk_settings_get_default(), "gtk-font-name", &name, NULL);
     PangoFontDescription *d = pango_font_description_from_string(name ? name : "Sans 10");
@@ -172,21 +171,16 @@ unsigned long dw_color_choose(unsigned long value)
 void dw_font_set_default(const char *fontname)
 {
     DW_ON_GUI(dw_font_set_default, fontname);
-    if (!ready() || !fontname) return;
-    PangoFontDescription *font = *fontname ? parse_font(utf8(fontname).c_str()) : nullptr;
-    if (*fontname && !font) return;   /* a size out of range changes nothing */
-    if (default_font) pango_font_description_free(default_font);
-    default_font = font;
-    if (!default_font_css) {
-        if (!default_font) return;
-        default_font_css = gtk_css_provider_new();
+    if (!ready() || !set_default_font(fontname)) return;
+    if (!font_provider) {
+        if (!default_font()) return;
+        font_provider = gtk_css_provider_new();
         /* below a window's own font (APPLICATION + 1), above the theme */
-        gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(default_font_css),
+        gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(font_provider),
                                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     }
     /* set on the windows, inherited by what they hold */
-    std::string css = default_font ? "window {" + css_font(default_font) + "}" : "";
-    gtk_css_provider_load_from_data(default_font_css, css.c_str(), -1, nullptr);
+    gtk_css_provider_load_from_data(font_provider, default_font_css().c_str(), -1, nullptr);
 }
 
 char *dw_font_choose(const char *currfont)

@@ -148,13 +148,7 @@ void list_model_orphan(GtkTreeModel *model);     /* the owner is gone: no rows f
 enum ListRowChange { ROW_INSERTED, ROW_CHANGED, ROW_DELETED };
 void list_row_signal(GtkTreeModel *model, size_t row, ListRowChange what);
 
-/* Font names (toolkit/gtk3/window.cpp): "12.Sans" (size, dot, name) or a
-   Pango name into a description (the caller frees it; null for a size out
-   of range); a description back into "size.name" (g_strdup'ed); CSS
-   declarations for a description. */
-PangoFontDescription *parse_font(const char *name);
-char *font_name(const PangoFontDescription *d);
-std::string css_font(const PangoFontDescription *d);
+/* Font names: parse_font, font_name, css_font (toolkit/generic/canvas.h). */
 
 /* ---- controls (toolkit/gtk3/controls.cpp) ----
    Combo box items, for the list box calls on a K_COMBOBOX handle.  Each

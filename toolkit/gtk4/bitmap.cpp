@@ -90,7 +90,8 @@ void dw_window_set_bitmap(HWND handle, unsigned long id, const char *filename)
     GtkWidget *area = ready() ? picture_of(handle) : nullptr;
     if (!area) return;
     int got, scale = gtk_widget_get_scale_factor(area);
-    show_image(area, sharpened(image_from_file(filename, scale, &got), &got, scale), got);
+    GdkPixbuf *pb = sharpened(image_from_file(filename, scale, &got), &got, scale);
+    show_image(area, pb, got);
 }
 
 void dw_window_set_bitmap_from_data(HWND handle, unsigned long id, const char *data, int len)
@@ -99,7 +100,8 @@ void dw_window_set_bitmap_from_data(HWND handle, unsigned long id, const char *d
     GtkWidget *area = ready() ? picture_of(handle) : nullptr;
     if (!area) return;
     int got, scale = gtk_widget_get_scale_factor(area);
-    show_image(area, sharpened(image_from_data(data, len, scale, &got), &got, scale), got);
+    GdkPixbuf *pb = sharpened(image_from_data(data, len, scale, &got), &got, scale);
+    show_image(area, pb, got);
 }
 
 HWND dw_bitmapbutton_new_from_file(const char *text, unsigned long id, const char *filename)

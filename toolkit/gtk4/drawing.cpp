@@ -10,7 +10,8 @@
  * program's expose callbacks run from the draw function, before the paint,
  * with the widget's whole area.  Mouse buttons, motion and keys come
  * through the event controllers of signals.cpp; a press gives the render
- * area the focus, so that keys go to it once it was clicked.
+ * area the focus, so that keys go to it once it was clicked.  The default
+ * font of windows (dw_font_set_default) is a style sheet on the display.
  */
 #include "../generic/canvas.h"
 #include "internal.h"
@@ -93,14 +94,18 @@ int dwi::backend_screen_scale()
 PangoLayout *dwi::backend_text_layout(HWND window)
 {
     if (GtkWidget *w = window_widget(window)) return gtk_widget_create_pango_layout(w, nullptr);
-    /* no window: the default font of the display's settings */
+    /* no window: the default font, else the display's settings' */
     PangoContext *ctx = pango_font_map_create_context(pango_cairo_font_map_get_default());
-    gchar *name = nullptr;
-    if (GtkSettings *s = gtk_settings_get_default()) g_object_get(s, "gtk-font-name", &name, NULL);
-    PangoFontDescription *d = pango_font_description_from_string(name ? name : "Sans 10");
-    g_free(name);
-    pango_context_set_font_description(ctx, d);
-    pango_font_description_free(d);
+    if (default_font()) {
+        pango_context_set_font_description(ctx, default_font());
+    } else {
+        gchar *name = nullptr;
+        if (GtkSettings *s = gtk_settings_get_default()) g_object_get(s, "gtk-font-name", &name, NULL);
+        PangoFontDescription *d = pango_font_description_from_string(name ? name : "Sans 10");
+        g_free(name);
+        pango_context_set_font_description(ctx, d);
+        pango_font_description_free(d);
+    }
     PangoLayout *layout = pango_layout_new(ctx);
     g_object_unref(ctx);
     return layout;
@@ -146,4 +151,19 @@ unsigned long dw_color_depth_get(void)
     }
 #endif
     return 24;   /* a Wayland compositor's buffers: 8 bits a colour */
+}
+
+void dw_font_set_default(const char *fontname)
+{
+    DW_ON_GUI(dw_font_set_default, fontname);
+    static GtkCssProvider *provider = nullptr;   /* the default font, on every window */
+    if (!ready() || !set_default_font(fontname)) return;
+    if (!provider) {
+        if (!default_font()) return;
+        provider = gtk_css_provider_new();
+        /* below a window's own font, above the theme */
+        gtk_style_context_add_provider_for_display(gdk_display_get_default(), GTK_STYLE_PROVIDER(provider),
+                                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    }
+    gtk_css_provider_load_from_data(provider, default_font_css().c_str(), -1);
 }
