@@ -17,6 +17,7 @@
 #include "internal.h"
 
 #include <algorithm>
+#include <cmath>
 
 #ifdef GDK_WINDOWING_X11
 #include <X11/Xlib.h>
@@ -166,4 +167,93 @@ void dw_font_set_default(const char *fontname)
                                                    GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     }
     gtk_css_provider_load_from_data(provider, default_font_css().c_str(), -1);
+}
+
+/* ---- the colour and font choosers ------------------------------------- */
+
+namespace {
+
+struct Answer {
+    int response = GTK_RESPONSE_NONE;
+    bool given = false;
+};
+
+void on_response(GtkDialog *, int response, gpointer p)
+{
+    Answer *a = static_cast<Answer *>(p);
+    a->response = response;
+    a->given = true;
+}
+
+void on_dialog_gone(GtkWidget *, gpointer p) { static_cast<Answer *>(p)->given = true; }
+
+/* Runs a chooser above the program's active window in the toolkit's own
+   loop until it answers, is closed or the toolkit is interrupted; take sees
+   an OK before the chooser goes. */
+template <typename Take>
+void run_chooser(GtkWidget *dialog, Take take)
+{
+    gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    /* a dialog with no window to stay above has one that never shows (GTK 4
+       asks every dialog for one) */
+    static GtkWidget *stand_in = nullptr;
+    GtkWindow *owner = owner_window();
+    if (!owner) {
+        if (!stand_in) stand_in = gtk_window_new();
+        owner = GTK_WINDOW(stand_in);
+    }
+    gtk_window_set_transient_for(GTK_WINDOW(dialog), owner);
+    Answer a;
+    g_object_ref(dialog);
+    g_signal_connect(dialog, "response", G_CALLBACK(on_response), &a);
+    g_signal_connect(dialog, "destroy", G_CALLBACK(on_dialog_gone), &a);
+    gtk_window_present(GTK_WINDOW(dialog));
+    run_until(a.given);
+    g_signal_handlers_disconnect_by_data(dialog, &a);
+    if (a.response == GTK_RESPONSE_OK) take();
+    gtk_window_destroy(GTK_WINDOW(dialog));
+    g_object_unref(dialog);
+    gdk_display_flush(gdk_display_get_default());
+}
+
+}  // namespace
+
+unsigned long dw_color_choose(unsigned long value)
+{
+    DW_ON_GUI(dw_color_choose, value);
+    if (!ready()) return value;
+    GtkWidget *dialog = gtk_color_chooser_dialog_new("Choose a colour", nullptr);
+    gtk_color_chooser_set_use_alpha(GTK_COLOR_CHOOSER(dialog), FALSE);
+    bool none;
+    Rgba start = rgba_of(value, &none);
+    if (!none) {
+        GdkRGBA c = {(float)start.red, (float)start.green, (float)start.blue, 1.0f};
+        gtk_color_chooser_set_rgba(GTK_COLOR_CHOOSER(dialog), &c);
+    }
+    unsigned long chosen = value;
+    run_chooser(dialog, [&] {
+        GdkRGBA c;
+        gtk_color_chooser_get_rgba(GTK_COLOR_CHOOSER(dialog), &c);
+        chosen = DW_RGB_(lround(c.red * 255), lround(c.green * 255), lround(c.blue * 255));
+    });
+    return chosen;
+}
+
+char *dw_font_choose(const char *currfont)
+{
+    DW_ON_GUI(dw_font_choose, currfont);
+    if (!ready()) return nullptr;
+    GtkWidget *dialog = gtk_font_chooser_dialog_new("Choose a font", nullptr);
+    if (PangoFontDescription *d = currfont && *currfont ? parse_font(utf8(currfont).c_str()) : nullptr) {
+        gtk_font_chooser_set_font_desc(GTK_FONT_CHOOSER(dialog), d);
+        pango_font_description_free(d);
+    }
+    char *name = nullptr;
+    run_chooser(dialog, [&] {
+        if (PangoFontDescription *d = gtk_font_chooser_get_font_desc(GTK_FONT_CHOOSER(dialog))) {
+            name = font_name(d);
+            pango_font_description_free(d);
+        }
+    });
+    return name;
 }
