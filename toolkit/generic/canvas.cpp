@@ -74,14 +74,14 @@ bool render_backing(Obj *o)
 {
     Render *r = static_cast<Render *>(o->ext);
     r->resized = false;
-    int w = 0, h = 0, scale = 1;
-    backend_render_size(o, &w, &h, &scale);
-    int want_w = std::min(MAX_SIDE, std::max({1, w, r->canvas.width}));
-    int want_h = std::min(MAX_SIDE, std::max({1, h, r->canvas.height}));
+    WidgetSize z = {0, 0, 0, 0, 1};
+    backend_widget_size(o->handle, &z);
+    int want_w = std::min(MAX_SIDE, std::max({1, z.width, z.request_width, r->canvas.width}));
+    int want_h = std::min(MAX_SIDE, std::max({1, z.height, z.request_height, r->canvas.height}));
     if (r->canvas.surface && want_w == r->canvas.width && want_h == r->canvas.height &&
-        scale_within(want_w, want_h, scale) == r->canvas.scale)
+        scale_within(want_w, want_h, z.scale) == r->canvas.scale)
         return true;
-    return r->canvas.make(want_w, want_h, scale);
+    return r->canvas.make(want_w, want_h, z.scale);
 }
 
 cairo_surface_t *render_expose(HWND handle, bool clipped, int x, int y, int width, int height)
@@ -108,7 +108,20 @@ void render_resized(HWND handle)
     if (Render *r = render_of(handle)) r->resized = true;
 }
 
-bool render_hook(Obj *o, int signal) { return o->kind == K_RENDER && signal == S_EXPOSE; }
+static bool render_hook(Obj *o, int signal) { return o->kind == K_RENDER && signal == S_EXPOSE; }
+
+HWND render_made(HWND h, unsigned long id)
+{
+    static bool hooked = false;
+    if (!hooked) {
+        add_signal_hook(render_hook);
+        hooked = true;
+    }
+    Obj *o = get(h, K_RENDER);
+    if (!o) return 0;
+    o->id = id;
+    return h;
+}
 
 }  // namespace dwi
 
@@ -254,7 +267,9 @@ HPIXMAP pixmap_add(HWND handle, int width, int height, GdkPixbuf *image)
     Pixmap *pm = new Pixmap;
     pm->window = handle;
     /* drawn at its window's scale; an image keeps its own pixels */
-    bool ok = pm->canvas.make(width, height, handle && !image ? backend_window_scale(handle) : 1);
+    WidgetSize z = {0, 0, 0, 0, 1};
+    if (handle && !image) backend_widget_size(handle, &z);
+    bool ok = pm->canvas.make(width, height, z.scale);
     if (ok && image) {
         cairo_surface_t *s = surface_of(image, 1);
         cairo_t *cr = pm->canvas.cr;

@@ -76,20 +76,29 @@ bool render_backing(Obj *o);
 cairo_surface_t *render_expose(HWND handle, bool clipped, int x, int y, int width, int height);
 /* The render area's size or scale may have changed. */
 void render_resized(HWND handle);
-/* The render area's signal hook: it raises "expose_event" itself. */
-bool render_hook(Obj *o, int signal);
+/* A render area the backend made (handle h, 0 when none) takes the id and
+   raises its expose event itself; h back. */
+HWND render_made(HWND h, unsigned long id);
 
 /* Given by each backend (its drawing.cpp). */
-/* A render area's widget: the larger of its size and its size request, and
-   its scale factor. */
-void backend_render_size(Obj *o, int *width, int *height, int *scale);
+/* A widget object's size, its size request (-1: none) and the scale
+   factor it draws at (for a window, of the window itself); false when the
+   handle is no widget. */
+struct WidgetSize {
+    int width, height, request_width, request_height, scale;
+};
+bool backend_widget_size(HWND handle, WidgetSize *size);
 /* Asks for one redraw of a render area's widget. */
 void backend_render_queue(Obj *o);
-/* The scale factor a window (any widget object) draws at; 1 for none. */
-int backend_window_scale(HWND window);
 /* A layout for text in the font of a window's text (the default font for
    none); the caller sets the text and frees the layout. */
 PangoLayout *backend_text_layout(HWND window);
+
+/* A colour chosen, of components 0 to 1, as a direct colour. */
+inline unsigned long color_chosen(double red, double green, double blue)
+{
+    return DW_RGB_(std::lround(red * 255), std::lround(green * 255), std::lround(blue * 255));
+}
 
 /* ---- fonts (fonts.cpp) ---- */
 /* "12.Sans" (size, dot, name) or a Pango name into a description (the
@@ -104,6 +113,11 @@ std::string css_font(const PangoFontDescription *d);
 bool set_default_font(const char *name);
 const PangoFontDescription *default_font();
 std::string default_font_css();
+/* The font a chooser starts at for a program's name (null: the system's;
+   the caller frees it), and the name of the one chosen (g_strdup'ed; takes
+   d, null gives null). */
+PangoFontDescription *font_to_choose(const char *name);
+char *font_chosen(PangoFontDescription *d);
 
 /* ---- images (image.cpp) ---- */
 /* An image from a file (also tried with the usual extensions, and its

@@ -114,6 +114,19 @@ bool set_default_font(const char *name)
 
 const PangoFontDescription *default_font() { return the_default; }
 
+PangoFontDescription *font_to_choose(const char *name)
+{
+    return name && *name ? parse_font(utf8(name).c_str()) : nullptr;
+}
+
+char *font_chosen(PangoFontDescription *d)
+{
+    if (!d) return nullptr;
+    char *name = font_name(d);
+    pango_font_description_free(d);
+    return name;
+}
+
 std::string default_font_css() { return the_default ? "window {" + css_font(the_default) + "}" : ""; }
 
 }  // namespace dwi

@@ -78,24 +78,19 @@ gboolean render_press(GtkWidget *w, GdkEventButton *, gpointer)
 
 /* ---- what the drawing calls ask of the backend ----------------------- */
 
-void dwi::backend_render_size(Obj *o, int *width, int *height, int *scale)
+bool dwi::backend_widget_size(HWND handle, WidgetSize *size)
 {
-    GtkWidget *w = inner_of(o);
-    int rw = 0, rh = 0;
-    gtk_widget_get_size_request(w, &rw, &rh);
-    *width = std::max(rw, gtk_widget_get_allocated_width(w));
-    *height = std::max(rh, gtk_widget_get_allocated_height(w));
-    *scale = gtk_widget_get_scale_factor(w);
+    Obj *o = handle ? widget_obj(handle) : nullptr;
+    GtkWidget *w = o ? (o->kind == K_TOPLEVEL ? widget_of(o) : inner_of(o)) : nullptr;
+    if (!w) return false;
+    size->width = gtk_widget_get_allocated_width(w);
+    size->height = gtk_widget_get_allocated_height(w);
+    gtk_widget_get_size_request(w, &size->request_width, &size->request_height);
+    size->scale = gtk_widget_get_scale_factor(w);
+    return true;
 }
 
 void dwi::backend_render_queue(Obj *o) { gtk_widget_queue_draw(inner_of(o)); }
-
-int dwi::backend_window_scale(HWND window)
-{
-    Obj *o = window ? widget_obj(window) : nullptr;
-    GtkWidget *w = o ? (o->kind == K_TOPLEVEL ? widget_of(o) : inner_of(o)) : nullptr;
-    return w ? gtk_widget_get_scale_factor(w) : 1;
-}
 
 int dwi::backend_screen_scale()
 {
@@ -119,18 +114,11 @@ HWND dw_render_new(unsigned long id)
 {
     DW_ON_GUI(dw_render_new, id);
     if (!ready()) return 0;
-    static bool hooked = false;
-    if (!hooked) {
-        add_signal_hook(render_hook);
-        hooked = true;
-    }
     GtkWidget *area = gtk_drawing_area_new();
     gtk_widget_set_can_focus(area, TRUE);
     gtk_widget_add_events(area, GDK_BUTTON_PRESS_MASK);
-    HWND h = add(K_RENDER, area, nullptr, render_new(), render_free);
-    Obj *o = get(h);
-    if (!o) return 0;
-    o->id = id;
+    HWND h = render_made(add(K_RENDER, area, nullptr, render_new(), render_free), id);
+    if (!h) return 0;
     gpointer hp = GUINT_TO_POINTER(h);
     g_signal_connect(area, "draw", G_CALLBACK(render_draw), hp);
     g_signal_connect(area, "size-allocate", G_CALLBACK(render_allocate), hp);
@@ -163,7 +151,7 @@ unsigned long dw_color_choose(unsigned long value)
     run_dialog(dialog, [&](int response) {
         if (response != GTK_RESPONSE_OK) return;
         gtk_color_chooser_get_rgba(GTK_COLOR_CHOOSER(dialog), &c);
-        chosen = DW_RGB_(lround(c.red * 255), lround(c.green * 255), lround(c.blue * 255));
+        chosen = color_chosen(c.red, c.green, c.blue);
     });
     return chosen;
 }
@@ -188,17 +176,14 @@ char *dw_font_choose(const char *currfont)
     DW_ON_GUI(dw_font_choose, currfont);
     if (!ready()) return nullptr;
     GtkWidget *dialog = gtk_font_chooser_dialog_new("Choose a font", nullptr);
-    if (PangoFontDescription *d = currfont && *currfont ? parse_font(utf8(currfont).c_str()) : nullptr) {
+    if (PangoFontDescription *d = font_to_choose(currfont)) {
         gtk_font_chooser_set_font_desc(GTK_FONT_CHOOSER(dialog), d);
         pango_font_description_free(d);
     }
     char *name = nullptr;
     run_dialog(dialog, [&](int response) {
         if (response != GTK_RESPONSE_OK) return;
-        if (PangoFontDescription *d = gtk_font_chooser_get_font_desc(GTK_FONT_CHOOSER(dialog))) {
-            name = font_name(d);
-            pango_font_description_free(d);
-        }
+        name = font_chosen(gtk_font_chooser_get_font_desc(GTK_FONT_CHOOSER(dialog)));
     });
     return name;
 }
