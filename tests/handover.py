@@ -21,6 +21,10 @@ ANY_THREAD = {
     "dw_init", "dw_initialized", "dw_main", "dw_main_iteration", "dw_main_sleep", "dw_dialog_wait",
     # formats its text on the calling thread, then hands the box over
     "dw_messagebox",
+    # the current colours are each thread's own: set on the calling thread;
+    # a drawing call hands a helper over with them
+    "dw_color_foreground_set", "dw_color_background_set",
+    "dw_draw_point", "dw_draw_line", "dw_draw_rect", "dw_draw_polygon", "dw_draw_text",
     "dw_free",
     # writes its text to standard error, nothing else
     "dw_debug",

@@ -143,8 +143,13 @@ void free_pixmap(void *p)
     delete pm;
 }
 
-unsigned long foreground = DW_CLR_DEFAULT;
-unsigned long background = DW_CLR_DEFAULT;
+/* The current colours are each thread's own: a thread that sets one draws
+   in it, whatever other threads set meanwhile.  A drawing call reads the
+   calling thread's and hands them over with the call. */
+struct Ink {
+    unsigned long fore = DW_CLR_DEFAULT, back = DW_CLR_DEFAULT;
+};
+thread_local Ink thread_ink;
 
 Pixmap *pixmap_of(HPIXMAP h)
 {
@@ -196,7 +201,7 @@ void set_ink(Canvas *canvas, const Rgba &c)
 }
 
 /* The foreground as the source, unless it is so already. */
-void set_foreground(Canvas *canvas)
+void set_foreground(Canvas *canvas, unsigned long foreground)
 {
     if (canvas->inked && canvas->ink_value == foreground) return;
     Rgba c = ink_of(foreground);
@@ -212,9 +217,9 @@ void set_antialias(Canvas *canvas, cairo_antialias_t a)
     canvas->antialias = (int)a;
 }
 
-void begin(Canvas *canvas, int fill)
+void begin(Canvas *canvas, const Ink &ink, int fill)
 {
-    set_foreground(canvas);
+    set_foreground(canvas, ink.fore);
     set_antialias(canvas, (fill & DW_DRAW_NOAA) ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
 }
 
@@ -297,45 +302,47 @@ HPIXMAP pixmap_from(HWND handle, GdkPixbuf *image)
 
 }  // namespace
 
-void dw_draw_point(HWND handle, HPIXMAP pixmap, int x, int y)
+namespace {
+
+void draw_point(Ink ink, HWND handle, HPIXMAP pixmap, int x, int y)
 {
-    DW_ON_GUI(dw_draw_point, handle, pixmap, x, y);
+    DW_ON_GUI(draw_point, ink, handle, pixmap, x, y);
     Target t;
     if (!t.open(handle, pixmap)) return;
     cairo_t *cr = t.canvas->cr;
     if (x < 0 || y < 0 || x >= t.canvas->width || y >= t.canvas->height) return;
-    begin(t.canvas, 0);
+    begin(t.canvas, ink, 0);
     cairo_rectangle(cr, x, y, 1, 1);
     cairo_fill(cr);
     t.done();
 }
 
-void dw_draw_line(HWND handle, HPIXMAP pixmap, int x1, int y1, int x2, int y2)
+void draw_line(Ink ink, HWND handle, HPIXMAP pixmap, int x1, int y1, int x2, int y2)
 {
-    DW_ON_GUI(dw_draw_line, handle, pixmap, x1, y1, x2, y2);
+    DW_ON_GUI(draw_line, ink, handle, pixmap, x1, y1, x2, y2);
     Target t;
     if (!t.open(handle, pixmap)) return;
     cairo_t *cr = t.canvas->cr;
     /* through the pixel centres; the square caps cover both end points */
     double ax = x1 + 0.5, ay = y1 + 0.5, bx = x2 + 0.5, by = y2 + 0.5;
     if (!cut_line(ax, ay, bx, by, t.bounds())) return;
-    begin(t.canvas, 0);
+    begin(t.canvas, ink, 0);
     cairo_move_to(cr, ax, ay);
     cairo_line_to(cr, bx, by);
     cairo_stroke(cr);
     t.done();
 }
 
-void dw_draw_rect(HWND handle, HPIXMAP pixmap, int fill, int x, int y, int width, int height)
+void draw_rect(Ink ink, HWND handle, HPIXMAP pixmap, int fill, int x, int y, int width, int height)
 {
-    DW_ON_GUI(dw_draw_rect, handle, pixmap, fill, x, y, width, height);
+    DW_ON_GUI(draw_rect, ink, handle, pixmap, fill, x, y, width, height);
     Target t;
     if (width <= 0 || height <= 0 || !t.open(handle, pixmap)) return;
     cairo_t *cr = t.canvas->cr;
     DrawBox b = t.bounds();
     int64_t x0 = x, y0 = y, w = width, h = height;
     if (!cut_span(x0, w, b.x0, b.x1) || !cut_span(y0, h, b.y0, b.y1)) return;
-    begin(t.canvas, fill);
+    begin(t.canvas, ink, fill);
     if (fill & DW_DRAW_FILL) {
         cairo_rectangle(cr, (double)x0, (double)y0, (double)w, (double)h);
         cairo_fill(cr);
@@ -346,9 +353,9 @@ void dw_draw_rect(HWND handle, HPIXMAP pixmap, int fill, int x, int y, int width
     t.done();
 }
 
-void dw_draw_polygon(HWND handle, HPIXMAP pixmap, int fill, int npoints, const int *x, const int *y)
+void draw_polygon(Ink ink, HWND handle, HPIXMAP pixmap, int fill, int npoints, const int *x, const int *y)
 {
-    DW_ON_GUI(dw_draw_polygon, handle, pixmap, fill, npoints, x, y);
+    DW_ON_GUI(draw_polygon, ink, handle, pixmap, fill, npoints, x, y);
     Target t;
     if (npoints <= 0 || !x || !y || !t.open(handle, pixmap)) return;
     cairo_t *cr = t.canvas->cr;
@@ -357,7 +364,7 @@ void dw_draw_polygon(HWND handle, HPIXMAP pixmap, int fill, int npoints, const i
     for (size_t i = 0; i < pts.size(); ++i) pts[i] = {x[i] + off, y[i] + off};
     pts = cut_polygon(std::move(pts), t.bounds());
     if (pts.empty()) return;
-    begin(t.canvas, fill);
+    begin(t.canvas, ink, fill);
     cairo_move_to(cr, pts[0].x, pts[0].y);
     for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].x, pts[i].y);
     cairo_close_path(cr);
@@ -366,9 +373,9 @@ void dw_draw_polygon(HWND handle, HPIXMAP pixmap, int fill, int npoints, const i
     t.done();
 }
 
-void dw_draw_text(HWND handle, HPIXMAP pixmap, int x, int y, const char *text)
+void draw_text(Ink ink, HWND handle, HPIXMAP pixmap, int x, int y, const char *text)
 {
-    DW_ON_GUI(dw_draw_text, handle, pixmap, x, y, text);
+    DW_ON_GUI(draw_text, ink, handle, pixmap, x, y, text);
     Target t;
     if (!text || !*text || !t.open(handle, pixmap)) return;
     cairo_t *cr = t.canvas->cr;
@@ -381,19 +388,44 @@ void dw_draw_text(HWND handle, HPIXMAP pixmap, int x, int y, const char *text)
         return;
     }
     bool no_back;
-    Rgba back = rgba_of(background, &no_back);
+    Rgba back = rgba_of(ink.back, &no_back);
     set_antialias(t.canvas, CAIRO_ANTIALIAS_DEFAULT);
     if (!no_back) {
         set_ink(t.canvas, back);
         cairo_rectangle(cr, x, y, w, h);
         cairo_fill(cr);
     }
-    set_foreground(t.canvas);
+    set_foreground(t.canvas, ink.fore);
     cairo_move_to(cr, x, y);
     pango_cairo_show_layout(cr, layout);
     cairo_new_path(cr);
     g_object_unref(layout);
     t.done();
+}
+
+}  // namespace
+
+/* Each with the calling thread's colours. */
+void dw_draw_point(HWND handle, HPIXMAP pixmap, int x, int y) { draw_point(thread_ink, handle, pixmap, x, y); }
+
+void dw_draw_line(HWND handle, HPIXMAP pixmap, int x1, int y1, int x2, int y2)
+{
+    draw_line(thread_ink, handle, pixmap, x1, y1, x2, y2);
+}
+
+void dw_draw_rect(HWND handle, HPIXMAP pixmap, int fill, int x, int y, int width, int height)
+{
+    draw_rect(thread_ink, handle, pixmap, fill, x, y, width, height);
+}
+
+void dw_draw_polygon(HWND handle, HPIXMAP pixmap, int fill, int npoints, const int *x, const int *y)
+{
+    draw_polygon(thread_ink, handle, pixmap, fill, npoints, x, y);
+}
+
+void dw_draw_text(HWND handle, HPIXMAP pixmap, int x, int y, const char *text)
+{
+    draw_text(thread_ink, handle, pixmap, x, y, text);
 }
 
 void dw_font_text_extents_get(HWND handle, HPIXMAP pixmap, const char *text, int *width, int *height)
@@ -490,14 +522,7 @@ unsigned long dw_pixmap_height(HPIXMAP pixmap)
     return pm ? (unsigned long)pm->canvas.height : 0;
 }
 
-void dw_color_foreground_set(unsigned long value)
-{
-    DW_ON_GUI(dw_color_foreground_set, value);
-    foreground = value;
-}
+/* The calling thread's colours (on any thread). */
+void dw_color_foreground_set(unsigned long value) { thread_ink.fore = value; }
 
-void dw_color_background_set(unsigned long value)
-{
-    DW_ON_GUI(dw_color_background_set, value);
-    background = value;
-}
+void dw_color_background_set(unsigned long value) { thread_ink.back = value; }
