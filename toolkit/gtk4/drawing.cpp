@@ -191,6 +191,7 @@ void run_chooser(GtkWidget *dialog, Take take)
         owner = GTK_WINDOW(stand_in);
     }
     gtk_window_set_transient_for(GTK_WINDOW(dialog), owner);
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);   /* Return chooses */
     Answer a;
     g_object_ref(dialog);
     g_signal_connect(dialog, "response", G_CALLBACK(on_response), &a);
