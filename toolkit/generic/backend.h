@@ -25,6 +25,8 @@
 #define VANTEL_TOOLKIT_BACKEND_H
 
 #include "container_rows.h"
+#include "mle.h"
+#include "notebook.h"
 #include "toolkit.h"
 
 namespace dwi {

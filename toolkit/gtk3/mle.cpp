@@ -1,30 +1,21 @@
 /*
- * mle.cpp - multi-line edits.
+ * mle.cpp - the multi-line edit's view on GTK 3: a GtkTextView inside a
+ * scroller, working on a GtkTextBuffer that the record holds a reference
+ * to.  The dw_mle_ functions and the model are the generic half's
+ * (toolkit/generic/mle.cpp); this file gives its hooks.
  *
- * An MLE is a GtkTextView inside a scroller, working on a GtkTextBuffer
- * that the MLE record holds a reference to.
- *
- * Positions and lengths count characters, never bytes, so a position can
- * never fall inside a UTF-8 sequence.  A position below 0 counts as 0, one
- * past the end as the end; a length below 0 as 0.  Sizes report bytes
- * (what a program needs to hold an export) and lines.
- *
- * The byte size is not kept by GTK: inserts add their bytes to it; after a
- * delete that leaves text behind it is counted line by line when next asked
- * for.
- *
- * Scrolling: GTK measures the lines of a new text bit by bit, in idle time,
- * and a scroll to a line worked out before it has (right after a large
- * import) lands where the line was estimated to be.  So the MLE keeps the
- * last thing a program asked to see (a line at the top, or the cursor) and
- * scrolls to it again whenever the measured height changes, until the user
- * scrolls, clicks or types in it.
+ * Scrolling: a shown view scrolls at once, by the line heights GTK knows
+ * now (measured or estimated), so that the next picture already shows the
+ * place; one not shown yet leaves it to GTK's own scroll once it is laid
+ * out.  GTK measuring more lines ("changed" of the vertical adjustment)
+ * scrolls again (mle_follow); a scroll, click or key of the user's ends
+ * that.
  */
 #include "internal.h"
 
+#include "../generic/mle.h"
+
 #include <algorithm>
-#include <cstring>
-#include <string>
 
 using namespace dwi;
 
@@ -32,24 +23,17 @@ namespace {
 
 const char VISIBLE_MARK[] = "vantel-visible";
 
-struct Mle {
+struct Mle : MleModel {
     GtkTextBuffer *buffer;   /* our own reference */
     GtkTextView *view;
-    long bytes;              /* byte size, -1 when not known */
-    int frozen;              /* freeze depth */
-    enum Follow { NOTHING, LINE, CURSOR } follow;   /* what the program asked to see last */
     GtkAdjustment *vadj;     /* our own reference: its "changed" says GTK measured lines */
 };
 
-Mle *mle_of(HWND handle)
-{
-    Obj *o = get(handle, K_MLE);
-    return o ? (Mle *)o->ext : nullptr;
-}
+Mle *mle(MleModel *m) { return static_cast<Mle *>(m); }
 
 void free_mle(void *p)
 {
-    Mle *m = (Mle *)p;
+    Mle *m = mle(static_cast<MleModel *>(p));
     g_signal_handlers_disconnect_matched(m->buffer, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, m);
     g_signal_handlers_disconnect_matched(m->vadj, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, m);
     g_signal_handlers_disconnect_matched(m->view, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, m);
@@ -60,53 +44,118 @@ void free_mle(void *p)
 
 void on_insert(GtkTextBuffer *, GtkTextIter *, gchar *, gint length, gpointer p)
 {
-    Mle *m = (Mle *)p;
-    if (m->bytes >= 0) m->bytes += length;
+    mle_inserted(static_cast<Mle *>(p), length);
 }
 
 void on_deleted(GtkTextBuffer *buffer, GtkTextIter *, GtkTextIter *, gpointer p)
 {
-    ((Mle *)p)->bytes = gtk_text_buffer_get_char_count(buffer) == 0 ? 0 : -1;
+    mle_deleted(static_cast<Mle *>(p), gtk_text_buffer_get_char_count(buffer) == 0);
 }
 
-/* The iterator at a character position, clamped into the text. */
-void iter_at(Mle *m, long pos, GtkTextIter *it)
+GtkTextIter iter_at(Mle *m, long pos)
 {
-    long count = gtk_text_buffer_get_char_count(m->buffer);
-    gtk_text_buffer_get_iter_at_offset(m->buffer, it, (gint)std::clamp(pos, 0L, count));
-}
-
-/* The range [start, start + length), clamped into the text. */
-void range_at(Mle *m, int start, int length, GtkTextIter *s, GtkTextIter *e)
-{
-    long from = std::max(start, 0);
-    iter_at(m, from, s);
-    iter_at(m, from + std::max(length, 0), e);
-}
-
-long byte_size(Mle *m)
-{
-    if (m->bytes >= 0) return m->bytes;
     GtkTextIter it;
-    gtk_text_buffer_get_start_iter(m->buffer, &it);
-    long n = 0;
-    do
-        n += gtk_text_iter_get_bytes_in_line(&it);
-    while (gtk_text_iter_forward_line(&it));
-    return m->bytes = n;
+    gtk_text_buffer_get_iter_at_offset(m->buffer, &it, (gint)pos);
+    return it;
 }
 
-/* Scrolls to what the program asked to see (not while frozen).  A shown
-   view scrolls at once, by the line heights GTK knows now (measured or
-   estimated), so that the next picture already shows the place; one not
-   shown yet leaves it to GTK's own scroll once it is laid out. */
-void follow(Mle *m)
+/* GTK measured more lines: the place asked for may have moved. */
+void on_measured(GtkAdjustment *, gpointer p) { mle_follow(static_cast<Mle *>(p)); }
+
+/* The user takes over. */
+gboolean on_user(GtkWidget *, GdkEvent *, gpointer p)
 {
-    if (m->frozen || m->follow == Mle::NOTHING) return;
-    GtkTextMark *mark = m->follow == Mle::LINE ? gtk_text_buffer_get_mark(m->buffer, VISIBLE_MARK)
-                                               : gtk_text_buffer_get_insert(m->buffer);
+    static_cast<Mle *>(p)->follow = MLE_NOTHING;
+    return FALSE;
+}
+
+}  // namespace
+
+HWND dwi::backend_mle_new()
+{
+    GtkTextBuffer *buffer = gtk_text_buffer_new(nullptr);
+    GtkWidget *view = gtk_text_view_new_with_buffer(buffer);
+    gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(view), GTK_WRAP_NONE);
+    GtkWidget *scroll = scrolled(view, GTK_SHADOW_ETCHED_IN);
+
+    Mle *m = new Mle;
+    m->buffer = buffer;
+    m->view = GTK_TEXT_VIEW(view);
+    m->vadj = GTK_ADJUSTMENT(g_object_ref(gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(view))));
+    g_signal_connect(buffer, "insert-text", G_CALLBACK(on_insert), m);
+    g_signal_connect_after(buffer, "delete-range", G_CALLBACK(on_deleted), m);
+    g_signal_connect(m->vadj, "changed", G_CALLBACK(on_measured), m);
+    for (const char *user : {"scroll-event", "button-press-event", "key-press-event"})
+        g_signal_connect(view, user, G_CALLBACK(on_user), m);
+    return add(K_MLE, scroll, view, static_cast<MleModel *>(m), free_mle);
+}
+
+long dwi::backend_mle_count(MleModel *m, int what)
+{
+    GtkTextBuffer *b = mle(m)->buffer;
+    return what == MLE_LINES ? gtk_text_buffer_get_line_count(b) : gtk_text_buffer_get_char_count(b);
+}
+
+long dwi::backend_mle_line_bytes(MleModel *m, long line)
+{
+    GtkTextIter it;
+    gtk_text_buffer_get_iter_at_line(mle(m)->buffer, &it, (gint)line);
+    return gtk_text_iter_get_bytes_in_line(&it);
+}
+
+long dwi::backend_mle_insert(MleModel *m, long pos, const char *text, size_t length)
+{
+    GtkTextIter it = iter_at(mle(m), pos);
+    gtk_text_buffer_insert(mle(m)->buffer, &it, text, (gint)length);
+    return gtk_text_iter_get_offset(&it);   /* the insert leaves it after the new text */
+}
+
+void dwi::backend_mle_text(MleModel *m, long from, long to, std::string *out)
+{
+    GtkTextIter s = iter_at(mle(m), from), e = iter_at(mle(m), to);
+    gchar *text = gtk_text_buffer_get_text(mle(m)->buffer, &s, &e, TRUE);
+    out->append(text);
+    g_free(text);
+}
+
+void dwi::backend_mle_delete(MleModel *m, long from, long to)
+{
+    GtkTextIter s = iter_at(mle(m), from), e = iter_at(mle(m), to);
+    gtk_text_buffer_delete(mle(m)->buffer, &s, &e);
+}
+
+bool dwi::backend_mle_find(MleModel *m, const char *text, long from, bool exact, long *start, long *end)
+{
+    GtkTextIter it = iter_at(mle(m), from), ms, me;
+    int how = GTK_TEXT_SEARCH_TEXT_ONLY | (exact ? 0 : GTK_TEXT_SEARCH_CASE_INSENSITIVE);
+    if (!gtk_text_iter_forward_search(&it, text, (GtkTextSearchFlags)how, &ms, &me, nullptr)) return false;
+    *start = gtk_text_iter_get_offset(&ms);
+    *end = gtk_text_iter_get_offset(&me);
+    return true;
+}
+
+void dwi::backend_mle_select(MleModel *m, long anchor, long cursor)
+{
+    GtkTextIter a = iter_at(mle(m), anchor), c = iter_at(mle(m), cursor);
+    gtk_text_buffer_select_range(mle(m)->buffer, &c, &a);
+}
+
+void dwi::backend_mle_mark(MleModel *m, long line)
+{
+    GtkTextBuffer *b = mle(m)->buffer;
+    GtkTextIter it;
+    gtk_text_buffer_get_iter_at_line(b, &it, (gint)line);
+    if (GtkTextMark *mark = gtk_text_buffer_get_mark(b, VISIBLE_MARK)) gtk_text_buffer_move_mark(b, mark, &it);
+    else gtk_text_buffer_create_mark(b, VISIBLE_MARK, &it, TRUE);
+}
+
+void dwi::backend_mle_scroll(MleModel *model, int what)
+{
+    Mle *m = mle(model);
+    GtkTextMark *mark = what == MLE_LINE ? gtk_text_buffer_get_mark(m->buffer, VISIBLE_MARK)
+                                         : gtk_text_buffer_get_insert(m->buffer);
     if (!mark) return;
-    bool top = m->follow == Mle::LINE;   /* the line at the top; the cursor anywhere in view */
+    bool top = what == MLE_LINE;   /* the line at the top; the cursor anywhere in view */
     if (!gtk_widget_get_mapped(GTK_WIDGET(m->view))) {
         gtk_text_view_scroll_to_mark(m->view, mark, 0.0, top, 0.0, 0.0);
         return;
@@ -124,199 +173,13 @@ void follow(Mle *m)
     if (target != value) gtk_adjustment_set_value(m->vadj, target);
 }
 
-/* Asks to see the line (LINE) or the cursor: now, or at the last thaw. */
-void show(Mle *m, Mle::Follow what)
+void dwi::backend_mle_set(MleModel *model, int option, bool on)
 {
-    m->follow = what;
-    follow(m);
-}
-
-void show_cursor(Mle *m) { show(m, Mle::CURSOR); }
-
-/* GTK measured more lines: the place asked for may have moved. */
-void on_measured(GtkAdjustment *, gpointer p) { follow((Mle *)p); }
-
-/* The user takes over. */
-gboolean on_user(GtkWidget *, GdkEvent *, gpointer p)
-{
-    ((Mle *)p)->follow = Mle::NOTHING;
-    return FALSE;
-}
-
-}  // namespace
-
-HWND dw_mle_new(unsigned long id)
-{
-    DW_ON_GUI(dw_mle_new, id);
-    if (!ready()) return 0;
-    GtkTextBuffer *buffer = gtk_text_buffer_new(nullptr);
-    GtkWidget *view = gtk_text_view_new_with_buffer(buffer);
-    gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(view), GTK_WRAP_NONE);
-    GtkWidget *scroll = scrolled(view, GTK_SHADOW_ETCHED_IN);
-
-    GtkAdjustment *vadj = GTK_ADJUSTMENT(g_object_ref(gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(view))));
-    Mle *m = new Mle{buffer, GTK_TEXT_VIEW(view), 0, 0, Mle::NOTHING, vadj};
-    g_signal_connect(buffer, "insert-text", G_CALLBACK(on_insert), m);
-    g_signal_connect_after(buffer, "delete-range", G_CALLBACK(on_deleted), m);
-    g_signal_connect(vadj, "changed", G_CALLBACK(on_measured), m);
-    for (const char *user : {"scroll-event", "button-press-event", "key-press-event"})
-        g_signal_connect(view, user, G_CALLBACK(on_user), m);
-    HWND h = add(K_MLE, scroll, view, m, free_mle);
-    get(h)->id = id;
-    return h;
-}
-
-int dw_mle_import(HWND handle, const char *buffer, int startpoint)
-{
-    DW_ON_GUI(dw_mle_import, handle, buffer, startpoint);
-    return dw_mle_import_bytes(handle, buffer, buffer ? strlen(buffer) : 0, startpoint);
-}
-
-int dw_mle_import_bytes(HWND handle, const char *buffer, size_t length, int startpoint)
-{
-    DW_ON_GUI(dw_mle_import_bytes, handle, buffer, length, startpoint);
-    Mle *m = mle_of(handle);
-    if (!m) return 0;
-    if (const void *nul = buffer ? memchr(buffer, 0, length) : nullptr) length = (size_t)((const char *)nul - buffer);
-    std::string spare;
-    const char *text = valid_utf8(buffer, &length, spare);
-    GtkTextIter it;
-    iter_at(m, startpoint, &it);
-    gtk_text_buffer_insert(m->buffer, &it, text, (gint)std::min(length, (size_t)G_MAXINT));
-    return gtk_text_iter_get_offset(&it);   /* the insert leaves it after the new text */
-}
-
-/* The range goes into the buffer a few hundred lines at a time: each piece
-   is small enough for memory the allocator has at hand, so the text is not
-   copied through a second buffer as large as itself. */
-void dw_mle_export(HWND handle, char *buffer, size_t size, int startpoint, int length)
-{
-    DW_ON_GUI(dw_mle_export, handle, buffer, size, startpoint, length);
-    if (!buffer || size == 0) return;
-    buffer[0] = '\0';
-    Mle *m = mle_of(handle);
-    if (!m) return;
-    GtkTextIter s, e;
-    range_at(m, startpoint, length, &s, &e);
-    size_t n = 0;
-    while (gtk_text_iter_compare(&s, &e) < 0 && n < size - 1) {
-        GtkTextIter piece = s;
-        if (!gtk_text_iter_forward_lines(&piece, 256) || gtk_text_iter_compare(&piece, &e) > 0) piece = e;
-        gchar *text = gtk_text_buffer_get_text(m->buffer, &s, &piece, TRUE);
-        size_t k = strlen(text);
-        if (n + k >= size) {
-            k = size - 1 - n;   /* back to the start of the character that does not fit */
-            while (k > 0 && ((unsigned char)text[k] & 0xC0) == 0x80) k--;
-        }
-        memcpy(buffer + n, text, k);
-        n += k;
-        g_free(text);
-        s = piece;
+    Mle *m = mle(model);
+    if (option == MLE_WRAP) {
+        gtk_text_view_set_wrap_mode(m->view, on ? GTK_WRAP_WORD_CHAR : GTK_WRAP_NONE);
+        return;
     }
-    buffer[n] = '\0';
-}
-
-void dw_mle_get_size(HWND handle, unsigned long *bytes, unsigned long *lines)
-{
-    DW_ON_GUI(dw_mle_get_size, handle, bytes, lines);
-    if (bytes) *bytes = 0;
-    if (lines) *lines = 0;
-    Mle *m = mle_of(handle);
-    if (!m) return;
-    long n = byte_size(m);
-    if (bytes) *bytes = (unsigned long)n;
-    if (lines) *lines = n ? (unsigned long)gtk_text_buffer_get_line_count(m->buffer) : 0;
-}
-
-void dw_mle_delete(HWND handle, int startpoint, int length)
-{
-    DW_ON_GUI(dw_mle_delete, handle, startpoint, length);
-    Mle *m = mle_of(handle);
-    if (!m) return;
-    GtkTextIter s, e;
-    range_at(m, startpoint, length, &s, &e);
-    if (!gtk_text_iter_equal(&s, &e)) gtk_text_buffer_delete(m->buffer, &s, &e);
-}
-
-void dw_mle_clear(HWND handle)
-{
-    DW_ON_GUI(dw_mle_clear, handle);
-    Mle *m = mle_of(handle);
-    if (m) gtk_text_buffer_set_text(m->buffer, "", 0);
-}
-
-/* While frozen the MLE keeps still: cursor moves, searches and lines asked
-   for do not scroll it; the last thaw brings into view the cursor or the
-   line, whichever was asked for last. */
-void dw_mle_freeze(HWND handle)
-{
-    DW_ON_GUI(dw_mle_freeze, handle);
-    Mle *m = mle_of(handle);
-    if (m) m->frozen++;
-}
-
-void dw_mle_thaw(HWND handle)
-{
-    DW_ON_GUI(dw_mle_thaw, handle);
-    Mle *m = mle_of(handle);
-    if (!m || !m->frozen || --m->frozen) return;
-    show(m, m->follow == Mle::LINE ? Mle::LINE : Mle::CURSOR);
-}
-
-int dw_mle_search(HWND handle, const char *text, int point, unsigned long flags)
-{
-    DW_ON_GUI(dw_mle_search, handle, text, point, flags);
-    Mle *m = mle_of(handle);
-    if (!m || !text || !*text || !g_utf8_validate(text, -1, nullptr)) return 0;
-    GtkTextIter it, ms, me;
-    iter_at(m, point, &it);
-    int how = GTK_TEXT_SEARCH_TEXT_ONLY;
-    if (!(flags & DW_MLE_CASESENSITIVE)) how |= GTK_TEXT_SEARCH_CASE_INSENSITIVE;
-    if (!gtk_text_iter_forward_search(&it, text, (GtkTextSearchFlags)how, &ms, &me, nullptr)) return 0;
-    gtk_text_buffer_select_range(m->buffer, &me, &ms);
-    show_cursor(m);
-    return gtk_text_iter_get_offset(&me);
-}
-
-void dw_mle_set_cursor(HWND handle, int point)
-{
-    DW_ON_GUI(dw_mle_set_cursor, handle, point);
-    Mle *m = mle_of(handle);
-    if (!m) return;
-    GtkTextIter it;
-    iter_at(m, point, &it);
-    gtk_text_buffer_place_cursor(m->buffer, &it);
-    show_cursor(m);
-}
-
-void dw_mle_set_visible(HWND handle, int line)
-{
-    DW_ON_GUI(dw_mle_set_visible, handle, line);
-    Mle *m = mle_of(handle);
-    if (!m) return;
-    GtkTextIter it;
-    int count = gtk_text_buffer_get_line_count(m->buffer);
-    gtk_text_buffer_get_iter_at_line(m->buffer, &it, std::clamp(line, 0, count - 1));
-    GtkTextMark *mark = gtk_text_buffer_get_mark(m->buffer, VISIBLE_MARK);
-    if (mark)
-        gtk_text_buffer_move_mark(m->buffer, mark, &it);
-    else
-        mark = gtk_text_buffer_create_mark(m->buffer, VISIBLE_MARK, &it, TRUE);
-    show(m, Mle::LINE);
-}
-
-void dw_mle_set_editable(HWND handle, int state)
-{
-    DW_ON_GUI(dw_mle_set_editable, handle, state);
-    Mle *m = mle_of(handle);
-    if (!m) return;
-    gtk_text_view_set_editable(m->view, state != 0);
-    gtk_text_view_set_cursor_visible(m->view, state != 0);
-}
-
-void dw_mle_set_word_wrap(HWND handle, int state)
-{
-    DW_ON_GUI(dw_mle_set_word_wrap, handle, state);
-    Mle *m = mle_of(handle);
-    if (m) gtk_text_view_set_wrap_mode(m->view, state ? GTK_WRAP_WORD_CHAR : GTK_WRAP_NONE);
+    gtk_text_view_set_editable(m->view, on);
+    gtk_text_view_set_cursor_visible(m->view, on);
 }

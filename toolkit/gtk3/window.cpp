@@ -709,22 +709,6 @@ char *get_entry(Obj *o)
     return w ? dup_text(gtk_entry_get_text(GTK_ENTRY(w))) : nullptr;
 }
 
-void set_view_text(Obj *o, const char *t)
-{
-    if (GtkWidget *w = text_of(o, GTK_TYPE_TEXT_VIEW))
-        gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(w)), t, -1);
-}
-
-char *get_view_text(Obj *o)
-{
-    GtkWidget *w = text_of(o, GTK_TYPE_TEXT_VIEW);
-    if (!w) return nullptr;
-    GtkTextBuffer *b = gtk_text_view_get_buffer(GTK_TEXT_VIEW(w));
-    GtkTextIter s, e;
-    gtk_text_buffer_get_bounds(b, &s, &e);
-    return gtk_text_buffer_get_text(b, &s, &e, TRUE);
-}
-
 void set_menu_label(Obj *o, const char *t)
 {
     GtkWidget *w = text_of(o, GTK_TYPE_MENU_ITEM);
@@ -771,7 +755,6 @@ const KindText kind_texts[] = {
     {K_ENTRYFIELD, set_entry, get_entry},
     {K_SPINBUTTON, set_entry, get_entry},
     {K_COMBOBOX, set_entry, get_entry},
-    {K_MLE, set_view_text, get_view_text},
     {K_MENUITEM, set_menu_label, get_menu_label},
     {K_HTML, nullptr, get_document_title},
 };

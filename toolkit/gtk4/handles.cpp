@@ -80,7 +80,11 @@ bool take_out(GtkWidget *w)
 {
     GtkWidget *parent = gtk_widget_get_parent(w);
     if (!parent) return false;
-    if (GTK_IS_BOX(parent)) gtk_box_remove(GTK_BOX(parent), w);
+    /* a notebook's page sits in the notebook's own stack */
+    GtkWidget *nb = gtk_widget_get_ancestor(parent, GTK_TYPE_NOTEBOOK);
+    int page = nb ? gtk_notebook_page_num(GTK_NOTEBOOK(nb), w) : -1;
+    if (page >= 0) gtk_notebook_remove_page(GTK_NOTEBOOK(nb), page);
+    else if (GTK_IS_BOX(parent)) gtk_box_remove(GTK_BOX(parent), w);
     else if (GTK_IS_FRAME(parent)) gtk_frame_set_child(GTK_FRAME(parent), nullptr);
     else if (GTK_IS_VIEWPORT(parent)) gtk_viewport_set_child(GTK_VIEWPORT(parent), nullptr);
     else if (GTK_IS_SCROLLED_WINDOW(parent)) gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(parent), nullptr);
@@ -116,6 +120,15 @@ void destroy_widget(Obj *o)
     }
     o->kind = K_DEAD;                    /* the handle is gone for the program ... */
     drop_connections(o, [](const Conn &) { return true; });   /* ... and raises nothing more */
+    doomed.push_back(GTK_WIDGET(g_object_ref(w)));
+}
+
+void destroy_later(GtkWidget *w)
+{
+    if (!delivering()) {
+        end_now(w);
+        return;
+    }
     doomed.push_back(GTK_WIDGET(g_object_ref(w)));
 }
 

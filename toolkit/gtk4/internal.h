@@ -55,6 +55,9 @@ Obj *obj_of(GtkWidget *w);              /* object whose outer or inner widget is
    delivery the handle dies at once and the widgets go once the
    deliveries have returned. */
 void destroy_widget(Obj *o);
+/* The same for a widget of a family's own that is no object (a notebook
+   page's holder) and the objects in it. */
+void destroy_later(GtkWidget *w);
 
 /* Takes w out of the widget it is packed into (a box, a frame, a window,
    a scroller's viewport); false when it has no parent we know. */

@@ -130,7 +130,9 @@ bool dwi::backend_hook_signal(Obj *o, int signal)
         /* the size of a window's contents, or of a box */
         return is_container(o->kind) && set_resize_handler(inner_of(o), on_resize);
     case S_KEY_PRESS: {
+        /* ahead of the widget's own handling (a text view takes its keys) */
         GtkEventController *k = gtk_event_controller_key_new();
+        gtk_event_controller_set_propagation_phase(k, GTK_PHASE_CAPTURE);
         g_signal_connect(k, "key-pressed", G_CALLBACK(on_key), h);
         gtk_widget_add_controller(w, k);
         return true;
