@@ -132,6 +132,23 @@ void destroy_later(GtkWidget *w)
     doomed.push_back(GTK_WIDGET(g_object_ref(w)));
 }
 
+}  // namespace dwi
+
+/* The first object below a window (in the widgets inside it, those of
+   notebook pages not shown too) made with the control id. */
+HWND dw_window_from_id(HWND handle, int id)
+{
+    DW_ON_GUI(dw_window_from_id, handle, id);
+    dwi::Obj *o = dwi::ready() ? dwi::widget_obj(handle) : nullptr;
+    std::vector<dwi::Obj *> below;
+    if (o) dwi::objects_below(dwi::widget_of(o), below);
+    for (dwi::Obj *b : below)
+        if (b != o && b->id == (unsigned long)(long)id) return b->handle;
+    return 0;
+}
+
+namespace dwi {
+
 HWND add(Kind kind, GtkWidget *widget, GtkWidget *inner, void *ext, void (*free_ext)(void *))
 {
     if (!ready()) {

@@ -68,6 +68,30 @@ gboolean page_keys(GtkEventControllerKey *keys, guint keyval, guint, GdkModifier
 
 void free_notebook(void *p) { delete static_cast<NotebookModel *>(p); }
 
+/* GTK 4.8 looks for the focus in the notebook's window as it switches
+   from one page to another (a critical while the notebook is in none):
+   until it is in one, the page to show waits here, then shows. */
+const char WAITING_KEY[] = "vantel-page-waiting";
+
+GtkWidget *waiting(GtkNotebook *nb) { return static_cast<GtkWidget *>(g_object_get_data(G_OBJECT(nb), WAITING_KEY)); }
+
+void show_now(GtkNotebook *nb, GtkWidget *page)
+{
+    g_object_set_data(G_OBJECT(nb), WAITING_KEY, nullptr);
+    int at = gtk_notebook_page_num(nb, page);
+    if (at >= 0) gtk_notebook_set_current_page(nb, at);
+}
+
+/* In a window now: the page shows, without a second event. */
+void on_realize(GtkWidget *nb, gpointer)
+{
+    GtkWidget *page = waiting(GTK_NOTEBOOK(nb));
+    if (!page) return;
+    g_signal_handlers_block_by_func(nb, (gpointer)switched, nullptr);
+    show_now(GTK_NOTEBOOK(nb), page);
+    g_signal_handlers_unblock_by_func(nb, (gpointer)switched, nullptr);
+}
+
 }  // namespace
 
 HWND dwi::backend_notebook_new(int top)
@@ -76,6 +100,7 @@ HWND dwi::backend_notebook_new(int top)
     gtk_notebook_set_tab_pos(GTK_NOTEBOOK(nb), top ? GTK_POS_TOP : GTK_POS_BOTTOM);
     gtk_notebook_set_scrollable(GTK_NOTEBOOK(nb), TRUE);
     g_signal_connect_after(nb, "switch-page", G_CALLBACK(switched), nullptr);
+    g_signal_connect_after(nb, "realize", G_CALLBACK(on_realize), nullptr);
     GtkEventController *keys = gtk_event_controller_key_new();
     gtk_event_controller_set_propagation_phase(keys, GTK_PHASE_CAPTURE);
     g_signal_connect(keys, "key-pressed", G_CALLBACK(page_keys), nullptr);
@@ -116,18 +141,29 @@ bool dwi::backend_notebook_pack(Obj *, void *page, Obj *p)
     return true;
 }
 
-void dwi::backend_notebook_page_destroy(Obj *, void *page) { destroy_later(GTK_WIDGET(page)); }
+void dwi::backend_notebook_page_destroy(Obj *o, void *page)
+{
+    if (waiting(book(o)) == page) g_object_set_data(G_OBJECT(book(o)), WAITING_KEY, nullptr);
+    destroy_later(GTK_WIDGET(page));
+}
 
 void *dwi::backend_notebook_shown(Obj *o)
 {
+    if (GtkWidget *page = waiting(book(o))) return page;
     int now = gtk_notebook_get_current_page(book(o));
     return now < 0 ? nullptr : gtk_notebook_get_nth_page(book(o), now);
 }
 
 void dwi::backend_notebook_show(Obj *o, void *page)
 {
-    int at = gtk_notebook_page_num(book(o), GTK_WIDGET(page));
-    if (at >= 0) gtk_notebook_set_current_page(book(o), at);
+    GtkNotebook *nb = book(o);
+    if (gtk_widget_get_root(GTK_WIDGET(nb)) || gtk_notebook_get_current_page(nb) < 0) {
+        show_now(nb, GTK_WIDGET(page));
+        return;
+    }
+    if (page == backend_notebook_shown(o)) return;
+    g_object_set_data(G_OBJECT(nb), WAITING_KEY, page);
+    notebook_switched(o, page);
 }
 
 void dwi::backend_notebook_page_text(Obj *o, void *page, bool status, const char *text)
