@@ -71,6 +71,10 @@ say 'huge import:' DW_mle_import(m, big, 0) DW_mle_get_size(m)
 out = DW_mle_export(m)
 say 'huge export:' length(out) (out == big) length(DW_mle_export(m, 64 * 10999)) DW_mle_search(m, '€' || '0a'x, 64 * 10999, 0)
 
+/* the window's text is the MLE's whole text, both ways */
+call DW_window_set_text m, 'eins' || '0a'x || 'zwö'
+say 'window text:' c2x(DW_window_get_text(m)) q(DW_mle_export(m, 5)) DW_mle_get_size(m)
+
 /* bad handles: the failure value, no effect */
 say 'bad:' DW_mle_import(99999, 'x', 0) DW_mle_get_size(w) q(DW_mle_export(0)) DW_mle_search(12345, 'x', 0, 0)
 call DW_mle_delete 99999
@@ -129,6 +133,7 @@ after thaw: "xone"
 bad UTF-8: 3 61EFBFBD62
 huge import: 704000 2090000 11001
 huge export: 2090000 1 190 704000
+window text: 65696E730A7A77C3B6 "zwö" 9 2
 bad: 0 0 0 "" 0
 destroyed: 0 0 0 ""
 DW_mle_new() -> error 40

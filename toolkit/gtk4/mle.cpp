@@ -18,14 +18,15 @@ using namespace dwi;
 
 namespace {
 
-const char LINE_MARK[] = "vantel-line";
-
+/* The view, what it shows, and the controller that sees the user first. */
 struct Mle : MleModel {
-    GtkTextBuffer *buffer;       /* our own reference */
     GtkTextView *view;
-    GtkAdjustment *vadj;         /* our own reference */
-    GtkEventController *user;    /* the view's */
+    GtkEventController *user;
+    GtkTextBuffer *buffer;       /* our own reference, as the adjustment's */
+    GtkAdjustment *vadj;
 };
+
+const char LINE_MARK[] = "vantel-line";
 
 /* Two places in an MLE's text (the second at the first unless given). */
 struct Span {
@@ -46,16 +47,6 @@ void release(void *p)
     g_object_unref(m->vadj);
     g_object_unref(m->buffer);
     delete m;
-}
-
-void inserted(GtkTextBuffer *, GtkTextIter *, gchar *, gint bytes, gpointer m)
-{
-    mle_inserted(static_cast<Mle *>(m), bytes);
-}
-
-void deleted(GtkTextBuffer *b, GtkTextIter *, GtkTextIter *, gpointer m)
-{
-    mle_deleted(static_cast<Mle *>(m), gtk_text_buffer_get_char_count(b) == 0);
 }
 
 void measured(GtkAdjustment *, gpointer m) { mle_follow(static_cast<Mle *>(m)); }
@@ -80,8 +71,13 @@ HWND dwi::backend_mle_new()
     gtk_scrolled_window_set_has_frame(GTK_SCROLLED_WINDOW(scroller), TRUE);
     gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(scroller), view);
     m->vadj = GTK_ADJUSTMENT(g_object_ref(gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(scroller))));
-    g_signal_connect(m->buffer, "insert-text", G_CALLBACK(inserted), m);
-    g_signal_connect_after(m->buffer, "delete-range", G_CALLBACK(deleted), m);
+    /* the byte size follows every change, the user's too */
+    auto inserted = [](GtkTextBuffer *, GtkTextIter *, gchar *, gint n, gpointer p) { mle_inserted(static_cast<Mle *>(p), n); };
+    auto deleted = [](GtkTextBuffer *b, GtkTextIter *, GtkTextIter *, gpointer p) {
+        mle_deleted(static_cast<Mle *>(p), gtk_text_buffer_get_char_count(b) == 0);
+    };
+    g_signal_connect(m->buffer, "insert-text", G_CALLBACK(+inserted), m);
+    g_signal_connect_after(m->buffer, "delete-range", G_CALLBACK(+deleted), m);
     g_signal_connect(m->vadj, "changed", G_CALLBACK(measured), m);
     m->user = gtk_event_controller_legacy_new();
     gtk_event_controller_set_propagation_phase(m->user, GTK_PHASE_CAPTURE);
