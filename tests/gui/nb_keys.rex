@@ -1,9 +1,9 @@
 /* A notebook and a multi-line edit worked with real keys: in the MLE Tab
    types a tab, Ctrl+Tab and Ctrl+Shift+Tab take the focus out of it
    forward and backward; Ctrl+PageDown and Ctrl+PageUp switch the pages
-   from the MLE (which uses those keys itself) and from an entry field,
-   wrap at the ends, raise the switch-page event and put the focus on the
-   page shown; the MLE keeps its text through all of it. */
+   from the MLE and a list box (which use those keys themselves) and from
+   an entry field, wrap at the ends, raise the switch-page event and put
+   the focus on the page shown; the MLE keeps its text through all of it. */
 call DW_init
 w = DW_window_new(!VANTEL.!DW_DESKTOP, 'nb_keys', !VANTEL.!DW_FCF_TITLEBAR + !VANTEL.!DW_FCF_SIZEBORDER)
 nb = DW_notebook_new(1, !VANTEL.!DW_TAB_TO_TOP)
@@ -20,13 +20,16 @@ after = DW_entryfield_new('', 12)
 call DW_box_pack_start box.1, before, 0, 25, 1, 0, 0
 call DW_box_pack_start box.1, m, 0, 80, 1, 1, 0
 call DW_box_pack_start box.1, after, 0, 25, 1, 0, 0
+list = DW_listbox_new(13, 0)
+do i = 1 to 30; call DW_listbox_append list, 'Row' i; end
+call DW_box_pack_start box.1, list, 0, 60, 1, 1, 0
 second = DW_entryfield_new('', 20)
 call DW_box_pack_start box.2, second, 0, 25, 1, 0, 0
 third = DW_entryfield_new('', 30)
 call DW_box_pack_start box.3, third, 0, 25, 1, 0, 0
 focus = ''
-do i = 1 to 5
-    ctl = word('before m after second third', i)
+do i = 1 to 6
+    ctl = word('before m after second third list', i)
     call DW_signal_connect value(ctl), !VANTEL.!DW_SET_FOCUS_EVENT, 'onfocus', ctl
 end
 shown = ''
@@ -47,7 +50,7 @@ say 'text:' c2x(DW_mle_export(m)) 'focus:' focus
 
 /* a table: the control with the focus first, the keys, then where the
    focus is and the page shown */
-steps = 'm ctrl+Tab|m ctrl+shift+Tab|m ctrl+Next|after ctrl+Next|m ctrl+Prior|after ctrl+Prior'
+steps = 'm ctrl+Tab|m ctrl+shift+Tab|m ctrl+Next|after ctrl+Next|list ctrl+Next|m ctrl+Prior|after ctrl+Prior|list ctrl+Prior'
 do while steps \= ''
     parse var steps ctl keys '|' steps
     if DW_notebook_page_get(nb) \= page.1 then call DW_notebook_page_set nb, page.1
@@ -83,7 +86,9 @@ m ctrl+Tab -> focus after, page 1 event
 m ctrl+shift+Tab -> focus before, page 1 event
 m ctrl+Next -> focus second, page 2 event 2
 after ctrl+Next -> focus second, page 2 event 2
+list ctrl+Next -> focus second, page 2 event 2
 m ctrl+Prior -> focus third, page 3 event 3
 after ctrl+Prior -> focus third, page 3 event 3
+list ctrl+Prior -> focus third, page 3 event 3
 text kept: 610962
 ==*/
