@@ -36,10 +36,7 @@ constexpr long PIECE = 1 << 16;
 
 long byte_size(MleModel *m)
 {
-    if (m->bytes >= 0) return m->bytes;
-    long n = 0, lines = backend_mle_count(m, MLE_LINES);
-    for (long line = 0; line < lines; line++) n += backend_mle_line_bytes(m, line);
-    return m->bytes = n;
+    return m->bytes >= 0 ? m->bytes : (m->bytes = backend_mle_bytes(m));
 }
 
 void show(MleModel *m, MleFollow what)

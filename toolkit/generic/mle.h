@@ -60,7 +60,7 @@ void mle_follow(MleModel *m);
 /* A new MLE object (its record derived from MleModel), 0 when not ready. */
 HWND backend_mle_new(void);
 long backend_mle_count(MleModel *m, int what);          /* MleCount */
-long backend_mle_line_bytes(MleModel *m, long line);    /* bytes of a line, its end of line included */
+long backend_mle_bytes(MleModel *m);                    /* the text's bytes, counted */
 /* Inserts length bytes of valid UTF-8 at a position in the text; the
    position after them. */
 long backend_mle_insert(MleModel *m, long pos, const char *text, size_t length);

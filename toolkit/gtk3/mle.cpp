@@ -96,11 +96,15 @@ long dwi::backend_mle_count(MleModel *m, int what)
     return what == MLE_LINES ? gtk_text_buffer_get_line_count(b) : gtk_text_buffer_get_char_count(b);
 }
 
-long dwi::backend_mle_line_bytes(MleModel *m, long line)
+long dwi::backend_mle_bytes(MleModel *m)
 {
     GtkTextIter it;
-    gtk_text_buffer_get_iter_at_line(mle(m)->buffer, &it, (gint)line);
-    return gtk_text_iter_get_bytes_in_line(&it);
+    gtk_text_buffer_get_start_iter(mle(m)->buffer, &it);
+    long n = 0;
+    do
+        n += gtk_text_iter_get_bytes_in_line(&it);
+    while (gtk_text_iter_forward_line(&it));
+    return n;
 }
 
 long dwi::backend_mle_insert(MleModel *m, long pos, const char *text, size_t length)

@@ -92,11 +92,13 @@ long dwi::backend_mle_count(MleModel *model, int what)
     return what == MLE_CHARS ? gtk_text_buffer_get_char_count(b) : gtk_text_buffer_get_line_count(b);
 }
 
-long dwi::backend_mle_line_bytes(MleModel *model, long line)
+long dwi::backend_mle_bytes(MleModel *model)
 {
-    GtkTextIter start;
-    gtk_text_buffer_get_iter_at_line(static_cast<Mle *>(model)->buffer, &start, (int)line);
-    return gtk_text_iter_get_bytes_in_line(&start);
+    Span line(model, 0);
+    long bytes = 0;
+    for (bool more = true; more; more = gtk_text_iter_forward_line(&line.from))
+        bytes += gtk_text_iter_get_bytes_in_line(&line.from);
+    return bytes;
 }
 
 long dwi::backend_mle_insert(MleModel *model, long pos, const char *text, size_t length)
