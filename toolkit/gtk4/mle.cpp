@@ -4,11 +4,15 @@
  * dw_mle_ functions and the model are the generic half's
  * (toolkit/generic/mle.cpp); this file gives its hooks.
  *
- * Scrolling goes through GTK's own scroll to a mark, which waits for the
- * view's layout when there is none yet; GTK measuring more lines (the
- * vertical adjustment's "changed") scrolls again (mle_follow) until the
- * user scrolls, clicks or types in the view (seen first, in the capture
- * phase, by a controller that lets every event on).
+ * Scrolling: GTK lays a new text out over several frames, and how far down
+ * a line is changes as it does (more so when the program keeps the loop
+ * waiting meanwhile: a scroll to a mark then lands lines off).  So a line
+ * asked for is brought to the top by its place as GTK knows it now, again
+ * every frame until the layout keeps its height for a few frames and
+ * whenever GTK measured more lines (the vertical adjustment's "changed",
+ * mle_follow), until the user scrolls, clicks or types in the view (seen
+ * first, in the capture phase, by a controller that lets every event on).
+ * A view not shown yet, and the cursor, go through GTK's scroll to a mark.
  */
 #include "internal.h"
 
@@ -24,6 +28,9 @@ struct Mle : MleModel {
     GtkEventController *user;
     GtkTextBuffer *buffer;       /* our own reference, as the adjustment's */
     GtkAdjustment *vadj;
+    guint tick;                  /* the frames that follow the layout, 0 when none */
+    int still;                   /* frames the layout kept its height */
+    double height;
 };
 
 const char LINE_MARK[] = "vantel-line";
@@ -44,12 +51,29 @@ void release(void *p)
     Mle *m = static_cast<Mle *>(static_cast<MleModel *>(p));
     for (gpointer source : {(gpointer)m->buffer, (gpointer)m->vadj, (gpointer)m->user})
         g_signal_handlers_disconnect_matched(source, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, m);
+    if (m->tick) gtk_widget_remove_tick_callback(GTK_WIDGET(m->view), m->tick);
     g_object_unref(m->vadj);
     g_object_unref(m->buffer);
     delete m;
 }
 
 void measured(GtkAdjustment *, gpointer m) { mle_follow(static_cast<Mle *>(m)); }
+
+/* GTK lays a text out over a few frames: each frame the place asked for
+   is sought again, until the layout keeps its height for a few frames. */
+gboolean settle(GtkWidget *, GdkFrameClock *, gpointer p)
+{
+    Mle *m = static_cast<Mle *>(p);
+    double height = gtk_adjustment_get_upper(m->vadj);
+    if (height != m->height) m->still = 0;
+    m->height = height;
+    if (m->follow == MLE_NOTHING || m->frozen || ++m->still > 8) {
+        m->tick = 0;
+        return G_SOURCE_REMOVE;
+    }
+    mle_follow(m);
+    return G_SOURCE_CONTINUE;
+}
 
 gboolean user_event(GtkEventControllerLegacy *, GdkEvent *e, gpointer m)
 {
@@ -63,7 +87,7 @@ gboolean user_event(GtkEventControllerLegacy *, GdkEvent *e, gpointer m)
 
 HWND dwi::backend_mle_new()
 {
-    Mle *m = new Mle;
+    Mle *m = new Mle{};
     m->buffer = gtk_text_buffer_new(nullptr);
     GtkWidget *view = gtk_text_view_new_with_buffer(m->buffer);
     m->view = GTK_TEXT_VIEW(view);
@@ -155,7 +179,20 @@ void dwi::backend_mle_scroll(MleModel *model, int what)
     Mle *m = static_cast<Mle *>(model);
     bool line = what == MLE_LINE;   /* the line at the top; the cursor anywhere in view */
     GtkTextMark *mark = line ? gtk_text_buffer_get_mark(m->buffer, LINE_MARK) : gtk_text_buffer_get_insert(m->buffer);
-    if (mark) gtk_text_view_scroll_to_mark(m->view, mark, 0.0, line, 0.0, 0.0);
+    if (!mark) return;
+    GtkTextIter at;
+    GdkRectangle place, seen;
+    gtk_text_buffer_get_iter_at_mark(m->buffer, &at, mark);
+    gtk_text_view_get_iter_location(m->view, &at, &place);
+    gtk_text_view_get_visible_rect(m->view, &seen);
+    if (line && gtk_widget_get_mapped(GTK_WIDGET(m->view)) && seen.height > 0) {
+        if (place.y != seen.y) gtk_adjustment_set_value(m->vadj, place.y);
+    } else {
+        gtk_text_view_scroll_to_mark(m->view, mark, 0.0, line, 0.0, 0.0);
+    }
+    if (m->tick) return;
+    m->still = 0;
+    m->tick = gtk_widget_add_tick_callback(GTK_WIDGET(m->view), settle, m, nullptr);
 }
 
 void dwi::backend_mle_set(MleModel *model, int option, bool on)
