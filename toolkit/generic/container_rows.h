@@ -31,11 +31,20 @@ inline const Cell BLANK_CELL{0, false, std::string()};
 /* Cell k of a row, a blank one while the row has none. */
 inline const Cell &cell_at(const Row &row, size_t k) { return k < row.cells.size() ? row.cells[k] : BLANK_CELL; }
 
-/* A column's type as the model keeps it. */
+/* A column as the model keeps it. */
 struct ColumnType {
     int type;            /* DW_CFA_ type; DW_CFA_STRING for the file column */
     bool file;           /* the filesystem view's icon + name column */
+    uint32_t flags = 0;  /* as declared: the alignment (DW_CFA_LEFT, _CENTER, _RIGHT) */
+    std::string title;   /* valid UTF-8 */
 };
+/* Where a column's cells and title sit across it: 0 left, 0.5 centred, 1
+   right (numbers are right-aligned unless the flags say otherwise). */
+float column_xalign(const ColumnType &column);
+/* Whether the column shows an icon (an icon column, the file column), and
+   a text (every column but an icon column). */
+inline bool column_has_icon(const ColumnType &c) { return c.type == DW_CFA_BITMAPORICON || c.file; }
+inline bool column_has_text(const ColumnType &c) { return c.type != DW_CFA_BITMAPORICON; }
 
 /* A block of rows (K_ROWBLOCK) a program fills before inserting it. */
 struct Block {
@@ -59,6 +68,14 @@ void query_forget(RowQuery &q, size_t first, size_t n);
 /* The title of the query's next row, or null when there is none left. */
 const std::string *query_step(RowQuery &q, const std::vector<Row> &rows);
 
+/* A row's background: a DW_CLR_ colour or a DW_RGB value as red, green
+   and blue; not set for DW_CLR_DEFAULT (and any other value). */
+struct RowColour {
+    bool set;
+    unsigned char red, green, blue;
+};
+RowColour row_colour(unsigned long dwcolor);
+
 /* The model of a container (the record of its K_CONTAINER object: the
    backend's view record derives from it): the columns' types, the rows,
    the blocks allocated and not yet inserted, the running query. */
@@ -67,9 +84,30 @@ struct ContainerModel {
     std::vector<ColumnType> columns;
     std::vector<Row> rows;
     bool filesystem;
+    bool multi;                   /* several rows may be selected */
+    uint32_t lines;               /* DW_CFA_SEPARATOR, DW_CFA_HORZSEPARATOR: lines between columns, rows */
+    RowColour stripe[2];          /* odd (first) and even rows' backgrounds; unset: the theme's */
     std::vector<HCONTBLOCK> blocks;
     RowQuery query;
 };
+/* The stripe colour of row i (not set: the theme's). */
+inline const RowColour &row_stripe(const ContainerModel *c, size_t i) { return c->stripe[i % 2]; }
+/* Icons in cells are at most this high (the view scales larger ones);
+   columns are at most CONTAINER_MAX_WIDTH pixels wide. */
+constexpr int CELL_ICON_SIZE = 16;
+constexpr int CONTAINER_MAX_WIDTH = 16383;
+/* A column's width to start with, from the width of its title and of a
+   typical value (text_width measures a text in the view's font). */
+int first_column_width(const ColumnType &column, int (*text_width)(ContainerModel *, const char *),
+                       ContainerModel *c);
+
+/* What a view reports of the user (each raises nothing under Quiet):
+   Enter or a double click on row i; a right click (or the menu key) at
+   screen point x, y on row i, -1 off the rows; a click on column k's
+   title. */
+void container_entered(ContainerModel *c, size_t row);
+void container_context(ContainerModel *c, long row, int x, int y);
+void container_column_clicked(ContainerModel *c, size_t column);
 /* The model of a live container, or null (container.cpp). */
 ContainerModel *container_model(HWND handle);
 /* The block of this container, alive and made for its present columns. */
@@ -93,6 +131,33 @@ void set_file(Row &row, size_t width, const char *filename, HICN icon);
 const char *cell_text(int type, const Cell &cell, char *buf, size_t size);
 /* Row index of the first row with this title, -1 when none. */
 long find_title(const std::vector<Row> &rows, const char *title);
+
+/* ---- the view's peer hooks (the backend's, backend.def) ----
+   Each is called after the model changed, under Quiet. */
+/* A new container's view and object (K_CONTAINER, its record derived
+   from ContainerModel); the handle, 0 when it could not be made. */
+HWND backend_container_new(bool multi);
+/* The columns were declared anew; there are no rows. */
+void backend_container_columns(ContainerModel *c);
+/* Rows first .. first + n - 1 were appended; rows first .. first + n - 1
+   went (the rows after them moved up); row i changed. */
+void backend_container_rows_inserted(ContainerModel *c, size_t first, size_t n);
+void backend_container_rows_deleted(ContainerModel *c, size_t first, size_t n);
+void backend_container_row_changed(ContainerModel *c, size_t row);
+/* The selected rows (any order); the cursor's row, -1 when none; moves
+   the cursor and the selection to a row and shows it. */
+void backend_container_selected(ContainerModel *c, std::vector<size_t> *rows);
+long backend_container_cursor_row(ContainerModel *c);
+void backend_container_set_cursor(ContainerModel *c, size_t row);
+/* DW_SCROLL_ direction, by rows rows (0 .. the number of rows). */
+void backend_container_scroll(ContainerModel *c, int direction, long rows);
+/* Column k's width (1 .. CONTAINER_MAX_WIDTH); a text's width in the
+   view's font and an icon's as a cell shows it, in pixels. */
+void backend_container_column_width(ContainerModel *c, size_t column, int width);
+int backend_container_text_width(ContainerModel *c, const char *text);
+int backend_container_icon_width(ContainerModel *c, HICN icon);
+/* The stripes changed, or the program asked for the rows to be drawn. */
+void backend_container_redraw(ContainerModel *c);
 
 }  // namespace dwi
 
