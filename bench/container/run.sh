@@ -3,7 +3,9 @@
 # (text, number, date, time) into a shown view, until drawn and idle; vantel
 # (DW_container_alloc, set_item, set_row_title, insert) against Tk's
 # ttk::treeview and a plain C GTK 3 TreeView over a detached ListStore in
-# fixed-height mode, all in the same run, median of RUNS runs.
+# fixed-height mode, all in the same run, median of RUNS runs; vantel runs on
+# both backends ("vantel" GTK 3, "vantel4" VANTEL_TOOLKIT=gtk4), the sides
+# taking turns within every round.
 #
 # "Drawn and idle" is one rule on every side, that of bench/settle.h (C),
 # bench/settle.rex and bench/settle.tcl: the loop runs in 2 ms slices, a
@@ -29,11 +31,12 @@ bench_build "tk" bench_cnt_gtk bench/container/bench_cnt_gtk
 
 . bench/common.sh
 
-vantel() { "$B/vantel" bench/container/cnt.rex "$1"; }
+vantel() { VANTEL_TOOLKIT=gtk3 "$B/vantel" bench/container/cnt.rex "$1"; }
+vantel4() { VANTEL_TOOLKIT=gtk4 "$B/vantel" bench/container/cnt.rex "$1"; }
 tk() { wish bench/container/cnt_tk.tcl "$1"; }
 tkplain() { wish bench/container/cnt_tk.tcl "$1" plain; }
 gtk() { "$B/bench/container/bench_cnt_gtk" "$1"; }
-WHO="vantel tkplain gtk tk"
+WHO="vantel vantel4 tkplain gtk tk"
 
 out=/tmp/vantel_cnt_bench.$$
 for r in $(seq $RUNS); do
@@ -48,13 +51,18 @@ for who in $WHO; do
 done | awk '
   { name[NR]=$1; f[NR]=$2; c[NR]=$3; at[$1]=NR }
   END {
-    label["vantel"]="vantel (alloc, 4 x set_item, set_row_title; insert)"
+    label["vantel"]="vantel GTK 3 (alloc, 4 x set_item, set_row_title; insert)"
+    label["vantel4"]="vantel GTK 4 (the same calls)"
     label["tk"]="Tk ttk::treeview (insert a row, clock format) [extra]"
     label["tkplain"]="Tk ttk::treeview (insert a row, plain texts)"
     label["gtk"]="C GTK 3 ListStore, detached, fixed height"
     for (i = 1; i <= NR; i++) printf "  %-58s %8.3f %8.3f\n", label[name[i]], f[i], c[i]
     printf "  vantel/Tk: %.2f x; vantel/C GTK: %.2f x (extra: vantel/Tk with clock format: %.2f x)\n",
            f[at["vantel"]]/f[at["tkplain"]], f[at["vantel"]]/f[at["gtk"]], f[at["vantel"]]/f[at["tk"]]
+    printf "  vantel GTK 4/C GTK 3: %.2f x; vantel GTK 4/vantel GTK 3: %.2f x\n",
+           f[at["vantel4"]]/f[at["gtk"]], f[at["vantel4"]]/f[at["vantel"]]
+    printf "  after the calls (drawn less calls): vantel GTK 3 %.3f, vantel GTK 4 %.3f\n",
+           f[at["vantel"]] - c[at["vantel"]], f[at["vantel4"]] - c[at["vantel4"]]
   }'
 # the ratios of each round (its runs of the two sides)
 awk '$3 == "fill" { v[$1, $2] = $4; if ($2 > n) n = $2 }
@@ -62,7 +70,12 @@ awk '$3 == "fill" { v[$1, $2] = $4; if ($2 > n) n = $2 }
     for (r = 1; r <= n; r++) if (v["vantel", r] != "" && v[s, r] > 0) {
       x = v["vantel", r] / v[s, r]; if (!k++) lo = hi = x; if (x < lo) lo = x; if (x > hi) hi = x }
     return k ? sprintf("%.2f-%.2f", lo, hi) : "-" }
-  END { printf "  by round: vantel/Tk %s; vantel/C GTK %s (extra: vantel/Tk with clock format %s)\n", rng("tkplain"), rng("gtk"), rng("tk") }' $out
+  function rng4(s,   r, x, lo, hi, k) {
+    for (r = 1; r <= n; r++) if (v["vantel4", r] != "" && v[s, r] > 0) {
+      x = v["vantel4", r] / v[s, r]; if (!k++) lo = hi = x; if (x < lo) lo = x; if (x > hi) hi = x }
+    return k ? sprintf("%.2f-%.2f", lo, hi) : "-" }
+  END { printf "  by round: vantel/Tk %s; vantel/C GTK %s (extra: vantel/Tk with clock format %s)\n", rng("tkplain"), rng("gtk"), rng("tk")
+        printf "  by round: vantel GTK 4/C GTK 3 %s; vantel GTK 4/vantel GTK 3 %s\n", rng4("gtk"), rng4("vantel") }' $out
 grep '^gtk [0-9]* paints' $out | awk '{ if ($4 < 1) bad = 1 } END { if (bad) print "  (C GTK: a run painted no frame)" }'
 rm -f $out
 
@@ -74,7 +87,8 @@ if [ "${CALLGRIND:-0}" != 0 ]; then
            awk -F'==' 'NR == 1 {pid = $2} $2 == pid && /Collected/ {print $NF}' | awk '{print $NF}'; }
     for who in $WHO; do
         case $who in
-            vantel) set -- "$B/vantel" bench/container/cnt.rex ;;
+            vantel) set -- env VANTEL_TOOLKIT=gtk3 "$B/vantel" bench/container/cnt.rex ;;
+            vantel4) set -- env VANTEL_TOOLKIT=gtk4 "$B/vantel" bench/container/cnt.rex ;;
             tk|tkplain) set -- wish bench/container/cnt_tk.tcl ;;
             gtk) set -- "$B/bench/container/bench_cnt_gtk" ;;
         esac

@@ -139,3 +139,63 @@ TEST(ContainerRowModel, AQueryKeepsItsPlaceWhenRowsGo)
         EXPECT_EQ(c.rest, got) << c.first << "+" << c.n;
     }
 }
+
+TEST(ContainerRowModel, ColumnsAlignByTheirFlagsAndStartWideEnoughForATypicalValue)
+{
+    struct Case { int type; uint32_t flags; bool file; float xalign; bool icon, text; };
+    const Case cases[] = {
+        {DW_CFA_STRING, 0, false, 0.0f, false, true},
+        {DW_CFA_ULONG, 0, false, 1.0f, false, true},            // numbers are right-aligned
+        {DW_CFA_ULONG, DW_CFA_LEFT, false, 0.0f, false, true},
+        {DW_CFA_DATE, DW_CFA_CENTER, false, 0.5f, false, true},
+        {DW_CFA_TIME, DW_CFA_RIGHT, false, 1.0f, false, true},
+        {DW_CFA_BITMAPORICON, DW_CFA_CENTER | DW_CFA_RIGHT, false, 0.5f, true, false},
+        {DW_CFA_STRING, 0, true, 0.0f, true, true},             // the file column: icon and name
+    };
+    for (const Case &c : cases) {
+        ColumnType col{c.type, c.file, c.flags, "T"};
+        EXPECT_EQ(c.xalign, column_xalign(col)) << c.type << " " << c.flags;
+        EXPECT_EQ(c.icon, column_has_icon(col)) << c.type;
+        EXPECT_EQ(c.text, column_has_text(col)) << c.type;
+    }
+    setlocale(LC_ALL, "C");
+    // seven pixels a character: the title or a typical value, and room
+    auto width = [](ContainerModel *, const char *t) { return 7 * (int)strlen(t); };
+    struct Wide { ColumnType col; int width; };
+    const Wide wides[] = {
+        {{DW_CFA_STRING, false, 0, "Name"}, 100 + 16},
+        {{DW_CFA_STRING, true, 0, "Name"}, 150 + 16},
+        {{DW_CFA_STRING, false, 0, std::string(40, 'x')}, 280 + 16},
+        {{DW_CFA_ULONG, false, 0, "N"}, 7 * 10 + 16},           // 4294967295
+        {{DW_CFA_DATE, false, 0, "D"}, 7 * 8 + 16},             // 12/28/00
+        {{DW_CFA_TIME, false, 0, "T"}, 7 * 8 + 16},             // 23:59:59
+        {{DW_CFA_BITMAPORICON, false, 0, ""}, CELL_ICON_SIZE + 16},
+    };
+    for (const Wide &w : wides) EXPECT_EQ(w.width, first_column_width(w.col, width, nullptr)) << w.col.title;
+}
+
+TEST(ContainerRowModel, StripesAreColoursOfTheirOwnForOddAndEvenRows)
+{
+    // (DW_CLR_WHITE 15, DW_CLR_PALEGRAY 7, DW_CLR_BLACK 0)
+    struct Case { unsigned long colour; bool set; unsigned char r, g, b; };
+    const Case cases[] = {
+        {15, true, 0xff, 0xff, 0xff},
+        {7, true, 0xc0, 0xc0, 0xc0},
+        {0, true, 0, 0, 0},
+        {DW_RGB_(1, 2, 3), true, 1, 2, 3},
+        {DW_CLR_DEFAULT, false, 0, 0, 0},
+        {DW_CLR_TRANSPARENT, false, 0, 0, 0},
+        {12345, false, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        RowColour got = row_colour(c.colour);
+        EXPECT_EQ(c.set, got.set) << c.colour;
+        EXPECT_EQ(c.r, got.red) << c.colour;
+        EXPECT_EQ(c.g, got.green) << c.colour;
+        EXPECT_EQ(c.b, got.blue) << c.colour;
+    }
+    ContainerModel m{};
+    m.stripe[0] = row_colour(15);
+    m.stripe[1] = row_colour(DW_CLR_DEFAULT);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(i % 2 == 0, row_stripe(&m, i).set) << i;   // the first row is odd
+}

@@ -528,6 +528,15 @@ void dwi::backend_container_set_cursor(ContainerModel *m, size_t row)
     Container *c = view_of(m);
     c->cursor = (long)row;
     gtk_selection_model_select_item(c->selection, (guint)row, TRUE);
+    /* the keys go on from there when the focus is in the view */
+    GtkRoot *root = gtk_widget_get_root(GTK_WIDGET(c->view));
+    GtkWidget *focus = root ? gtk_root_get_focus(root) : nullptr;
+    if (focus && gtk_widget_is_ancestor(focus, GTK_WIDGET(c->view)))
+        for (const Bound &b : c->bound)
+            if (b.item->index == (long)row) {
+                if (GtkWidget *r = row_widget(c, b.box)) gtk_widget_grab_focus(r);
+                break;
+            }
     GtkWidget *list = gtk_widget_get_last_child(GTK_WIDGET(c->view));
     if (list && gtk_widget_get_mapped(list)) gtk_widget_activate_action(list, "list.scroll-to-item", "u", (guint)row);
 }
