@@ -312,10 +312,17 @@ void dw_container_scroll(HWND handle, int direction, long rows)
     if (direction != DW_SCROLL_TOP && direction != DW_SCROLL_BOTTOM && direction != DW_SCROLL_UP &&
         direction != DW_SCROLL_DOWN)
         return;
-    /* no more rows than there are: the view multiplies by a row's height */
-    long most = (long)std::min(c->rows.size(), (size_t)INT32_MAX);
-    rows = rows < 0 ? 0 : std::min(rows, most);
-    backend_container_scroll(c, direction, rows);
+    double lower, upper, y, row;
+    if (!backend_container_scroll_range(c, &lower, &upper, &y, &row)) return;
+    /* no more rows than there are */
+    double by = (double)(rows < 0 ? 0 : std::min((size_t)rows, c->rows.size())) * row;
+    switch (direction) {
+    case DW_SCROLL_TOP: y = lower; break;
+    case DW_SCROLL_BOTTOM: y = upper; break;
+    case DW_SCROLL_UP: y -= by; break;
+    default: y += by; break;
+    }
+    backend_container_scroll_to(c, std::max(lower, std::min(y, upper)));
 }
 
 void dw_container_cursor(HWND handle, const char *title)

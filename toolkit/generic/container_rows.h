@@ -149,8 +149,11 @@ void backend_container_row_changed(ContainerModel *c, size_t row);
 void backend_container_selected(ContainerModel *c, std::vector<size_t> *rows);
 long backend_container_cursor_row(ContainerModel *c);
 void backend_container_set_cursor(ContainerModel *c, size_t row);
-/* DW_SCROLL_ direction, by rows rows (0 .. the number of rows). */
-void backend_container_scroll(ContainerModel *c, int direction, long rows);
+/* The vertical scroll range (lower .. upper, the last place that still
+   fills the view), the place now and a row's height, false when the view
+   has none yet; scrolls to place y in the range. */
+bool backend_container_scroll_range(ContainerModel *c, double *lower, double *upper, double *value, double *row);
+void backend_container_scroll_to(ContainerModel *c, double y);
 /* Column k's width (1 .. CONTAINER_MAX_WIDTH); a text's width in the
    view's font and an icon's as a cell shows it, in pixels. */
 void backend_container_column_width(ContainerModel *c, size_t column, int width);

@@ -344,22 +344,21 @@ void dwi::backend_container_set_cursor(ContainerModel *m, size_t row)
     if (gtk_widget_get_realized(GTK_WIDGET(c->view))) gtk_tree_view_scroll_to_cell(c->view, path, nullptr, FALSE, 0, 0);
 }
 
-void dwi::backend_container_scroll(ContainerModel *m, int direction, long rows)
+bool dwi::backend_container_scroll_range(ContainerModel *m, double *lower, double *upper, double *value, double *row)
 {
     Container *c = view_of(m);
     GtkAdjustment *vadj = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(c->view));
-    if (!vadj) return;
-    double lower = gtk_adjustment_get_lower(vadj);
-    double upper = gtk_adjustment_get_upper(vadj) - gtk_adjustment_get_page_size(vadj);
-    double y = gtk_adjustment_get_value(vadj);
-    switch (direction) {
-    case DW_SCROLL_TOP: y = lower; break;
-    case DW_SCROLL_BOTTOM: y = upper; break;
-    case DW_SCROLL_UP: y -= (double)rows * row_height(c); break;
-    case DW_SCROLL_DOWN: y += (double)rows * row_height(c); break;
-    default: return;
-    }
-    gtk_adjustment_set_value(vadj, std::max(lower, std::min(y, upper)));
+    if (!vadj) return false;
+    *lower = gtk_adjustment_get_lower(vadj);
+    *upper = gtk_adjustment_get_upper(vadj) - gtk_adjustment_get_page_size(vadj);
+    *value = gtk_adjustment_get_value(vadj);
+    *row = (double)row_height(c);
+    return true;
+}
+
+void dwi::backend_container_scroll_to(ContainerModel *m, double y)
+{
+    gtk_adjustment_set_value(gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(view_of(m)->view)), y);
 }
 
 void dwi::backend_container_column_width(ContainerModel *m, size_t column, int width)

@@ -541,24 +541,24 @@ void dwi::backend_container_set_cursor(ContainerModel *m, size_t row)
     if (list && gtk_widget_get_mapped(list)) gtk_widget_activate_action(list, "list.scroll-to-item", "u", (guint)row);
 }
 
-void dwi::backend_container_scroll(ContainerModel *m, int direction, long rows)
+bool dwi::backend_container_scroll_range(ContainerModel *m, double *lower, double *upper, double *value, double *row)
 {
     Container *c = view_of(m);
     GtkAdjustment *vadj = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(c->view));
-    if (!vadj) return;
-    double lower = gtk_adjustment_get_lower(vadj);
-    double upper = gtk_adjustment_get_upper(vadj) - gtk_adjustment_get_page_size(vadj);
-    double y = gtk_adjustment_get_value(vadj);
+    if (!vadj) return false;
+    double whole = gtk_adjustment_get_upper(vadj);
+    *lower = gtk_adjustment_get_lower(vadj);
+    *upper = whole - gtk_adjustment_get_page_size(vadj);
+    *value = gtk_adjustment_get_value(vadj);
     /* the rows are all of one height: a row's share of the whole */
-    double row = c->rows.empty() ? 0 : (gtk_adjustment_get_upper(vadj) - lower) / (double)c->rows.size();
-    switch (direction) {
-    case DW_SCROLL_TOP: y = lower; break;
-    case DW_SCROLL_BOTTOM: y = upper; break;
-    case DW_SCROLL_UP: y -= (double)rows * row; break;
-    case DW_SCROLL_DOWN: y += (double)rows * row; break;
-    default: return;
-    }
-    gtk_adjustment_set_value(vadj, std::max(lower, std::min(y, upper)));
+    *row = c->rows.empty() ? 0 : (whole - *lower) / (double)c->rows.size();
+    return true;
+}
+
+void dwi::backend_container_scroll_to(ContainerModel *m, double y)
+{
+    if (GtkAdjustment *vadj = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(view_of(m)->view)))
+        gtk_adjustment_set_value(vadj, y);
 }
 
 void dwi::backend_container_column_width(ContainerModel *m, size_t column, int width)
