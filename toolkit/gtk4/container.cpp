@@ -47,6 +47,7 @@ struct Container : ContainerModel {
     GListModel *model;                   /* VantelCntRows over the rows */
     GtkSelectionModel *selection;
     GtkColumnView *view;
+    GtkEventController *click, *keys;    /* the view's, ours */
     std::vector<GtkColumnViewColumn *> view_columns;
     std::vector<VantelCntRow *> live;    /* the items the view holds */
     std::vector<Bound> bound;            /* the cells on the screen */
@@ -376,6 +377,8 @@ void free_container(void *p)
         if (n) g_list_model_items_changed(c->model, 0, (guint)n, 0);
     }
     g_signal_handlers_disconnect_by_data(c->view, c);
+    g_signal_handlers_disconnect_by_data(c->click, c);
+    g_signal_handlers_disconnect_by_data(c->keys, c);
     if (c->stripes) {
         gtk_style_context_remove_provider_for_display(gdk_display_get_default(), GTK_STYLE_PROVIDER(c->stripes));
         g_object_unref(c->stripes);
@@ -436,11 +439,13 @@ HWND dwi::backend_container_new(bool multi)
     gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(click), GTK_PHASE_CAPTURE);
     g_signal_connect(click, "pressed", G_CALLBACK(on_pressed), c);
     gtk_widget_add_controller(view, GTK_EVENT_CONTROLLER(click));
+    c->click = GTK_EVENT_CONTROLLER(click);
     GtkEventController *keys = gtk_event_controller_key_new();
     gtk_event_controller_set_propagation_phase(keys, GTK_PHASE_CAPTURE);
     g_signal_connect(keys, "key-pressed", G_CALLBACK(on_key_pressed), c);
     g_signal_connect(keys, "key-released", G_CALLBACK(on_key_released), c);
     gtk_widget_add_controller(view, keys);
+    c->keys = keys;
     GtkWidget *scroller = gtk_scrolled_window_new();
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
     gtk_scrolled_window_set_has_frame(GTK_SCROLLED_WINDOW(scroller), TRUE);
