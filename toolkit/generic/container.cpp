@@ -233,8 +233,12 @@ void dw_container_insert(HWND handle, HCONTBLOCK block, int rowcount)
     if (!b) return;
     size_t n = rowcount < 0 ? 0 : std::min((size_t)rowcount, b->rows.size());
     size_t first = c->rows.size();
-    c->rows.reserve(first + n);
-    std::move(b->rows.begin(), b->rows.begin() + (long)n, std::back_inserter(c->rows));
+    if (first == 0 && n == b->rows.size()) {
+        c->rows.swap(b->rows);   /* a whole block into no rows: its rows as they are */
+    } else {
+        c->rows.reserve(first + n);
+        std::move(b->rows.begin(), b->rows.begin() + (long)n, std::back_inserter(c->rows));
+    }
     forget_block(c, block);
     Quiet q;
     if (n) backend_container_rows_inserted(c, first, n);

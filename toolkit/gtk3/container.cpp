@@ -84,7 +84,9 @@ void cont_get_value(void *p, size_t row, gint col, GValue *value)
     }
     size_t k = (size_t)col / 2;
     const ColumnType &column = c->columns[k];
-    const Cell &cell = cell_at(c->rows[row], k);
+    /* while deleted rows are told one by one the view may see more rows
+       than there are */
+    const Cell &cell = row < c->rows.size() ? cell_at(c->rows[row], k) : BLANK_CELL;
     if (col % 2 == 0) {
         g_value_init(value, GDK_TYPE_PIXBUF);
         if (column_has_icon(column) && cell.set) g_value_set_object(value, small_icon(c, cell.n));
