@@ -13,7 +13,7 @@
  * The selection is GTK's selection model over ours.  The cursor is the row
  * the user last clicked or moved the focus to (GTK 4.8 gives no cursor of
  * its own), or the one the program set.  Stripes are a style sheet of the
- * container's own on the cells of odd and even rows.  Icons show once the
+ * container's own on the cells of odd and even rows that are not selected.  Icons show once the
  * backend has icons.
  */
 #include "internal.h"
@@ -478,6 +478,8 @@ void dwi::backend_container_columns(ContainerModel *m)
         GtkColumnViewColumn *col = gtk_column_view_column_new(column.title.c_str(), factory);
         gtk_column_view_column_set_resizable(col, TRUE);
         gtk_column_view_column_set_fixed_width(col, first_column_width(column, measure, c));
+        /* the last column takes the room left, as on GTK 3 */
+        gtk_column_view_column_set_expand(col, k + 1 == c->columns.size());
         gtk_column_view_append_column(c->view, col);
         c->view_columns.push_back(col);
         g_object_unref(col);
@@ -584,7 +586,7 @@ void dwi::backend_container_redraw(ContainerModel *m)
     for (int odd = 0; odd < 2; ++odd) {
         const RowColour &s = c->stripe[odd];
         if (!s.set) continue;
-        snprintf(rule, sizeof rule, "columnview.%s cell.%s { background-color: rgb(%u,%u,%u); }\n",
+        snprintf(rule, sizeof rule, "columnview.%s row:not(:selected) > cell.%s { background-color: rgb(%u,%u,%u); }\n",
                  c->css_class.c_str(), STRIPE_CLASS[odd], s.red, s.green, s.blue);
         css += rule;
     }
