@@ -410,6 +410,29 @@ void remove_columns(Container *c)
     c->view_columns.clear();
 }
 
+/* The first label in a widget and the widgets below it. */
+GtkWidget *label_in(GtkWidget *w)
+{
+    if (GTK_IS_LABEL(w)) return w;
+    for (GtkWidget *k = gtk_widget_get_first_child(w); k; k = gtk_widget_get_next_sibling(k))
+        if (GtkWidget *l = label_in(k)) return l;
+    return nullptr;
+}
+
+/* The titles sit across their columns as the cells do (the header holds
+   a title widget per column, in order). */
+void align_titles(Container *c)
+{
+    GtkWidget *header = gtk_widget_get_first_child(GTK_WIDGET(c->view));
+    size_t k = 0;
+    for (GtkWidget *t = header ? gtk_widget_get_first_child(header) : nullptr; t && k < c->columns.size();
+         t = gtk_widget_get_next_sibling(t), ++k)
+        if (GtkWidget *label = label_in(t)) {
+            gtk_widget_set_hexpand(label, TRUE);
+            gtk_label_set_xalign(GTK_LABEL(label), column_xalign(c->columns[k]));
+        }
+}
+
 }  // namespace
 
 /* ---- the peer hooks (generic/container_rows.h) ----------------------------- */
@@ -484,6 +507,7 @@ void dwi::backend_container_columns(ContainerModel *m)
         c->view_columns.push_back(col);
         g_object_unref(col);
     }
+    align_titles(c);
     gtk_column_view_set_show_column_separators(c->view, (c->lines & DW_CFA_SEPARATOR) != 0);
     gtk_column_view_set_show_row_separators(c->view, (c->lines & DW_CFA_HORZSEPARATOR) != 0);
 }
