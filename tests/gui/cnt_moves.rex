@@ -31,7 +31,7 @@ events = ''
 
 call DW_container_delete_row c, 'row 1'
 call DW_container_delete c, 1
-call settle
+call settle 0.5               /* the view laid out anew, however slow the machine */
 say 'left:' walk(!VANTEL.!DW_CRA_ALL)
 call DW_main_sleep 500        /* not a double click with the clicks before */
 '"$VINPUT" move' mx + 60 row(0) 'click 1 2'
