@@ -13,10 +13,10 @@
  * The selection is GTK's selection model over ours.  The cursor is the row
  * the user last clicked or moved the focus to (GTK 4.8 gives no cursor of
  * its own), or the one the program set.  Stripes are a style sheet of the
- * container's own on the cells of odd and even rows that are not selected.  Icons show once the
- * backend has icons.
+ * container's own on the cells of odd and even rows that are not selected.
  */
 #include "internal.h"
+#include "../generic/canvas.h"
 #include "../generic/container_rows.h"
 
 #ifdef GDK_WINDOWING_X11
@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 using namespace dwi;
@@ -55,6 +56,7 @@ struct Container : ContainerModel {
     long cursor;                         /* -1: none */
     GtkCssProvider *stripes;             /* made with the first stripe */
     PangoLayout *layout;                 /* for measuring, made on demand */
+    std::unordered_map<HICN, GdkTexture *> icons;   /* the icons shown, our own references */
     std::string css_class;               /* "vantel-cnt-<handle>" */
 };
 
@@ -141,6 +143,19 @@ namespace {
 
 const char *const STRIPE_CLASS[2] = {"vantel-odd", "vantel-even"};
 
+/* An icon as cells show it (the image scales it to CELL_ICON_SIZE), null
+   for none. */
+GdkTexture *texture_of(Container *c, HICN icon)
+{
+    auto it = c->icons.find(icon);
+    if (it != c->icons.end()) return it->second;
+    GdkPixbuf *pb = icon ? pixbuf_of(icon) : nullptr;
+    if (!pb) return nullptr;
+    GdkTexture *t = gdk_texture_new_for_pixbuf(pb);
+    c->icons[icon] = t;
+    return t;
+}
+
 /* What a bound cell shows: the cell of its row in its column. */
 void fill(Container *c, const Bound &b)
 {
@@ -148,6 +163,10 @@ void fill(Container *c, const Bound &b)
     if (i < 0 || (size_t)i >= c->rows.size() || b.column >= c->columns.size()) return;
     const ColumnType &column = c->columns[b.column];
     const Cell &cell = cell_at(c->rows[(size_t)i], b.column);
+    if (column_has_icon(column)) {
+        GdkTexture *t = cell.set ? texture_of(c, cell.n) : nullptr;
+        gtk_image_set_from_paintable(GTK_IMAGE(gtk_widget_get_first_child(b.box)), GDK_PAINTABLE(t));
+    }
     if (column_has_text(column)) {
         char buf[128];
         GtkWidget *label = gtk_widget_get_last_child(b.box);
@@ -384,6 +403,7 @@ void free_container(void *p)
         g_object_unref(c->stripes);
     }
     if (c->layout) g_object_unref(c->layout);
+    for (auto &it : c->icons) g_object_unref(it.second);
     g_object_unref(c->selection);
     g_object_unref(c->model);
     delete c;
@@ -600,7 +620,13 @@ void dwi::backend_container_column_width(ContainerModel *m, size_t column, int w
 
 int dwi::backend_container_text_width(ContainerModel *m, const char *text) { return measure(m, text); }
 
-int dwi::backend_container_icon_width(ContainerModel *, HICN) { return 0; }
+int dwi::backend_container_icon_width(ContainerModel *, HICN icon)
+{
+    GdkPixbuf *pb = pixbuf_of(icon);
+    if (!pb) return 0;
+    int w = gdk_pixbuf_get_width(pb), h = gdk_pixbuf_get_height(pb);
+    return h <= CELL_ICON_SIZE ? w : std::max(1, w * CELL_ICON_SIZE / h);
+}
 
 void dwi::backend_container_redraw(ContainerModel *m)
 {
