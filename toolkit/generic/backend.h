@@ -27,6 +27,7 @@
 #include "container_rows.h"
 #include "mle.h"
 #include "notebook.h"
+#include "menu.h"
 #include "toolkit.h"
 
 namespace dwi {

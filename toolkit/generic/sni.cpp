@@ -19,7 +19,7 @@
  * ids; an id from the host is looked for among the menu's items, never
  * used otherwise.
  */
-#include "toolkit.h"
+#include "menu.h"
 
 #include <gio/gio.h>
 
@@ -211,7 +211,7 @@ const GDBusInterfaceVTable item_vtable = {item_call, item_property, nullptr, {}}
 std::vector<MenuEntry> entries_of(const Item *m)
 {
     std::vector<MenuEntry> e;
-    if (m->menu && !backend_menu_entries(m->menu, &e)) e.clear();
+    if (m->menu && !menu_entries(m->menu, &e)) e.clear();
     return e;
 }
 
@@ -355,7 +355,7 @@ bool menu_event(Item *m, gint32 id, const char *event)
     int i = index_of(e, id);
     if (i == -2) return false;
     if (i >= 0 && !strcmp(event, "clicked") && !e[i].separator && !e[i].submenu && e[i].enabled)
-        backend_menu_activate(e[i].item);
+        menu_activate(e[i].item);
     return true;
 }
 
@@ -640,7 +640,7 @@ void close_item(Item *m)
     /* the name goes with the connection; the watcher drops the item */
     g_dbus_connection_close(m->bus, nullptr, nullptr, nullptr);
     g_object_unref(m->bus);
-    if (m->menu) backend_menu_release(m->menu);
+    if (m->menu) menu_release(m->menu);
     delete m;
 }
 
@@ -685,11 +685,17 @@ bool dwi::sni_take_popup(HMENUI menu)
     auto it = asking ? items.find(asking) : items.end();
     if (it == items.end() || !menu) return false;
     Item *m = it->second;
-    if (m->menu && m->menu != menu) backend_menu_release(m->menu);
+    if (m->menu && m->menu != menu) menu_release(m->menu);
     m->menu = menu;
     m->revision++;
     taken = true;
     asking = 0;   /* one menu per ask */
     emit(m, MENU_PATH, MENU_IFACE, "LayoutUpdated", g_variant_new("(ui)", m->revision, 0));
     return true;
+}
+
+bool dwi::sni_held(HWND carrier)
+{
+    auto it = items.find(carrier);
+    return it != items.end() && it->second->registered;
 }

@@ -196,6 +196,8 @@ private:
 void sni_insert(HWND carrier, HICN icon, const char *bubble);
 /* Takes the carrier's item off the bus (nothing when it has none). */
 void sni_remove(HWND carrier);
+/* True while a watcher holds the carrier's item. */
+bool sni_held(HWND carrier);
 /* Called by the backend's menu popup: true when the host asked for the menu
    and takes this one (the backend then shows nothing; the menu is the
    item's until the next one or the item's end, then backend_menu_release). */
@@ -215,13 +217,8 @@ struct MenuEntry {
     std::string label;           /* "_" marks the mnemonic, "__" is "_" */
     bool separator, enabled, visible, checkable, checked, submenu;
 };
-/* The items of a menu, each before its submenu's items; false when menu is
-   no menu. */
-bool backend_menu_entries(HMENUI menu, std::vector<MenuEntry> *entries);
-/* Activates an item as a click on it would (a check item toggles). */
-void backend_menu_activate(HWND item);
-/* Destroys a menu the host had. */
-void backend_menu_release(HMENUI menu);
+/* The items of a menu come from the menus' model (menu.h: menu_entries,
+   menu_activate, menu_release). */
 
 /* The texts of widgets (dw_window_set_text, dw_window_get_text,
    window_text.cpp): the backend registers per kind how a text is set (to

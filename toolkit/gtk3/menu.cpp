@@ -1,65 +1,21 @@
 /*
- * menu.cpp - menu bars, pull-down and pop-up menus and their items.
+ * menu.cpp - the GTK 3 view of the menus' model (toolkit/generic/menu.h):
+ * a menu is a GtkMenu (K_MENU), a menu bar a GtkMenuBar (K_MENUBAR) placed
+ * at the top of its window (above the window's box), and every item,
+ * separators included, is a GtkMenuItem (K_MENUITEM).
  *
- * A menu is a GtkMenu (K_MENU), a menu bar a GtkMenuBar (K_MENUBAR) placed at
- * the top of its window (above the window's box), and every item, separators
- * included, is a K_MENUITEM whose Obj::id is the item id.  Ids the program
- * leaves to us (0, or the submenu marker ~0) come from a counter of our own.
- *
- * "clicked" on an item comes from GTK's "activate", which every item has
- * connected from its creation; a state change made by the program (which
- * GTK reports as an activation of a check item) is kept quiet, and so is an
- * item that only opens its submenu.
+ * GTK's "activate" of an item is the user's choice (menu_item_chosen); a
+ * state the model sets is set under a Quiet guard (GTK reports it as an
+ * activation of a check item).
  */
 #include "internal.h"
 
-#include <string>
+#include "../generic/menu.h"
 
 namespace {
 
-const char MENUBAR_KEY[] = "vantel-menubar";
 const char POPUP_KEY[] = "vantel-popup";
 const char MENU_COLUMN_KEY[] = "vantel-menu-column";
-
-unsigned long next_auto_id = 0x10000;
-
-GtkMenuShell *shell_of(HMENUI menu)
-{
-    if (!dwi::ready()) return nullptr;
-    dwi::Obj *o = dwi::get(menu);
-    if (!o || (o->kind != dwi::K_MENU && o->kind != dwi::K_MENUBAR)) return nullptr;
-    return GTK_MENU_SHELL(dwi::widget_of(o));
-}
-
-/* The item with this id in the shell or, failing that, in its submenus. */
-GtkWidget *find_item(GtkMenuShell *shell, unsigned long id)
-{
-    GList *kids = gtk_container_get_children(GTK_CONTAINER(shell));
-    GtkWidget *found = nullptr;
-    for (GList *l = kids; l && !found; l = l->next) {
-        dwi::Obj *o = dwi::obj_of(GTK_WIDGET(l->data));
-        if (o && o->kind == dwi::K_MENUITEM && o->id == id) found = dwi::widget_of(o);
-    }
-    for (GList *l = kids; l && !found; l = l->next) {
-        if (!GTK_IS_MENU_ITEM(l->data)) continue;
-        GtkWidget *sub = gtk_menu_item_get_submenu(GTK_MENU_ITEM(l->data));
-        if (sub) found = find_item(GTK_MENU_SHELL(sub), id);
-    }
-    g_list_free(kids);
-    return found;
-}
-
-/* True when shell is menu or hangs (through items and their menus) from it. */
-bool hangs_from(GtkWidget *shell, GtkWidget *menu)
-{
-    while (shell) {
-        if (shell == menu) return true;
-        GtkWidget *item = GTK_IS_MENU(shell) ? gtk_menu_get_attach_widget(GTK_MENU(shell)) : nullptr;
-        shell = item ? gtk_widget_get_parent(item) : nullptr;
-    }
-    return false;
-}
-
 
 /* A separator the eye finds: the theme draws a faint hairline without room
    around it (alpha 0.1 of the text colour), so separators get a line of
@@ -78,160 +34,102 @@ void style_separator(GtkWidget *item)
 
 void on_activate(GtkMenuItem *item, gpointer)
 {
-    /* opening a submenu is no click */
-    if (dwi::quiet() || gtk_menu_item_get_submenu(item)) return;
-    dwi::Obj *o = dwi::obj_of(GTK_WIDGET(item));
-    if (o && o->kind == dwi::K_MENUITEM) dwi::fire(o, dwi::S_CLICKED);
-}
-
-/* Items raise "clicked" themselves; menus and menu bars have no such signal. */
-bool menu_hook(dwi::Obj *o, int signal)
-{
-    if (signal != dwi::S_CLICKED) return false;
-    return o->kind == dwi::K_MENUITEM || o->kind == dwi::K_MENU || o->kind == dwi::K_MENUBAR;
-}
-
-void ensure_hook()
-{
-    static bool hooked = false;
-    if (!hooked) {
-        dwi::add_signal_hook(menu_hook);
-        hooked = true;
-    }
-}
-
-void apply_state(GtkWidget *item, unsigned long state)
-{
-    if (state & DW_MIS_DISABLED)
-        gtk_widget_set_sensitive(item, FALSE);
-    else if (state & DW_MIS_ENABLED)
-        gtk_widget_set_sensitive(item, TRUE);
-    if (!GTK_IS_CHECK_MENU_ITEM(item)) return;
-    dwi::Quiet q;
-    if (state & DW_MIS_CHECKED)
-        gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(item), TRUE);
-    else if (state & DW_MIS_UNCHECKED)
-        gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(item), FALSE);
+    if (dwi::quiet()) return;
+    if (dwi::Obj *o = dwi::obj_of(GTK_WIDGET(item))) dwi::menu_item_chosen(o->handle);
 }
 
 /* A popped-up menu goes once it has closed; an item's "activate" follows the
-   menu's "deactivate", so the destruction waits for an idle moment. */
-gboolean destroy_popup(gpointer handle)
+   menu's "deactivate", so the end waits for an idle moment. */
+gboolean end_popup(gpointer handle)
 {
-    dwi::Obj *o = dwi::get((HWND)GPOINTER_TO_UINT(handle), dwi::K_MENU);
-    if (o) dwi::destroy_widget(o);
+    dwi::menu_popup_closed((HMENUI)GPOINTER_TO_UINT(handle));
     return G_SOURCE_REMOVE;
 }
 
 void on_popup_closed(GtkMenuShell *shell, gpointer)
 {
     dwi::Obj *o = dwi::obj_of(GTK_WIDGET(shell));
-    if (o) g_idle_add(destroy_popup, GUINT_TO_POINTER(o->handle));
+    if (o) g_idle_add(end_popup, GUINT_TO_POINTER(o->handle));
+}
+
+/* The column above the window's box that holds its bar, made on the first. */
+GtkWidget *bar_column(dwi::Obj *w)
+{
+    GtkWidget *column = gtk_widget_get_parent(dwi::inner_of(w));
+    if (!column) return nullptr;
+    if (g_object_get_data(G_OBJECT(column), MENU_COLUMN_KEY)) return column;
+    if (column != dwi::widget_of(w)) return nullptr;
+    /* a column of ours, so the box's items keep their indexes */
+    column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    g_object_set_data(G_OBJECT(column), MENU_COLUMN_KEY, GINT_TO_POINTER(1));
+    g_object_ref(dwi::inner_of(w));
+    gtk_container_remove(GTK_CONTAINER(dwi::widget_of(w)), dwi::inner_of(w));
+    gtk_box_pack_end(GTK_BOX(column), dwi::inner_of(w), TRUE, TRUE, 0);
+    g_object_unref(dwi::inner_of(w));
+    gtk_container_add(GTK_CONTAINER(dwi::widget_of(w)), column);
+    gtk_widget_show(column);
+    return column;
 }
 
 }  // namespace
 
-HMENUI dw_menu_new(unsigned long id)
+HMENUI dwi::backend_menu_new(Menu *m, void (*release)(void *))
 {
-    DW_ON_GUI(dw_menu_new, id);
-    if (!dwi::ready()) return 0;
-    ensure_hook();
-    GtkWidget *menu = gtk_menu_new();
-    HMENUI h = dwi::add(dwi::K_MENU, menu);
-    dwi::get(h)->id = id;
-    return h;
-}
-
-HMENUI dw_menubar_new(HWND location)
-{
-    DW_ON_GUI(dw_menubar_new, location);
-    dwi::Obj *w = dwi::ready() ? dwi::get(location, dwi::K_TOPLEVEL) : nullptr;
-    if (!w) return 0;
-    ensure_hook();
-    dwi::Obj *old = dwi::get((HWND)GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(dwi::widget_of(w)), MENUBAR_KEY)),
-                             dwi::K_MENUBAR);
-    if (old) return old->handle;
-    /* the bar goes above the window's own box, in a column of ours, so the
-       box's items keep their indexes */
-    GtkWidget *column = gtk_widget_get_parent(dwi::inner_of(w));
-    if (!column) return 0;
-    if (!g_object_get_data(G_OBJECT(column), MENU_COLUMN_KEY)) {
-        if (column != dwi::widget_of(w)) return 0;
-        column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
-        g_object_set_data(G_OBJECT(column), MENU_COLUMN_KEY, GINT_TO_POINTER(1));
-        g_object_ref(dwi::inner_of(w));
-        gtk_container_remove(GTK_CONTAINER(dwi::widget_of(w)), dwi::inner_of(w));
-        gtk_box_pack_end(GTK_BOX(column), dwi::inner_of(w), TRUE, TRUE, 0);
-        g_object_unref(dwi::inner_of(w));
-        gtk_container_add(GTK_CONTAINER(dwi::widget_of(w)), column);
-        gtk_widget_show(column);
+    if (!m->bar) return add(K_MENU, gtk_menu_new(), nullptr, m, release);
+    Obj *w = get(m->window, K_TOPLEVEL);
+    GtkWidget *column = w ? bar_column(w) : nullptr;
+    if (!column) {
+        release(m);
+        return 0;
     }
     GtkWidget *bar = gtk_menu_bar_new();
     gtk_box_pack_start(GTK_BOX(column), bar, FALSE, FALSE, 0);
     gtk_widget_show(bar);
-    HMENUI h = dwi::add(dwi::K_MENUBAR, bar);
-    g_object_set_data(G_OBJECT(dwi::widget_of(w)), MENUBAR_KEY, GUINT_TO_POINTER(h));
-    return h;
+    return add(K_MENUBAR, bar, nullptr, m, release);
 }
 
-HWND dw_menu_append_item(HMENUI menu, const char *title, unsigned long id, unsigned long flags,
-                         int end, int check, HMENUI submenu)
+HWND dwi::backend_menu_item_new(MenuItem *it, bool end, void (*release)(void *))
 {
-    DW_ON_GUI(dw_menu_append_item, menu, title, id, flags, end, check, submenu);
-    GtkMenuShell *shell = shell_of(menu);
-    if (!shell) return 0;
-    ensure_hook();
-    GtkWidget *sub = nullptr;
-    if (submenu) {
-        dwi::Obj *s = dwi::get(submenu, dwi::K_MENU);
-        /* a submenu hangs from one item only, and never from itself */
-        if (s && !gtk_menu_get_attach_widget(GTK_MENU(dwi::widget_of(s))) && !hangs_from(GTK_WIDGET(shell), dwi::widget_of(s)))
-            sub = dwi::widget_of(s);
-    }
-    id &= 0xFFFFFFFFUL;
-    if (id == 0 || id == 0xFFFFFFFFUL) id = next_auto_id++;
-
+    Obj *menu = get(it->menu);
     GtkWidget *item;
-    dwi::utf8 valid(title);
-    title = valid.c_str();
-    if (!*title) {
+    if (it->separator) {
         item = gtk_separator_menu_item_new();
         style_separator(item);
-    } else if (check) {
-        item = gtk_check_menu_item_new_with_mnemonic(dwi::mnemonic_of(title).c_str());
+    } else if (it->checkable) {
+        item = gtk_check_menu_item_new_with_mnemonic(mnemonic_of(it->title.c_str()).c_str());
     } else {
-        item = gtk_menu_item_new_with_mnemonic(dwi::mnemonic_of(title).c_str());
+        item = gtk_menu_item_new_with_mnemonic(mnemonic_of(it->title.c_str()).c_str());
     }
-    if (end)
-        gtk_menu_shell_append(shell, item);
-    else
-        gtk_menu_shell_prepend(shell, item);
-    if (sub) gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), sub);
-    apply_state(item, flags);
+    GtkMenuShell *shell = GTK_MENU_SHELL(widget_of(menu));
+    if (end) gtk_menu_shell_append(shell, item);
+    else gtk_menu_shell_prepend(shell, item);
+    if (Obj *sub = get(it->submenu, K_MENU)) gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), widget_of(sub));
     gtk_widget_show(item);
+    HWND h = add(K_MENUITEM, item, nullptr, it, release);
+    it->handle = h;
     g_signal_connect(item, "activate", G_CALLBACK(on_activate), nullptr);
-
-    HWND h = dwi::add(dwi::K_MENUITEM, item);
-    dwi::get(h)->id = id;
     return h;
 }
 
-int dw_menu_delete_item(HMENUI menu, unsigned long id)
+void dwi::backend_menu_item_update(MenuItem *it)
 {
-    DW_ON_GUI(dw_menu_delete_item, menu, id);
-    GtkMenuShell *shell = shell_of(menu);
-    GtkWidget *item = shell ? find_item(shell, id) : nullptr;
-    if (!item) return DW_ERROR_GENERAL;
-    dwi::destroy_widget(dwi::obj_of(item));
-    return DW_ERROR_NONE;
+    GtkWidget *item = widget_of(get(it->handle, K_MENUITEM));
+    if (!item) return;
+    gtk_widget_set_sensitive(item, it->enabled);
+    if (!it->separator && gtk_menu_item_get_use_underline(GTK_MENU_ITEM(item))) {
+        std::string label = mnemonic_of(it->title.c_str());
+        const char *now = gtk_menu_item_get_label(GTK_MENU_ITEM(item));
+        if (!now || label != now) gtk_menu_item_set_label(GTK_MENU_ITEM(item), label.c_str());
+    }
+    if (!GTK_IS_CHECK_MENU_ITEM(item)) return;
+    Quiet q;
+    if (gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item)) != (gboolean)it->checked)
+        gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(item), it->checked);
 }
 
-void dw_menu_item_set_state(HMENUI menu, unsigned long id, unsigned long state)
+void dwi::backend_menu_end(Obj *o)
 {
-    DW_ON_GUI(dw_menu_item_set_state, menu, id, state);
-    GtkMenuShell *shell = shell_of(menu);
-    GtkWidget *item = shell ? find_item(shell, id) : nullptr;
-    if (item) apply_state(item, state);
+    destroy_widget(o);
 }
 
 namespace {
@@ -241,7 +139,7 @@ namespace {
 GdkWindow *popup_anchor(HWND parent)
 {
     GtkWidget *top = nullptr;
-    if (dwi::Obj *p = dwi::get(parent)) top = gtk_widget_get_toplevel(dwi::widget_of(p));
+    if (dwi::Obj *p = dwi::get(parent)) top = dwi::widget_of(p) ? gtk_widget_get_toplevel(dwi::widget_of(p)) : nullptr;
     if (!top || !GTK_IS_WINDOW(top) || !gtk_widget_get_mapped(top)) {
         top = nullptr;
         GList *all = gtk_window_list_toplevels();
@@ -258,16 +156,13 @@ GdkWindow *popup_anchor(HWND parent)
 
 }  // namespace
 
-void dw_menu_popup(HMENUI *menu, HWND parent, int x, int y)
+void dwi::backend_menu_popup(Menu *menu, HWND parent, int x, int y)
 {
-    DW_ON_GUI(dw_menu_popup, menu, parent, x, y);
-    if (!menu || !dwi::ready()) return;
-    dwi::Obj *o = dwi::get(*menu, dwi::K_MENU);
-    *menu = 0;
-    if (!o || gtk_menu_get_attach_widget(GTK_MENU(dwi::widget_of(o)))) return;
+    Obj *o = get(menu->handle, K_MENU);
+    if (!o) return;
     /* asked for by a taskbar host, which shows it itself */
-    if (dwi::sni_take_popup(o->handle)) return;
-    GtkMenu *m = GTK_MENU(dwi::widget_of(o));
+    if (sni_take_popup(o->handle)) return;
+    GtkMenu *m = GTK_MENU(widget_of(o));
     if (!g_object_get_data(G_OBJECT(m), POPUP_KEY)) {
         g_object_set_data(G_OBJECT(m), POPUP_KEY, GINT_TO_POINTER(1));
         g_signal_connect(m, "deactivate", G_CALLBACK(on_popup_closed), nullptr);
@@ -275,7 +170,7 @@ void dw_menu_popup(HMENUI *menu, HWND parent, int x, int y)
     GdkWindow *root = gdk_screen_get_root_window(gdk_screen_get_default());
     /* Wayland has no screen coordinates: there a menu pops up at x, y of
        the parent's window (else of the program's active window) */
-    if (dwi::on_wayland()) root = popup_anchor(parent);
+    if (on_wayland()) root = popup_anchor(parent);
     if (!root) return;
     GdkRectangle rect = {x, y, 1, 1};
     /* GTK wants the event that asked for the menu; a program may ask outside
@@ -291,67 +186,4 @@ void dw_menu_popup(HMENUI *menu, HWND parent, int x, int y)
     }
     gtk_menu_popup_at_rect(m, root, &rect, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST, trigger);
     gdk_event_free(trigger);
-}
-
-void dw_menu_destroy(HMENUI *menu)
-{
-    DW_ON_GUI(dw_menu_destroy, menu);
-    if (!menu) return;
-    GtkMenuShell *shell = shell_of(*menu);
-    *menu = 0;
-    if (shell) dwi::destroy_widget(dwi::obj_of(GTK_WIDGET(shell)));
-}
-
-/* ---- the menu a taskbar host shows (toolkit/generic/sni.cpp) ---- */
-
-namespace {
-
-void add_entries(GtkMenuShell *shell, int parent, int depth, std::vector<dwi::MenuEntry> *entries)
-{
-    GList *kids = gtk_container_get_children(GTK_CONTAINER(shell));
-    for (GList *l = kids; l; l = l->next) {
-        GtkWidget *w = GTK_WIDGET(l->data);
-        dwi::Obj *o = dwi::obj_of(w);
-        if (!o || o->kind != dwi::K_MENUITEM || !GTK_IS_MENU_ITEM(w)) continue;
-        dwi::MenuEntry e;
-        e.item = o->handle;
-        e.parent = parent;
-        e.separator = GTK_IS_SEPARATOR_MENU_ITEM(w);
-        const char *label = e.separator ? nullptr : gtk_menu_item_get_label(GTK_MENU_ITEM(w));
-        e.label = label ? label : "";
-        e.enabled = gtk_widget_get_sensitive(w);
-        e.visible = gtk_widget_get_visible(w);
-        e.checkable = GTK_IS_CHECK_MENU_ITEM(w);
-        e.checked = e.checkable && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(w));
-        GtkWidget *sub = e.separator ? nullptr : gtk_menu_item_get_submenu(GTK_MENU_ITEM(w));
-        e.submenu = sub != nullptr;
-        entries->push_back(e);
-        /* submenus hang from one item each and never from themselves
-           (dw_menu_append_item); the depth is a guard all the same */
-        if (sub && depth < 32) add_entries(GTK_MENU_SHELL(sub), (int)entries->size() - 1, depth + 1, entries);
-    }
-    g_list_free(kids);
-}
-
-}  // namespace
-
-bool dwi::backend_menu_entries(HMENUI menu, std::vector<MenuEntry> *entries)
-{
-    dwi::Obj *o = dwi::get(menu, dwi::K_MENU);
-    if (!o) return false;
-    entries->clear();
-    add_entries(GTK_MENU_SHELL(dwi::widget_of(o)), -1, 0, entries);
-    return true;
-}
-
-void dwi::backend_menu_activate(HWND item)
-{
-    dwi::Obj *o = dwi::get(item, dwi::K_MENUITEM);
-    if (o && GTK_IS_MENU_ITEM(dwi::widget_of(o))) gtk_menu_item_activate(GTK_MENU_ITEM(dwi::widget_of(o)));
-}
-
-void dwi::backend_menu_release(HMENUI menu)
-{
-    dwi::Obj *o = dwi::get(menu, dwi::K_MENU);
-    if (o && !gtk_menu_get_attach_widget(GTK_MENU(dwi::widget_of(o)))) dwi::destroy_widget(o);
 }

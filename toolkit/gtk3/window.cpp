@@ -104,7 +104,7 @@ GtkWidget *text_widget(GtkWidget *w)
 {
     if (!w) return nullptr;
     if (GTK_IS_WINDOW(w) || GTK_IS_FRAME(w) || GTK_IS_BUTTON(w) || GTK_IS_LABEL(w) || GTK_IS_ENTRY(w) ||
-        GTK_IS_TEXT_VIEW(w) || GTK_IS_MENU_ITEM(w))
+        GTK_IS_TEXT_VIEW(w))
         return w;
     if (GTK_IS_COMBO_BOX(w) && gtk_combo_box_get_has_entry(GTK_COMBO_BOX(w)))
         return gtk_bin_get_child(GTK_BIN(w));
@@ -709,24 +709,6 @@ char *get_entry(Obj *o)
     return w ? dup_text(gtk_entry_get_text(GTK_ENTRY(w))) : nullptr;
 }
 
-void set_menu_label(Obj *o, const char *t)
-{
-    GtkWidget *w = text_of(o, GTK_TYPE_MENU_ITEM);
-    if (!w) return;
-    if (gtk_menu_item_get_use_underline(GTK_MENU_ITEM(w)))
-        gtk_menu_item_set_label(GTK_MENU_ITEM(w), mnemonic_of(t).c_str());
-    else gtk_menu_item_set_label(GTK_MENU_ITEM(w), t);
-}
-
-char *get_menu_label(Obj *o)
-{
-    GtkWidget *w = text_of(o, GTK_TYPE_MENU_ITEM);
-    if (!w) return nullptr;
-    if (gtk_menu_item_get_use_underline(GTK_MENU_ITEM(w)))
-        return dup_text(plain_of(gtk_menu_item_get_label(GTK_MENU_ITEM(w))).c_str());
-    return dup_text(gtk_menu_item_get_label(GTK_MENU_ITEM(w)));
-}
-
 /* views that show a titled document (the HTML view): its title */
 char *get_document_title(Obj *o)
 {
@@ -755,7 +737,6 @@ const KindText kind_texts[] = {
     {K_ENTRYFIELD, set_entry, get_entry},
     {K_SPINBUTTON, set_entry, get_entry},
     {K_COMBOBOX, set_entry, get_entry},
-    {K_MENUITEM, set_menu_label, get_menu_label},
     {K_HTML, nullptr, get_document_title},
 };
 

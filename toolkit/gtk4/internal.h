@@ -92,6 +92,10 @@ int vk_of(guint keyval);                        /* GDK keyval -> DW_VK_ value, 0
 int key_state(GdkModifierType state);           /* -> DW_KC_ sum */
 int button_of(guint gdk_button);                /* 1 left, 2 right, 3 middle */
 
+/* Where a window's widget space starts on the screen: on X11 from its
+   surface; 0, 0 where a program knows no screen position (window.cpp). */
+void window_origin(GtkWidget *window, long *x, long *y);
+
 /* Registers the texts per kind (window.cpp); dw_init calls it. */
 void register_window_texts();
 

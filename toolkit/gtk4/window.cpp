@@ -267,6 +267,25 @@ void dw_window_get_preferred_size(HWND handle, int *width, int *height)
     if (height) *height = nat.height;
 }
 
+void dwi::window_origin(GtkWidget *win, long *x, long *y)
+{
+    *x = *y = 0;
+#ifdef GDK_WINDOWING_X11
+    Display *d;
+    Window xid, child;
+    int ix, iy;
+    if (!gtk_widget_get_mapped(win) || !x_window(win, &d, &xid) ||
+        !XTranslateCoordinates(d, xid, DefaultRootWindow(d), 0, 0, &ix, &iy, &child))
+        return;
+    double sx = 0, sy = 0;
+    gtk_native_get_surface_transform(GTK_NATIVE(win), &sx, &sy);
+    *x = ix + (long)sx;
+    *y = iy + (long)sy;
+#else
+    (void)win;
+#endif
+}
+
 /* ---- texts per kind ------------------------------------------------------ */
 
 namespace {
