@@ -28,6 +28,7 @@
 #include "mle.h"
 #include "notebook.h"
 #include "menu.h"
+#include "window_style.h"
 #include "toolkit.h"
 
 namespace dwi {

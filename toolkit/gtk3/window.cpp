@@ -11,6 +11,8 @@
  */
 #include "internal.h"
 
+#include "../generic/window_style.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -25,11 +27,8 @@ struct Core {
     GtkCssProvider *font_css = nullptr;
     std::string colors;              /* the colour declarations in use */
     PangoFontDescription *font = nullptr;  /* font set by the program, null: the default */
-    int grav_h = 0, grav_v = 0;      /* DW_GRAV_ values (low bits) */
-    int pointer = 0;
+    WindowState state;
     bool pointer_hooked = false;
-    HWND default_item = 0;
-    HWND click_next = 0;
     bool click_hooked = false;
     bool size_pending = false;       /* a resize of a mapped window not yet confirmed */
     int req_w = 0, req_h = 0;
@@ -154,24 +153,13 @@ void apply_css(GtkCssProvider **slot, GtkWidget *target, const std::string &decl
     if (!gtk_widget_get_mapped(target)) restyle(target);
 }
 
-std::string css_color(const GdkRGBA &c)
-{
-    char buf[64];
-    snprintf(buf, sizeof buf, "rgb(%d,%d,%d)", (int)lround(c.red * 255), (int)lround(c.green * 255),
-             (int)lround(c.blue * 255));
-    return buf;
-}
-
 /* ---- pointer ---------------------------------------------------------- */
 
 void apply_pointer(GtkWidget *w, int type)
 {
     GdkWindow *win = gtk_widget_get_window(w);
     if (!win) return;
-    const char *name = type == DW_POINTER_ARROW      ? "default"
-                       : type == DW_POINTER_CLOCK    ? "wait"
-                       : type == DW_POINTER_QUESTION ? "help"
-                                                     : nullptr;
+    const char *name = pointer_name(type);
     GdkCursor *cursor = name ? gdk_cursor_new_from_name(gtk_widget_get_display(w), name) : nullptr;
     gdk_window_set_cursor(win, cursor);
     if (cursor) g_object_unref(cursor);
@@ -180,7 +168,7 @@ void apply_pointer(GtkWidget *w, int type)
 void on_realize_pointer(GtkWidget *w, gpointer h)
 {
     Obj *o = get((HWND)GPOINTER_TO_UINT(h));
-    if (o && o->peer->core) apply_pointer(w, o->peer->core->pointer);
+    if (o && o->peer->core) apply_pointer(w, o->peer->core->state.pointer);
 }
 
 /* ---- click default ---------------------------------------------------- */
@@ -190,7 +178,7 @@ gboolean on_enter_key(GtkWidget *, GdkEventKey *e, gpointer h)
     if (e->keyval != GDK_KEY_Return && e->keyval != GDK_KEY_KP_Enter) return FALSE;
     Obj *o = get((HWND)GPOINTER_TO_UINT(h));
     if (!o || !o->peer->core) return FALSE;
-    Obj *next = widget_obj(o->peer->core->click_next);
+    Obj *next = widget_obj(o->peer->core->state.click_next);
     if (!next) return FALSE;
     if (GTK_IS_BUTTON(inner_of(next))) gtk_button_clicked(GTK_BUTTON(inner_of(next)));
     else gtk_widget_grab_focus(inner_of(next));
@@ -280,7 +268,7 @@ int dw_window_show(HWND handle)
     gtk_widget_show_all(widget_of(o));
     if (o->kind == K_TOPLEVEL) {
         gtk_window_present(GTK_WINDOW(widget_of(o)));
-        if (Obj *item = o->peer->core ? widget_obj(o->peer->core->default_item) : nullptr) gtk_widget_grab_focus(inner_of(item));
+        if (Obj *item = o->peer->core ? widget_obj(o->peer->core->state.default_item) : nullptr) gtk_widget_grab_focus(inner_of(item));
     }
     return DW_ERROR_NONE;
 }
@@ -419,7 +407,7 @@ void dw_window_default(HWND window, HWND defaultitem)
     DW_ON_GUI(dw_window_default, window, defaultitem);
     Obj *o = live(window);
     if (!o || (defaultitem && !live(defaultitem))) return;
-    core_of(o)->default_item = defaultitem;
+    core_of(o)->state.default_item = defaultitem;
     if (Obj *item = widget_obj(defaultitem)) {
         if (gtk_widget_get_mapped(inner_of(item))) gtk_widget_grab_focus(inner_of(item));
     }
@@ -431,7 +419,7 @@ void dw_window_click_default(HWND window, HWND next)
     Obj *o = live(window);
     if (!o || (next && !live(next))) return;
     Core *c = core_of(o);
-    c->click_next = next;
+    c->state.click_next = next;
     if (!c->click_hooked) {
         c->click_hooked = true;
         g_signal_connect(inner_of(o), "key-press-event", G_CALLBACK(on_enter_key), GUINT_TO_POINTER(window));
@@ -446,7 +434,7 @@ void dw_window_set_pos(HWND handle, long x, long y)
     Obj *o = toplevel(handle);
     if (!o) return;
     Core *c = core_of(o);
-    if (c->grav_h || c->grav_v) {
+    if (c->state.grav_h || c->state.grav_v) {
         int sw, sh, w, h;
         monitor_size(widget_of(o), &sw, &sh);
         if (c->size_pending) {
@@ -455,10 +443,7 @@ void dw_window_set_pos(HWND handle, long x, long y)
         } else {
             gtk_window_get_size(GTK_WINDOW(widget_of(o)), &w, &h);
         }
-        if (c->grav_h == DW_GRAV_CENTER) x = (sw - w) / 2 + x;
-        else if (c->grav_h == DW_GRAV_RIGHT) x = sw - w - x;
-        if (c->grav_v == DW_GRAV_CENTER) y = (sh - h) / 2 + y;
-        else if (c->grav_v == DW_GRAV_BOTTOM) y = sh - h - y;
+        gravity_place(c->state, sw, sh, w, h, &x, &y);
     }
     gtk_window_move(GTK_WINDOW(widget_of(o)), (int)x, (int)y);
 }
@@ -545,9 +530,7 @@ void dw_window_set_gravity(HWND handle, int horz, int vert)
     DW_ON_GUI(dw_window_set_gravity, handle, horz, vert);
     Obj *o = toplevel(handle);
     if (!o) return;
-    Core *c = core_of(o);
-    c->grav_h = horz & 0xf;
-    c->grav_v = vert & 0xf;
+    set_gravity(core_of(o)->state, horz, vert);
 }
 
 void dw_window_set_style(HWND handle, unsigned long style, unsigned long mask)
@@ -571,12 +554,7 @@ int dw_window_set_color(HWND handle, unsigned long fore, unsigned long back)
     DW_ON_GUI(dw_window_set_color, handle, fore, back);
     Obj *o = live(handle);
     if (!o) return DW_ERROR_GENERAL;
-    bool fore_default, back_default;
-    GdkRGBA f = color_of(fore, &fore_default);
-    GdkRGBA b = color_of(back, &back_default);
-    std::string decls;
-    if (!fore_default) decls += "color: " + css_color(f) + ";";
-    if (!back_default) decls += "background-color: " + css_color(b) + "; background-image: none;";
+    std::string decls = color_css(fore, back);
     Core *c = core_of(o);
     if (decls.empty() && !c->color_css) return DW_ERROR_NONE;
     c->colors = decls;
@@ -600,7 +578,7 @@ void dw_window_set_pointer(HWND handle, int pointertype)
     Obj *o = live(handle);
     if (!o) return;
     Core *c = core_of(o);
-    c->pointer = pointertype;
+    c->state.pointer = pointertype;
     GtkWidget *w = o->kind == K_TOPLEVEL ? widget_of(o) : inner_of(o);
     if (!c->pointer_hooked) {
         c->pointer_hooked = true;

@@ -21,6 +21,7 @@
 #define VANTEL_TOOLKIT_GTK4_INTERNAL_H
 
 #include "../generic/toolkit.h"
+#include "../generic/window_style.h"
 
 #include <gtk/gtk.h>
 
@@ -28,9 +29,16 @@
 
 namespace dwi {
 
-/* A top-level's place asked for while it had no surface yet. */
+/* The window functions' extras of an object (window.cpp): a top-level's
+   place asked for (kept for when it gets a surface), the window state and
+   the style sheets of its colours and font. */
 struct Place {
-    long x, y;
+    long x = 0, y = 0;
+    bool placed = false;
+    WindowState state;
+    GtkCssProvider *color_css = nullptr, *font_css = nullptr;
+    bool click_hooked = false;
+    ~Place();
 };
 
 /* The GTK part of a widget object. */

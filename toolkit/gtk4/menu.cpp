@@ -33,6 +33,7 @@ const char GROUP[] = "vantel";
 
 struct View {
     GMenu *model = nullptr;
+    std::string made;               /* what the model was made from */
     GtkWidget *popover = nullptr;   /* a pop-up shown now */
 };
 
@@ -57,10 +58,12 @@ void ensure_style()
     done = true;
     GtkCssProvider *css = gtk_css_provider_new();
     gtk_css_provider_load_from_data(css,
-                                    "popover.menu modelbutton { min-height: 22px; padding: 1px 8px; }"
-                                    "popover.menu > contents { padding: 4px 0; }"
+                                    "popover.menu > contents { padding: 0; border-radius: 0; box-shadow: none; }"
+                                    "popover.menu modelbutton { min-height: 24px; min-width: 70px; padding: 0 8px; border-radius: 0; }"
+                                    "popover.menu modelbutton arrow { margin-left: 40px; }"
                                     "popover.menu separator { margin: 4px 0; }"
-                                    "popover.menu arrow { min-height: 0; }"
+                                    "popover.menu > arrow { min-height: 0; min-width: 0; }"
+                                    "popover.menu { margin: 0; padding: 0; }"
                                     "menubar > item { padding: 4px 8px; }",
                                     -1);
     gtk_style_context_add_provider_for_display(gdk_display_get_default(), GTK_STYLE_PROVIDER(css),
@@ -79,6 +82,15 @@ void rebuild(HMENUI menu)
     Menu *m = menu_of(menu);
     auto v = views.find(menu);
     if (!m || v == views.end()) return;
+    /* made again only when what it shows changed: a menu shown keeps its
+       place and size through state changes */
+    std::string made;
+    for (HWND h : m->items)
+        if (MenuItem *it = menu_item_of(h))
+            made += std::to_string(h) + (it->separator ? "|" : ":") + std::to_string(it->submenu) + ":" +
+                    (views.count(it->submenu) ? "s" : "") + it->title + '\n';
+    if (made == v->second.made && !made.empty()) return;
+    v->second.made = made;
     GMenu *model = v->second.model;
     g_menu_remove_all(model);
     GMenu *section = nullptr;

@@ -22,7 +22,12 @@ using namespace dwi;
 
 namespace {
 
-Obj *live(HWND h) { return ready() ? widget_obj(h) : nullptr; }
+/* A live object with a widget (menus and their items have none here). */
+Obj *live(HWND h)
+{
+    Obj *o = ready() ? widget_obj(h) : nullptr;
+    return o && widget_of(o) ? o : nullptr;
+}
 
 Obj *toplevel(HWND h)
 {
@@ -30,9 +35,11 @@ Obj *toplevel(HWND h)
     return o && o->kind == K_TOPLEVEL ? o : nullptr;
 }
 
+HWND captured = 0;
+
 Place *place_of(Obj *o)
 {
-    if (!o->peer->place) o->peer->place = new Place{0, 0};
+    if (!o->peer->place) o->peer->place = new Place;
     return o->peer->place;
 }
 
@@ -73,7 +80,7 @@ void move_now(GtkWidget *win, long x, long y)
 void on_realize(GtkWidget *win, gpointer h)
 {
     Obj *o = get((HWND)GPOINTER_TO_UINT(h));
-    if (o && o->peer->place) move_now(win, o->peer->place->x, o->peer->place->y);
+    if (o && o->peer->place && o->peer->place->placed) move_now(win, o->peer->place->x, o->peer->place->y);
 }
 
 }  // namespace
@@ -106,8 +113,13 @@ int dw_window_show(HWND handle)
     DW_ON_GUI(dw_window_show, handle);
     Obj *o = live(handle);
     if (!o) return DW_ERROR_GENERAL;
-    if (o->kind == K_TOPLEVEL) gtk_window_present(GTK_WINDOW(widget_of(o)));
-    else gtk_widget_set_visible(widget_of(o), TRUE);
+    if (o->kind == K_TOPLEVEL) {
+        gtk_window_present(GTK_WINDOW(widget_of(o)));
+        if (Obj *item = o->peer->place ? live(o->peer->place->state.default_item) : nullptr)
+            gtk_widget_grab_focus(inner_of(item));
+    } else {
+        gtk_widget_set_visible(widget_of(o), TRUE);
+    }
     return DW_ERROR_NONE;
 }
 
@@ -125,6 +137,7 @@ int dw_window_destroy(HWND handle)
     DW_ON_GUI(dw_window_destroy, handle);
     Obj *o = live(handle);
     if (!o) return DW_ERROR_GENERAL;
+    if (captured == handle) dw_window_release();
     destroy_widget(o);
     return DW_ERROR_NONE;
 }
@@ -166,12 +179,22 @@ void dw_window_set_pos(HWND handle, long x, long y)
     DW_ON_GUI(dw_window_set_pos, handle, x, y);
     Obj *o = toplevel(handle);
     if (!o) return;
+    Place *p = place_of(o);
+    if (p->state.grav_h || p->state.grav_v) {
+        int w = 0, h = 0;
+        gtk_window_get_default_size(GTK_WINDOW(widget_of(o)), &w, &h);
+        if (gtk_widget_get_mapped(widget_of(o)) && (w <= 0 || h <= 0)) {
+            w = gtk_widget_get_width(widget_of(o));
+            h = gtk_widget_get_height(widget_of(o));
+        }
+        gravity_place(p->state, dw_screen_width(), dw_screen_height(), w, h, &x, &y);
+    }
     /* X keeps positions in 16 bits */
     x = x < -32768 ? -32768 : x > 32767 ? 32767 : x;
     y = y < -32768 ? -32768 : y > 32767 ? 32767 : y;
-    Place *p = place_of(o);
     p->x = x;
     p->y = y;
+    p->placed = true;
     move_now(widget_of(o), x, y);
 }
 
@@ -389,4 +412,421 @@ const KindText kind_texts[] = {
 void dwi::register_window_texts()
 {
     for (const KindText &k : kind_texts) register_text(k.kind, k.set, k.get);
+}
+
+/* ---- the window functions' extras --------------------------------------- */
+
+Place::~Place()
+{
+    if (color_css) g_object_unref(color_css);
+    if (font_css) g_object_unref(font_css);
+}
+
+HWND dw_mdi_new(unsigned long id)
+{
+    DW_ON_GUI(dw_mdi_new, id);
+    if (!ready()) return 0;
+    GtkWidget *box;
+    GtkWidget *sizer = sized_box_new(GTK_ORIENTATION_VERTICAL, &box);
+    HWND h = add(K_MDI, sizer, box);
+    if (h) get(h)->id = id;
+    return h;
+}
+
+/* ---- stacking ------------------------------------------------------------ */
+
+namespace {
+
+/* Raises or lowers a top-level's X window; where the display system lets
+   no program stack its windows (Wayland) nothing happens. */
+int stack(HWND handle, bool up)
+{
+    Obj *o = live(handle);
+    if (!o) return DW_ERROR_GENERAL;
+#ifdef GDK_WINDOWING_X11
+    Display *d;
+    Window xid;
+    if (o->kind == K_TOPLEVEL && x_window(widget_of(o), &d, &xid)) {
+        if (up) XRaiseWindow(d, xid);
+        else XLowerWindow(d, xid);
+    }
+#else
+    (void)up;
+#endif
+    return DW_ERROR_NONE;
+}
+
+}  // namespace
+
+int dw_window_raise(HWND handle)
+{
+    DW_ON_GUI(dw_window_raise, handle);
+    return stack(handle, true);
+}
+
+int dw_window_lower(HWND handle)
+{
+    DW_ON_GUI(dw_window_lower, handle);
+    return stack(handle, false);
+}
+
+int dw_window_minimize(HWND handle)
+{
+    DW_ON_GUI(dw_window_minimize, handle);
+    Obj *o = toplevel(handle);
+    if (!o) return DW_ERROR_GENERAL;
+    gtk_window_minimize(GTK_WINDOW(widget_of(o)));
+    return DW_ERROR_NONE;
+}
+
+/* ---- capture: the pointer's events go to one window's X window (GTK 4 has
+   no grabs of its own; on Wayland only the program's record is kept) ---- */
+
+void dw_window_capture(HWND handle)
+{
+    DW_ON_GUI(dw_window_capture, handle);
+    Obj *o = live(handle);
+    if (!o) return;
+    GtkNative *native = gtk_widget_get_native(widget_of(o));
+    if (!native || !gtk_widget_get_mapped(widget_of(o))) return;
+#ifdef GDK_WINDOWING_X11
+    Display *d;
+    Window xid;
+    if (x_window(GTK_WIDGET(native), &d, &xid)) {
+        if (XGrabPointer(d, xid, True, ButtonPressMask | ButtonReleaseMask | PointerMotionMask, GrabModeAsync,
+                         GrabModeAsync, None, None, CurrentTime) != GrabSuccess)
+            return;
+    }
+#endif
+    captured = handle;
+}
+
+void dw_window_release(void)
+{
+    DW_ON_GUI(dw_window_release);
+    if (!ready() || !captured) return;
+    captured = 0;
+#ifdef GDK_WINDOWING_X11
+    GdkDisplay *display = gdk_display_get_default();
+    if (GDK_IS_X11_DISPLAY(display)) {
+        Display *d = gdk_x11_display_get_xdisplay(display);
+        XUngrabPointer(d, CurrentTime);
+        XFlush(d);
+    }
+#endif
+}
+
+/* ---- re-parenting and look-up by id ------------------------------------- */
+
+void dw_window_reparent(HWND handle, HWND newparent)
+{
+    DW_ON_GUI(dw_window_reparent, handle, newparent);
+    Obj *o = live(handle);
+    Obj *p = live(newparent);
+    if (!o || !p || o == p) return;
+    /* menus live in their bars and pop-ups, never in a box */
+    if (o->kind == K_MENUBAR || o->kind == K_MENU || o->kind == K_MENUITEM) return;
+    if (o->kind == K_TOPLEVEL) {
+        if (p->kind == K_TOPLEVEL) gtk_window_set_transient_for(GTK_WINDOW(widget_of(o)), GTK_WINDOW(widget_of(p)));
+        return;
+    }
+    if (!is_container(p->kind) || gtk_widget_is_ancestor(inner_of(p), widget_of(o))) return;
+    GtkWidget *old = gtk_widget_get_parent(widget_of(o));
+    if (old == inner_of(p)) return;
+    g_object_ref(widget_of(o));
+    bool out = !old || take_out(widget_of(o));
+    if (out) dw_box_pack_start(p->handle, handle, DW_SIZE_AUTO_, DW_SIZE_AUTO_, 1, 1, 0);
+    g_object_unref(widget_of(o));
+}
+
+namespace {
+
+HWND find_id(GtkWidget *w, GtkWidget *root, unsigned long id)
+{
+    Obj *o = obj_of(w);
+    if (w != root && o && widget_of(o) == w && o->id == id) return o->handle;
+    for (GtkWidget *c = gtk_widget_get_first_child(w); c; c = gtk_widget_get_next_sibling(c))
+        if (HWND found = find_id(c, root, id)) return found;
+    return 0;
+}
+
+}  // namespace
+
+HWND dw_window_from_id(HWND handle, int id)
+{
+    DW_ON_GUI(dw_window_from_id, handle, id);
+    Obj *o = live(handle);
+    return o ? find_id(widget_of(o), widget_of(o), (unsigned long)(long)id) : 0;
+}
+
+/* ---- default items -------------------------------------------------------- */
+
+void dw_window_default(HWND window, HWND defaultitem)
+{
+    DW_ON_GUI(dw_window_default, window, defaultitem);
+    Obj *o = live(window);
+    if (!o || (defaultitem && !live(defaultitem))) return;
+    place_of(o)->state.default_item = defaultitem;
+    if (Obj *item = live(defaultitem)) {
+        if (gtk_widget_get_mapped(inner_of(item))) gtk_widget_grab_focus(inner_of(item));
+    }
+}
+
+namespace {
+
+gboolean on_enter_key(GtkEventControllerKey *, guint keyval, guint, GdkModifierType, gpointer h)
+{
+    if (keyval != GDK_KEY_Return && keyval != GDK_KEY_KP_Enter) return FALSE;
+    Obj *o = get((HWND)GPOINTER_TO_UINT(h));
+    Obj *next = o && o->peer && o->peer->place ? live(o->peer->place->state.click_next) : nullptr;
+    if (!next) return FALSE;
+    if (GTK_IS_BUTTON(inner_of(next))) g_signal_emit_by_name(inner_of(next), "clicked");
+    else gtk_widget_grab_focus(inner_of(next));
+    return TRUE;
+}
+
+}  // namespace
+
+void dw_window_click_default(HWND window, HWND next)
+{
+    DW_ON_GUI(dw_window_click_default, window, next);
+    Obj *o = live(window);
+    if (!o || (next && !live(next))) return;
+    Place *p = place_of(o);
+    p->state.click_next = next;
+    if (!p->click_hooked) {
+        p->click_hooked = true;
+        GtkEventController *keys = gtk_event_controller_key_new();
+        g_signal_connect(keys, "key-pressed", G_CALLBACK(on_enter_key), GUINT_TO_POINTER(window));
+        gtk_widget_add_controller(inner_of(o), keys);
+    }
+}
+
+void dw_window_set_gravity(HWND handle, int horz, int vert)
+{
+    DW_ON_GUI(dw_window_set_gravity, handle, horz, vert);
+    if (Obj *o = toplevel(handle)) set_gravity(place_of(o)->state, horz, vert);
+}
+
+/* ---- style, colours, border, pointer, icon, tooltip -------------------- */
+
+void dw_window_set_style(HWND handle, unsigned long style, unsigned long mask)
+{
+    DW_ON_GUI(dw_window_set_style, handle, style, mask);
+    Obj *o = live(handle);
+    if (!o || !GTK_IS_LABEL(inner_of(o))) return;
+    GtkLabel *l = GTK_LABEL(inner_of(o));
+    unsigned long s = style & mask;
+    if (mask & (DW_DT_RIGHT | DW_DT_CENTER))
+        gtk_label_set_xalign(l, (s & DW_DT_CENTER) ? 0.5f : (s & DW_DT_RIGHT) ? 1.0f : 0.0f);
+    if (mask & DW_DT_VCENTER) gtk_label_set_yalign(l, (s & DW_DT_VCENTER) ? 0.5f : 0.0f);
+}
+
+namespace {
+
+G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+void apply_css(GtkCssProvider **slot, GtkWidget *target, const std::string &decls)
+{
+    if (!*slot) {
+        *slot = gtk_css_provider_new();
+        gtk_style_context_add_provider(gtk_widget_get_style_context(target), GTK_STYLE_PROVIDER(*slot),
+                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
+    }
+    std::string css = "* {" + decls + "}";
+    gtk_css_provider_load_from_data(*slot, css.c_str(), -1);
+}
+G_GNUC_END_IGNORE_DEPRECATIONS
+
+GtkWidget *color_target(Obj *o) { return is_container(o->kind) ? widget_of(o) : inner_of(o); }
+
+GtkWidget *font_target(Obj *o)
+{
+    if (o->kind == K_GROUPBOX) {
+        GtkWidget *l = GTK_IS_FRAME(widget_of(o)) ? gtk_frame_get_label_widget(GTK_FRAME(widget_of(o))) : nullptr;
+        return l ? l : widget_of(o);
+    }
+    return o->kind == K_TOPLEVEL ? widget_of(o) : inner_of(o);
+}
+
+}  // namespace
+
+int dw_window_set_color(HWND handle, unsigned long fore, unsigned long back)
+{
+    DW_ON_GUI(dw_window_set_color, handle, fore, back);
+    Obj *o = live(handle);
+    if (!o) return DW_ERROR_GENERAL;
+    std::string decls = color_css(fore, back);
+    Place *p = place_of(o);
+    if (decls.empty() && !p->color_css) return DW_ERROR_NONE;
+    apply_css(&p->color_css, color_target(o), decls);
+    return DW_ERROR_NONE;
+}
+
+int dw_window_set_border(HWND handle, int border)
+{
+    DW_ON_GUI(dw_window_set_border, handle, border);
+    Obj *o = live(handle);
+    if (!o || border < 0) return DW_ERROR_GENERAL;
+    GtkWidget *w = is_container(o->kind) ? inner_of(o) : widget_of(o);
+    int b = spacing(border);
+    gtk_widget_set_margin_top(w, b);
+    gtk_widget_set_margin_bottom(w, b);
+    gtk_widget_set_margin_start(w, b);
+    gtk_widget_set_margin_end(w, b);
+    return DW_ERROR_NONE;
+}
+
+void dw_window_set_pointer(HWND handle, int pointertype)
+{
+    DW_ON_GUI(dw_window_set_pointer, handle, pointertype);
+    Obj *o = live(handle);
+    if (!o) return;
+    place_of(o)->state.pointer = pointertype;
+    gtk_widget_set_cursor_from_name(o->kind == K_TOPLEVEL ? widget_of(o) : inner_of(o), pointer_name(pointertype));
+}
+
+void dw_window_set_icon(HWND handle, HICN icon)
+{
+    DW_ON_GUI(dw_window_set_icon, handle, icon);
+    /* a window's icon on GTK 4 is a name of the icon theme: an icon the
+       program made has none, so the window keeps the desktop's */
+    (void)toplevel(handle);
+    (void)icon;
+}
+
+void dw_window_set_tooltip(HWND handle, const char *text)
+{
+    DW_ON_GUI(dw_window_set_tooltip, handle, text);
+    if (Obj *o = live(handle)) gtk_widget_set_tooltip_text(widget_of(o), text && *text ? utf8(text).c_str() : nullptr);
+}
+
+/* ---- fonts ---------------------------------------------------------------- */
+
+namespace {
+
+/* "12.Sans" (size, dot, name) or a Pango font name; null for a size out of
+   bounds. */
+PangoFontDescription *font_of(const char *name)
+{
+    long size = 0;
+    const char *face = nullptr;
+    if (font_split(name, &size, &face)) {
+        if (!font_size_ok((double)size)) return nullptr;
+        PangoFontDescription *d = pango_font_description_from_string(face);
+        pango_font_description_set_size(d, (gint)size * PANGO_SCALE);
+        return d;
+    }
+    PangoFontDescription *d = pango_font_description_from_string(name);
+    bool sized = (pango_font_description_get_set_fields(d) & PANGO_FONT_MASK_SIZE) != 0;
+    if (sized && !font_size_ok((double)pango_font_description_get_size(d) / PANGO_SCALE)) {
+        pango_font_description_free(d);
+        return nullptr;
+    }
+    return d;
+}
+
+FontFacts facts_of(const PangoFontDescription *d)
+{
+    FontFacts f;
+    PangoFontMask set = pango_font_description_get_set_fields(d);
+    f.has_family = (set & PANGO_FONT_MASK_FAMILY) != 0;
+    if (f.has_family && pango_font_description_get_family(d)) f.family = pango_font_description_get_family(d);
+    f.has_size = (set & PANGO_FONT_MASK_SIZE) != 0;
+    f.size = (double)pango_font_description_get_size(d) / PANGO_SCALE;
+    f.size_in_px = pango_font_description_get_size_is_absolute(d);
+    f.has_weight = (set & PANGO_FONT_MASK_WEIGHT) != 0;
+    f.weight = (int)pango_font_description_get_weight(d);
+    f.has_style = (set & PANGO_FONT_MASK_STYLE) != 0;
+    PangoStyle st = pango_font_description_get_style(d);
+    f.style = st == PANGO_STYLE_ITALIC ? 2 : st == PANGO_STYLE_OBLIQUE ? 1 : 0;
+    return f;
+}
+
+char *name_of(const PangoFontDescription *d)
+{
+    PangoFontDescription *copy = pango_font_description_copy(d);
+    int size = pango_font_description_get_size(copy);
+    pango_font_description_unset_fields(copy, PANGO_FONT_MASK_SIZE);
+    char *rest = pango_font_description_to_string(copy);
+    pango_font_description_free(copy);
+    std::string name = font_join(size > 0 ? (double)size / PANGO_SCALE : 0, rest);
+    g_free(rest);
+    return dup_text(name.c_str());
+}
+
+}  // namespace
+
+int dw_window_set_font(HWND handle, const char *fontname)
+{
+    DW_ON_GUI(dw_window_set_font, handle, fontname);
+    Obj *o = live(handle);
+    if (!o || !fontname) return DW_ERROR_GENERAL;
+    PangoFontDescription *font = *fontname ? font_of(utf8(fontname).c_str()) : nullptr;
+    if (*fontname && !font) return DW_ERROR_GENERAL;   /* a size out of range changes nothing */
+    Place *p = place_of(o);
+    if (!font) {
+        p->state.font.clear();
+        if (p->font_css) apply_css(&p->font_css, font_target(o), "");
+        return DW_ERROR_NONE;
+    }
+    char *name = name_of(font);
+    p->state.font = name;
+    dw_free(name);
+    apply_css(&p->font_css, font_target(o), font_css(facts_of(font)));
+    pango_font_description_free(font);
+    return DW_ERROR_NONE;
+}
+
+char *dw_window_get_font(HWND handle)
+{
+    DW_ON_GUI(dw_window_get_font, handle);
+    Obj *o = live(handle);
+    if (!o) return nullptr;
+    if (o->peer->place && !o->peer->place->state.font.empty()) return dup_text(o->peer->place->state.font.c_str());
+    PangoContext *ctx = gtk_widget_get_pango_context(font_target(o));
+    const PangoFontDescription *d = ctx ? pango_context_get_font_description(ctx) : nullptr;
+    return d ? name_of(d) : nullptr;
+}
+
+/* ---- the pointer ------------------------------------------------------------ */
+
+void dw_pointer_query_pos(long *x, long *y)
+{
+    DW_ON_GUI(dw_pointer_query_pos, x, y);
+    long px = 0, py = 0;
+#ifdef GDK_WINDOWING_X11
+    GdkDisplay *display = ready() ? gdk_display_get_default() : nullptr;
+    if (display && GDK_IS_X11_DISPLAY(display)) {
+        Display *d = gdk_x11_display_get_xdisplay(display);
+        Window root, child;
+        int rx, ry, wx, wy;
+        unsigned mask;
+        if (XQueryPointer(d, DefaultRootWindow(d), &root, &child, &rx, &ry, &wx, &wy, &mask)) {
+            px = rx;
+            py = ry;
+        }
+    }
+#endif
+    /* Wayland tells no program where the pointer is on the screen: 0 0 */
+    if (x) *x = px;
+    if (y) *y = py;
+}
+
+void dw_pointer_set_pos(long x, long y)
+{
+    DW_ON_GUI(dw_pointer_set_pos, x, y);
+#ifdef GDK_WINDOWING_X11
+    GdkDisplay *display = ready() ? gdk_display_get_default() : nullptr;
+    if (display && GDK_IS_X11_DISPLAY(display)) {
+        Display *d = gdk_x11_display_get_xdisplay(display);
+        x = x < -32768 ? -32768 : x > 32767 ? 32767 : x;
+        y = y < -32768 ? -32768 : y > 32767 ? 32767 : y;
+        XWarpPointer(d, None, DefaultRootWindow(d), 0, 0, 0, 0, (int)x, (int)y);
+        XFlush(d);
+    }
+#else
+    (void)x;
+    (void)y;
+#endif
+    /* Wayland lets no program move the pointer */
 }

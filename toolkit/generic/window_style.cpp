@@ -1,0 +1,117 @@
+/*
+ * window_style.cpp - the neutral part of the window functions
+ * (window_style.h).
+ */
+#include "window_style.h"
+
+#include <cmath>
+#include <cstdio>
+
+using namespace dwi;
+
+void dwi::set_gravity(WindowState &s, int horz, int vert)
+{
+    s.grav_h = horz & 0xf;
+    s.grav_v = vert & 0xf;
+}
+
+void dwi::gravity_place(const WindowState &s, long sw, long sh, long w, long h, long *x, long *y)
+{
+    if (s.grav_h == DW_GRAV_CENTER) *x = (sw - w) / 2 + *x;
+    else if (s.grav_h == DW_GRAV_RIGHT) *x = sw - w - *x;
+    if (s.grav_v == DW_GRAV_CENTER) *y = (sh - h) / 2 + *y;
+    else if (s.grav_v == DW_GRAV_BOTTOM) *y = sh - h - *y;
+}
+
+bool dwi::font_split(const char *name, long *size, const char **face)
+{
+    const char *p = name;
+    long n = 0;
+    while (*p >= '0' && *p <= '9') {
+        if (n <= MAX_FONT_SIZE) n = n * 10 + (*p - '0');   /* stops growing once too big */
+        ++p;
+    }
+    if (p == name || *p != '.' || !p[1]) return false;
+    *size = n > MAX_FONT_SIZE ? MAX_FONT_SIZE + 1 : n;
+    *face = p + 1;
+    return true;
+}
+
+std::string dwi::font_join(double points, const std::string &face)
+{
+    if (points <= 0) return face;
+    char buf[64];
+    if (points == std::floor(points) && points < 1e9) snprintf(buf, sizeof buf, "%d.", (int)points);
+    else snprintf(buf, sizeof buf, "%g.", points);
+    return buf + face;
+}
+
+std::string dwi::font_css(const FontFacts &f)
+{
+    std::string out;
+    if (f.has_family) {
+        /* family names keep only characters that cannot end the declaration */
+        std::string fam;
+        for (char c : f.family)
+            if ((unsigned char)c >= 0x20 && c != '"' && c != '\\' && c != ';' && c != '{' && c != '}') fam += c;
+        out += "font-family: \"" + fam + "\";";
+    }
+    char buf[64];
+    if (f.has_size) {
+        snprintf(buf, sizeof buf, "font-size: %g%s;", f.size, f.size_in_px ? "px" : "pt");
+        out += buf;
+    }
+    if (f.has_weight) {
+        snprintf(buf, sizeof buf, "font-weight: %d;", f.weight);
+        out += buf;
+    }
+    if (f.has_style)
+        out += f.style == 2 ? "font-style: italic;" : f.style == 1 ? "font-style: oblique;" : "font-style: normal;";
+    return out;
+}
+
+namespace {
+
+/* The colour of a DW_ colour value as rgb(...), or "" for none. */
+std::string css_rgb(unsigned long c)
+{
+    static const unsigned char palette[16][3] = {
+        {0x00, 0x00, 0x00}, {0xbb, 0x00, 0x00}, {0x00, 0xbb, 0x00}, {0xaa, 0xaa, 0x00},
+        {0x00, 0x00, 0xcc}, {0xbb, 0x00, 0xbb}, {0x00, 0xbb, 0xbb}, {0xc0, 0xc0, 0xc0},
+        {0x80, 0x80, 0x80}, {0xff, 0x00, 0x00}, {0x00, 0xff, 0x00}, {0xff, 0xff, 0x00},
+        {0x00, 0x00, 0xff}, {0xff, 0x00, 0xff}, {0x00, 0xff, 0xff}, {0xff, 0xff, 0xff},
+    };
+    unsigned r, g, b;
+    if ((c & 0xF0000000UL) == 0xF0000000UL) {
+        r = c & 0xff;
+        g = (c >> 8) & 0xff;
+        b = (c >> 16) & 0xff;
+    } else if (c < 16) {
+        r = palette[c][0];
+        g = palette[c][1];
+        b = palette[c][2];
+    } else {
+        return "";             /* DW_CLR_DEFAULT, DW_CLR_TRANSPARENT and unknown values */
+    }
+    char buf[32];
+    snprintf(buf, sizeof buf, "rgb(%u,%u,%u)", r, g, b);
+    return buf;
+}
+
+}  // namespace
+
+std::string dwi::color_css(unsigned long fore, unsigned long back)
+{
+    std::string decls, f = css_rgb(fore), b = css_rgb(back);
+    if (!f.empty()) decls += "color: " + f + ";";
+    if (!b.empty()) decls += "background-color: " + b + "; background-image: none;";
+    return decls;
+}
+
+const char *dwi::pointer_name(int type)
+{
+    return type == DW_POINTER_ARROW      ? "default"
+           : type == DW_POINTER_CLOCK    ? "wait"
+           : type == DW_POINTER_QUESTION ? "help"
+                                         : nullptr;
+}
