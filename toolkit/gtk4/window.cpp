@@ -37,6 +37,17 @@ Obj *toplevel(HWND h)
 
 HWND captured = 0;
 
+/* X11 lets a program place its windows and tells where they are; Wayland
+   does neither (a top-level is at 0 0 there, and stays where it is). */
+bool placeable()
+{
+#ifdef GDK_WINDOWING_X11
+    return GDK_IS_X11_DISPLAY(gdk_display_get_default());
+#else
+    return false;
+#endif
+}
+
 Place *place_of(Obj *o)
 {
     if (!o->peer->place) o->peer->place = new Place;
@@ -178,7 +189,7 @@ void dw_window_set_pos(HWND handle, long x, long y)
 {
     DW_ON_GUI(dw_window_set_pos, handle, x, y);
     Obj *o = toplevel(handle);
-    if (!o) return;
+    if (!o || !placeable()) return;
     Place *p = place_of(o);
     if (p->state.grav_h || p->state.grav_v) {
         int w = 0, h = 0;
@@ -221,7 +232,10 @@ void dw_window_set_size(HWND handle, unsigned long width, unsigned long height)
        again, which it takes. */
     Display *d;
     Window xid;
-    if (gtk_widget_get_mapped(widget_of(o)) && x_window(widget_of(o), &d, &xid)) XResizeWindow(d, xid, (unsigned)w, (unsigned)h);
+    if (gtk_widget_get_mapped(widget_of(o)) && x_window(widget_of(o), &d, &xid)) {
+        XResizeWindow(d, xid, (unsigned)w, (unsigned)h);
+        return;
+    }
 #endif
 }
 
@@ -764,10 +778,21 @@ int dw_window_set_font(HWND handle, const char *fontname)
     PangoFontDescription *font = *fontname ? font_of(utf8(fontname).c_str()) : nullptr;
     if (*fontname && !font) return DW_ERROR_GENERAL;   /* a size out of range changes nothing */
     Place *p = place_of(o);
+    /* A text takes the font as an attribute of its own too: a style sheet
+       reaches a widget only as its window is laid out, and a program sizes
+       its window from the text before */
+    GtkLabel *label = GTK_IS_LABEL(font_target(o)) ? GTK_LABEL(font_target(o)) : nullptr;
     if (!font) {
         p->state.font.clear();
         if (p->font_css) apply_css(&p->font_css, font_target(o), "");
+        if (label) gtk_label_set_attributes(label, nullptr);
         return DW_ERROR_NONE;
+    }
+    if (label) {
+        PangoAttrList *attrs = pango_attr_list_new();
+        pango_attr_list_insert(attrs, pango_attr_font_desc_new(font));
+        gtk_label_set_attributes(label, attrs);
+        pango_attr_list_unref(attrs);
     }
     char *name = name_of(font);
     p->state.font = name;
