@@ -115,3 +115,62 @@ const char *dwi::pointer_name(int type)
            : type == DW_POINTER_QUESTION ? "help"
                                          : nullptr;
 }
+
+Reparent dwi::reparent_rule(const Obj *o, const Obj *p)
+{
+    if (!o || !p || o == p) return Reparent::NOTHING;
+    /* menus live in their bars and pop-ups, never in a box */
+    if (o->kind == K_MENUBAR || o->kind == K_MENU || o->kind == K_MENUITEM) return Reparent::NOTHING;
+    if (o->kind == K_TOPLEVEL) return p->kind == K_TOPLEVEL ? Reparent::TRANSIENT : Reparent::NOTHING;
+    return is_container(p->kind) ? Reparent::PACK : Reparent::NOTHING;
+}
+
+void dwi::text_alignment(unsigned long style, unsigned long mask, float *x, float *y)
+{
+    unsigned long s = style & mask;
+    *x = *y = -1;
+    if (mask & (DW_DT_RIGHT | DW_DT_CENTER)) *x = (s & DW_DT_CENTER) ? 0.5f : (s & DW_DT_RIGHT) ? 1.0f : 0.0f;
+    if (mask & DW_DT_VCENTER) *y = (s & DW_DT_VCENTER) ? 0.5f : 0.0f;
+}
+
+/* ---- the public functions that need no platform ------------------------ */
+
+namespace {
+
+Obj *live(HWND h)
+{
+    Obj *o = ready() ? widget_obj(h) : nullptr;
+    return o && o->peer ? o : nullptr;
+}
+
+}  // namespace
+
+void dw_window_set_gravity(HWND handle, int horz, int vert)
+{
+    DW_ON_GUI(dw_window_set_gravity, handle, horz, vert);
+    Obj *o = live(handle);
+    WindowState *s = o && o->kind == K_TOPLEVEL ? backend_window_state(o) : nullptr;
+    if (s) set_gravity(*s, horz, vert);
+}
+
+void dw_window_default(HWND window, HWND defaultitem)
+{
+    DW_ON_GUI(dw_window_default, window, defaultitem);
+    Obj *o = live(window);
+    if (!o || (defaultitem && !live(defaultitem))) return;
+    WindowState *s = backend_window_state(o);
+    if (!s) return;
+    s->default_item = defaultitem;
+    if (Obj *item = live(defaultitem)) backend_focus_shown(item);
+}
+
+void dw_window_click_default(HWND window, HWND next)
+{
+    DW_ON_GUI(dw_window_click_default, window, next);
+    Obj *o = live(window);
+    if (!o || (next && !live(next))) return;
+    WindowState *s = backend_window_state(o);
+    if (!s) return;
+    s->click_next = next;
+    backend_watch_enter(o);
+}

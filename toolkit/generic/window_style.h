@@ -52,8 +52,26 @@ std::string font_css(const FontFacts &f);
 /* "color: ...; background-color: ...;" of a foreground and background
    (DW_CLR_DEFAULT and other non-colours leave theirs out). */
 std::string color_css(unsigned long fore, unsigned long back);
+/* What dw_window_reparent does with o for the new parent p (both live,
+   neither a menu's): nothing, make a top-level transient for another, or
+   pack o into p (after taking it out of where it is). */
+enum class Reparent { NOTHING, TRANSIENT, PACK };
+Reparent reparent_rule(const Obj *o, const Obj *p);
+/* dw_window_set_style on a text: the alignments it sets (-1: unchanged). */
+void text_alignment(unsigned long style, unsigned long mask, float *x, float *y);
+
 /* The cursor name of a DW_POINTER_ value; null for the default. */
 const char *pointer_name(int type);
+
+/* ---- the backend's part (peer hooks, backend.def) ---- */
+
+/* The window state the backend keeps beside o's view (made on the first
+   call); null for an object without a view of its own. */
+WindowState *backend_window_state(Obj *o);
+/* Gives the item the focus if it is on the screen. */
+void backend_focus_shown(Obj *item);
+/* Lets Enter in o click (or focus) its click-default item from now on. */
+void backend_watch_enter(Obj *o);
 
 }  // namespace dwi
 

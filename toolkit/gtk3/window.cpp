@@ -378,14 +378,9 @@ void dw_window_reparent(HWND handle, HWND newparent)
     DW_ON_GUI(dw_window_reparent, handle, newparent);
     Obj *o = live(handle);
     Obj *p = live(newparent);
-    if (!o || !p || o == p) return;
-    /* menus live in their bars and pop-ups, never in a box */
-    if (o->kind == K_MENUBAR || o->kind == K_MENU || o->kind == K_MENUITEM) return;
-    if (o->kind == K_TOPLEVEL) {
-        if (p->kind == K_TOPLEVEL) gtk_window_set_transient_for(GTK_WINDOW(widget_of(o)), GTK_WINDOW(widget_of(p)));
-        return;
-    }
-    if (!is_container(p->kind) || gtk_widget_is_ancestor(inner_of(p), widget_of(o))) return;
+    Reparent rule = reparent_rule(o, p);
+    if (rule == Reparent::TRANSIENT) gtk_window_set_transient_for(GTK_WINDOW(widget_of(o)), GTK_WINDOW(widget_of(p)));
+    if (rule != Reparent::PACK || gtk_widget_is_ancestor(inner_of(p), widget_of(o))) return;
     GtkWidget *old = gtk_widget_get_parent(widget_of(o));
     if (old == inner_of(p)) return;
     if (old) {
@@ -402,28 +397,22 @@ HWND dw_window_from_id(HWND handle, int id)
     return o ? find_id(widget_of(o), widget_of(o), (unsigned long)(long)id) : 0;
 }
 
-void dw_window_default(HWND window, HWND defaultitem)
+WindowState *dwi::backend_window_state(Obj *o)
 {
-    DW_ON_GUI(dw_window_default, window, defaultitem);
-    Obj *o = live(window);
-    if (!o || (defaultitem && !live(defaultitem))) return;
-    core_of(o)->state.default_item = defaultitem;
-    if (Obj *item = widget_obj(defaultitem)) {
-        if (gtk_widget_get_mapped(inner_of(item))) gtk_widget_grab_focus(inner_of(item));
-    }
+    return o->peer ? &core_of(o)->state : nullptr;
 }
 
-void dw_window_click_default(HWND window, HWND next)
+void dwi::backend_focus_shown(Obj *item)
 {
-    DW_ON_GUI(dw_window_click_default, window, next);
-    Obj *o = live(window);
-    if (!o || (next && !live(next))) return;
+    if (gtk_widget_get_mapped(inner_of(item))) gtk_widget_grab_focus(inner_of(item));
+}
+
+void dwi::backend_watch_enter(Obj *o)
+{
     Core *c = core_of(o);
-    c->state.click_next = next;
-    if (!c->click_hooked) {
-        c->click_hooked = true;
-        g_signal_connect(inner_of(o), "key-press-event", G_CALLBACK(on_enter_key), GUINT_TO_POINTER(window));
-    }
+    if (c->click_hooked) return;
+    c->click_hooked = true;
+    g_signal_connect(inner_of(o), "key-press-event", G_CALLBACK(on_enter_key), GUINT_TO_POINTER(o->handle));
 }
 
 /* ---- geometry --------------------------------------------------------- */
@@ -525,14 +514,6 @@ void dw_window_get_preferred_size(HWND handle, int *width, int *height)
     if (height) *height = nat.height;
 }
 
-void dw_window_set_gravity(HWND handle, int horz, int vert)
-{
-    DW_ON_GUI(dw_window_set_gravity, handle, horz, vert);
-    Obj *o = toplevel(handle);
-    if (!o) return;
-    set_gravity(core_of(o)->state, horz, vert);
-}
-
 void dw_window_set_style(HWND handle, unsigned long style, unsigned long mask)
 {
     DW_ON_GUI(dw_window_set_style, handle, style, mask);
@@ -541,10 +522,10 @@ void dw_window_set_style(HWND handle, unsigned long style, unsigned long mask)
     if (text_set_style(o, style, mask)) return;
     GtkWidget *l = inner_of(o);
     if (!GTK_IS_LABEL(l)) return;
-    unsigned long s = style & mask;
-    if (mask & (DW_DT_RIGHT | DW_DT_CENTER))
-        gtk_label_set_xalign(GTK_LABEL(l), (s & DW_DT_CENTER) ? 0.5f : (s & DW_DT_RIGHT) ? 1.0f : 0.0f);
-    if (mask & DW_DT_VCENTER) gtk_label_set_yalign(GTK_LABEL(l), (s & DW_DT_VCENTER) ? 0.5f : 0.0f);
+    float x, y;
+    text_alignment(style, mask, &x, &y);
+    if (x >= 0) gtk_label_set_xalign(GTK_LABEL(l), x);
+    if (y >= 0) gtk_label_set_yalign(GTK_LABEL(l), y);
 }
 
 /* ---- colours, border, pointer, icon ----------------------------------- */

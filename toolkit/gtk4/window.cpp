@@ -537,14 +537,9 @@ void dw_window_reparent(HWND handle, HWND newparent)
     DW_ON_GUI(dw_window_reparent, handle, newparent);
     Obj *o = live(handle);
     Obj *p = live(newparent);
-    if (!o || !p || o == p) return;
-    /* menus live in their bars and pop-ups, never in a box */
-    if (o->kind == K_MENUBAR || o->kind == K_MENU || o->kind == K_MENUITEM) return;
-    if (o->kind == K_TOPLEVEL) {
-        if (p->kind == K_TOPLEVEL) gtk_window_set_transient_for(GTK_WINDOW(widget_of(o)), GTK_WINDOW(widget_of(p)));
-        return;
-    }
-    if (!is_container(p->kind) || gtk_widget_is_ancestor(inner_of(p), widget_of(o))) return;
+    Reparent rule = reparent_rule(o, p);
+    if (rule == Reparent::TRANSIENT) gtk_window_set_transient_for(GTK_WINDOW(widget_of(o)), GTK_WINDOW(widget_of(p)));
+    if (rule != Reparent::PACK || gtk_widget_is_ancestor(inner_of(p), widget_of(o))) return;
     GtkWidget *old = gtk_widget_get_parent(widget_of(o));
     if (old == inner_of(p)) return;
     g_object_ref(widget_of(o));
@@ -573,18 +568,7 @@ HWND dw_window_from_id(HWND handle, int id)
     return o ? find_id(widget_of(o), widget_of(o), (unsigned long)(long)id) : 0;
 }
 
-/* ---- default items -------------------------------------------------------- */
-
-void dw_window_default(HWND window, HWND defaultitem)
-{
-    DW_ON_GUI(dw_window_default, window, defaultitem);
-    Obj *o = live(window);
-    if (!o || (defaultitem && !live(defaultitem))) return;
-    place_of(o)->state.default_item = defaultitem;
-    if (Obj *item = live(defaultitem)) {
-        if (gtk_widget_get_mapped(inner_of(item))) gtk_widget_grab_focus(inner_of(item));
-    }
-}
+/* ---- default items (toolkit/generic/window_style.cpp) ------------------ */
 
 namespace {
 
@@ -601,25 +585,24 @@ gboolean on_enter_key(GtkEventControllerKey *, guint keyval, guint, GdkModifierT
 
 }  // namespace
 
-void dw_window_click_default(HWND window, HWND next)
+WindowState *dwi::backend_window_state(Obj *o)
 {
-    DW_ON_GUI(dw_window_click_default, window, next);
-    Obj *o = live(window);
-    if (!o || (next && !live(next))) return;
-    Place *p = place_of(o);
-    p->state.click_next = next;
-    if (!p->click_hooked) {
-        p->click_hooked = true;
-        GtkEventController *keys = gtk_event_controller_key_new();
-        g_signal_connect(keys, "key-pressed", G_CALLBACK(on_enter_key), GUINT_TO_POINTER(window));
-        gtk_widget_add_controller(inner_of(o), keys);
-    }
+    return o->peer ? &place_of(o)->state : nullptr;
 }
 
-void dw_window_set_gravity(HWND handle, int horz, int vert)
+void dwi::backend_focus_shown(Obj *item)
 {
-    DW_ON_GUI(dw_window_set_gravity, handle, horz, vert);
-    if (Obj *o = toplevel(handle)) set_gravity(place_of(o)->state, horz, vert);
+    if (inner_of(item) && gtk_widget_get_mapped(inner_of(item))) gtk_widget_grab_focus(inner_of(item));
+}
+
+void dwi::backend_watch_enter(Obj *o)
+{
+    Place *p = place_of(o);
+    if (p->click_hooked) return;
+    p->click_hooked = true;
+    GtkEventController *keys = gtk_event_controller_key_new();
+    g_signal_connect(keys, "key-pressed", G_CALLBACK(on_enter_key), GUINT_TO_POINTER(o->handle));
+    gtk_widget_add_controller(inner_of(o), keys);
 }
 
 /* ---- style, colours, border, pointer, icon, tooltip -------------------- */
@@ -629,11 +612,10 @@ void dw_window_set_style(HWND handle, unsigned long style, unsigned long mask)
     DW_ON_GUI(dw_window_set_style, handle, style, mask);
     Obj *o = live(handle);
     if (!o || !GTK_IS_LABEL(inner_of(o))) return;
-    GtkLabel *l = GTK_LABEL(inner_of(o));
-    unsigned long s = style & mask;
-    if (mask & (DW_DT_RIGHT | DW_DT_CENTER))
-        gtk_label_set_xalign(l, (s & DW_DT_CENTER) ? 0.5f : (s & DW_DT_RIGHT) ? 1.0f : 0.0f);
-    if (mask & DW_DT_VCENTER) gtk_label_set_yalign(l, (s & DW_DT_VCENTER) ? 0.5f : 0.0f);
+    float x, y;
+    text_alignment(style, mask, &x, &y);
+    if (x >= 0) gtk_label_set_xalign(GTK_LABEL(inner_of(o)), x);
+    if (y >= 0) gtk_label_set_yalign(GTK_LABEL(inner_of(o)), y);
 }
 
 namespace {
