@@ -174,3 +174,33 @@ void dw_window_click_default(HWND window, HWND next)
     s->click_next = next;
     backend_watch_enter(o);
 }
+
+namespace {
+
+int stack(HWND handle, int how)
+{
+    Obj *o = live(handle);
+    if (!o || (how == STACK_MINIMIZE && o->kind != K_TOPLEVEL)) return DW_ERROR_GENERAL;
+    backend_window_stack(o, how);
+    return DW_ERROR_NONE;
+}
+
+}  // namespace
+
+int dw_window_raise(HWND handle)
+{
+    DW_ON_GUI(dw_window_raise, handle);
+    return stack(handle, STACK_RAISE);
+}
+
+int dw_window_lower(HWND handle)
+{
+    DW_ON_GUI(dw_window_lower, handle);
+    return stack(handle, STACK_LOWER);
+}
+
+int dw_window_minimize(HWND handle)
+{
+    DW_ON_GUI(dw_window_minimize, handle);
+    return stack(handle, STACK_MINIMIZE);
+}

@@ -68,6 +68,10 @@ const char *pointer_name(int type);
 /* The window state the backend keeps beside o's view (made on the first
    call); null for an object without a view of its own. */
 WindowState *backend_window_state(Obj *o);
+/* Raises (STACK_RAISE), lowers (STACK_LOWER) a window or control with a
+   window of its own, or minimises (STACK_MINIMIZE) a top-level. */
+enum { STACK_RAISE, STACK_LOWER, STACK_MINIMIZE };
+void backend_window_stack(Obj *o, int how);
 /* Gives the item the focus if it is on the screen. */
 void backend_focus_shown(Obj *item);
 /* Lets Enter in o click (or focus) its click-default item from now on. */

@@ -283,33 +283,16 @@ int dw_window_hide(HWND handle)
     return DW_ERROR_NONE;
 }
 
-static int stack(HWND handle, void (*op)(GdkWindow *))
+void dwi::backend_window_stack(Obj *o, int how)
 {
-    Obj *o = live(handle);
-    if (!o) return DW_ERROR_GENERAL;
+    if (how == STACK_MINIMIZE) {
+        gtk_window_iconify(GTK_WINDOW(widget_of(o)));
+        return;
+    }
     GdkWindow *win = gtk_widget_get_window(widget_of(o));
-    if (win && (o->kind == K_TOPLEVEL || gtk_widget_get_has_window(widget_of(o)))) op(win);
-    return DW_ERROR_NONE;
-}
-
-int dw_window_raise(HWND handle)
-{
-    DW_ON_GUI(dw_window_raise, handle);
-    return stack(handle, gdk_window_raise);
-}
-int dw_window_lower(HWND handle)
-{
-    DW_ON_GUI(dw_window_lower, handle);
-    return stack(handle, gdk_window_lower);
-}
-
-int dw_window_minimize(HWND handle)
-{
-    DW_ON_GUI(dw_window_minimize, handle);
-    Obj *o = toplevel(handle);
-    if (!o) return DW_ERROR_GENERAL;
-    gtk_window_iconify(GTK_WINDOW(widget_of(o)));
-    return DW_ERROR_NONE;
+    if (!win || (o->kind != K_TOPLEVEL && !gtk_widget_get_has_window(widget_of(o)))) return;
+    if (how == STACK_RAISE) gdk_window_raise(win);
+    else gdk_window_lower(win);
 }
 
 int dw_window_destroy(HWND handle)

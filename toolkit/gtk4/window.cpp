@@ -449,48 +449,22 @@ HWND dw_mdi_new(unsigned long id)
 
 /* ---- stacking ------------------------------------------------------------ */
 
-namespace {
-
 /* Raises or lowers a top-level's X window; where the display system lets
    no program stack its windows (Wayland) nothing happens. */
-int stack(HWND handle, bool up)
+void dwi::backend_window_stack(Obj *o, int how)
 {
-    Obj *o = live(handle);
-    if (!o) return DW_ERROR_GENERAL;
+    if (how == STACK_MINIMIZE) {
+        gtk_window_minimize(GTK_WINDOW(widget_of(o)));
+        return;
+    }
 #ifdef GDK_WINDOWING_X11
     Display *d;
     Window xid;
     if (o->kind == K_TOPLEVEL && x_window(widget_of(o), &d, &xid)) {
-        if (up) XRaiseWindow(d, xid);
+        if (how == STACK_RAISE) XRaiseWindow(d, xid);
         else XLowerWindow(d, xid);
     }
-#else
-    (void)up;
 #endif
-    return DW_ERROR_NONE;
-}
-
-}  // namespace
-
-int dw_window_raise(HWND handle)
-{
-    DW_ON_GUI(dw_window_raise, handle);
-    return stack(handle, true);
-}
-
-int dw_window_lower(HWND handle)
-{
-    DW_ON_GUI(dw_window_lower, handle);
-    return stack(handle, false);
-}
-
-int dw_window_minimize(HWND handle)
-{
-    DW_ON_GUI(dw_window_minimize, handle);
-    Obj *o = toplevel(handle);
-    if (!o) return DW_ERROR_GENERAL;
-    gtk_window_minimize(GTK_WINDOW(widget_of(o)));
-    return DW_ERROR_NONE;
 }
 
 /* ---- capture: the pointer's events go to one window's X window (GTK 4 has
