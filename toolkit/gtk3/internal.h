@@ -32,6 +32,10 @@ struct Peer {
 inline GtkWidget *widget_of(const Obj *o) { return o->peer ? o->peer->widget : nullptr; }
 inline GtkWidget *inner_of(const Obj *o) { return o->peer ? o->peer->inner : nullptr; }
 
+/* Closes the pop-up menus shown in a top-level window before it goes off
+   the screen (menu.cpp; window.cpp calls it). */
+void close_popups(GtkWidget *top);
+
 /* Registers the GTK half's text functions per kind (register_text), for
    dw_window_set_text and dw_window_get_text.  In window.cpp; dw_init calls it. */
 void register_window_texts();

@@ -12,6 +12,9 @@
 
 #include "../generic/menu.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 const char POPUP_KEY[] = "vantel-popup";
@@ -136,7 +139,7 @@ namespace {
 
 /* The window a menu pops up in on Wayland: the parent's top-level, else the
    active one of the program, else any shown one; null when none is shown. */
-GdkWindow *popup_anchor(HWND parent)
+GtkWidget *popup_anchor(HWND parent)
 {
     GtkWidget *top = nullptr;
     if (dwi::Obj *p = dwi::get(parent)) top = dwi::widget_of(p) ? gtk_widget_get_toplevel(dwi::widget_of(p)) : nullptr;
@@ -151,7 +154,16 @@ GdkWindow *popup_anchor(HWND parent)
         }
         g_list_free(all);
     }
-    return top ? gtk_widget_get_window(top) : nullptr;
+    return top;
+}
+
+/* The pop-ups shown, with the window each belongs to. */
+std::vector<std::pair<GtkWidget *, GtkWidget *>> shown;
+
+void on_popup_hidden(GtkWidget *menu, gpointer)
+{
+    for (auto it = shown.begin(); it != shown.end();)
+        it = it->first == menu ? shown.erase(it) : it + 1;
 }
 
 }  // namespace
@@ -168,10 +180,20 @@ void dwi::backend_menu_popup(Menu *menu, HWND parent, int x, int y)
         g_signal_connect(m, "deactivate", G_CALLBACK(on_popup_closed), nullptr);
     }
     GdkWindow *root = gdk_screen_get_root_window(gdk_screen_get_default());
+    GtkWidget *top = popup_anchor(parent);
     /* Wayland has no screen coordinates: there a menu pops up at x, y of
        the parent's window (else of the program's active window) */
-    if (on_wayland()) root = popup_anchor(parent);
+    if (on_wayland()) root = top ? gtk_widget_get_window(top) : nullptr;
     if (!root) return;
+    if (top) {
+        on_popup_hidden(GTK_WIDGET(m), nullptr);
+        shown.emplace_back(GTK_WIDGET(m), top);
+        if (!g_object_get_data(G_OBJECT(m), "vantel-shown")) {
+            g_object_set_data(G_OBJECT(m), "vantel-shown", GINT_TO_POINTER(1));
+            g_signal_connect(m, "hide", G_CALLBACK(on_popup_hidden), nullptr);
+            g_signal_connect(m, "destroy", G_CALLBACK(on_popup_hidden), nullptr);
+        }
+    }
     GdkRectangle rect = {x, y, 1, 1};
     /* GTK wants the event that asked for the menu; a program may ask outside
        of any event, so stand in a press of our own then */
@@ -186,4 +208,15 @@ void dwi::backend_menu_popup(Menu *menu, HWND parent, int x, int y)
     }
     gtk_menu_popup_at_rect(m, root, &rect, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST, trigger);
     gdk_event_free(trigger);
+}
+
+/* The window a pop-up belongs to goes off the screen (hidden, destroyed):
+   the pop-up closes first (and so ends), as it would on Escape. */
+void dwi::close_popups(GtkWidget *top)
+{
+    std::vector<GtkWidget *> closing;
+    for (auto &p : shown)
+        if (p.second == top) closing.push_back(p.first);
+    for (GtkWidget *menu : closing)
+        if (gtk_widget_get_mapped(menu)) gtk_menu_shell_deactivate(GTK_MENU_SHELL(menu));
 }

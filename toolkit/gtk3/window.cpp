@@ -279,6 +279,7 @@ int dw_window_hide(HWND handle)
     Obj *o = live(handle);
     if (!o) return DW_ERROR_GENERAL;
     if (o->kind != K_TOPLEVEL) gtk_widget_set_no_show_all(widget_of(o), TRUE);
+    else close_popups(widget_of(o));
     gtk_widget_hide(widget_of(o));
     return DW_ERROR_NONE;
 }
@@ -301,6 +302,7 @@ int dw_window_destroy(HWND handle)
     Obj *o = live(handle);
     if (!o) return DW_ERROR_GENERAL;
     if (captured == handle) dw_window_release();
+    if (o->kind == K_TOPLEVEL) close_popups(widget_of(o));
     destroy_widget(o);
     return DW_ERROR_NONE;
 }

@@ -35,6 +35,8 @@ struct View {
     GMenu *model = nullptr;
     std::string made;               /* what the model was made from */
     GtkWidget *popover = nullptr;   /* a pop-up shown now */
+    GtkWidget *anchor = nullptr;    /* the window it is shown in */
+    gulong anchor_gone = 0;         /* that window's "destroy" handler */
 };
 
 std::map<HMENUI, View> views;
@@ -137,6 +139,7 @@ void free_menu(void *p)
     Menu *m = static_cast<Menu *>(p);
     auto v = views.find(m->handle);
     if (v != views.end()) {
+        if (v->second.anchor_gone) g_signal_handler_disconnect(v->second.anchor, v->second.anchor_gone);
         if (v->second.popover) gtk_widget_unparent(v->second.popover);
         g_object_unref(v->second.model);
         views.erase(v);
@@ -236,6 +239,22 @@ void on_closed(GtkPopover *, gpointer menu)
     g_idle_add(end_popup, menu);
 }
 
+/* The window a pop-up is shown in goes first: the pop-up leaves it (a
+   window ends with no widget of ours still on it) and ends. */
+void on_anchor_destroy(GtkWidget *, gpointer menu)
+{
+    auto v = views.find((HMENUI)GPOINTER_TO_UINT(menu));
+    if (v == views.end()) return;
+    v->second.anchor_gone = 0;
+    v->second.anchor = nullptr;
+    if (GtkWidget *pop = v->second.popover) {
+        v->second.popover = nullptr;
+        gtk_popover_popdown(GTK_POPOVER(pop));
+        gtk_widget_unparent(pop);
+    }
+    g_idle_add(end_popup, menu);
+}
+
 /* The window a menu pops up in: the parent's, else the active one of the
    program, else the latest shown. */
 GtkWidget *popup_anchor(HWND parent)
@@ -272,5 +291,7 @@ void dwi::backend_menu_popup(Menu *m, HWND parent, int x, int y)
     gtk_popover_set_pointing_to(GTK_POPOVER(pop), &at);
     g_signal_connect(pop, "closed", G_CALLBACK(on_closed), GUINT_TO_POINTER(m->handle));
     v->second.popover = pop;
+    v->second.anchor = top;
+    v->second.anchor_gone = g_signal_connect(top, "destroy", G_CALLBACK(on_anchor_destroy), GUINT_TO_POINTER(m->handle));
     gtk_popover_popup(GTK_POPOVER(pop));
 }
