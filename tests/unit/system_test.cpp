@@ -204,12 +204,12 @@ TEST_F(System, TaskbarIconPixelsForTheHost)
 {
     int width = -1, height = -1;
     std::string argb;
-    EXPECT_FALSE(backend_icon_argb(0, &width, &height, &argb));
+    EXPECT_FALSE(icon_argb(0, &width, &height, &argb));
     const guchar rgba[] = {10, 20, 30, 40, 50, 60, 70, 80};
     GdkPixbuf *two = gdk_pixbuf_new_from_data(rgba, GDK_COLORSPACE_RGB, TRUE, 8, 2, 1, 8, nullptr, nullptr);
     HICN small = icon_add(two);
     g_object_unref(two);
-    ASSERT_TRUE(backend_icon_argb(small, &width, &height, &argb));
+    ASSERT_TRUE(icon_argb(small, &width, &height, &argb));
     EXPECT_EQ(width, 2);
     EXPECT_EQ(height, 1);
     EXPECT_EQ(argb, std::string("\x28\x0a\x14\x1e\x50\x32\x3c\x46", 8));
@@ -217,7 +217,7 @@ TEST_F(System, TaskbarIconPixelsForTheHost)
     gdk_pixbuf_fill(wide, 0x3060C000);
     HICN big = icon_add(wide);
     g_object_unref(wide);
-    ASSERT_TRUE(backend_icon_argb(big, &width, &height, &argb));
+    ASSERT_TRUE(icon_argb(big, &width, &height, &argb));
     EXPECT_EQ(width, 256);
     EXPECT_EQ(height, 128);
     ASSERT_EQ(argb.size(), 256u * 128 * 4);

@@ -19,10 +19,13 @@
  * ids; an id from the host is looked for among the menu's items, never
  * used otherwise.
  */
+#include "canvas.h"
 #include "menu.h"
 
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gio/gio.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -111,6 +114,52 @@ unsigned serial = 0;               /* for the bus names */
 HWND asking = 0;                   /* the carrier whose host asks for its menu now */
 bool taken = false;                /* a popup went to it meanwhile */
 unsigned ask_serial = 0;           /* counts the asks that wait for the loop's next turn */
+
+}  // namespace
+
+bool dwi::icon_argb(HICN icon, int *width, int *height, std::string *argb)
+{
+    GdkPixbuf *pixbuf = pixbuf_of(icon);
+    if (!pixbuf) return false;
+    const int most = 256;
+    int w = gdk_pixbuf_get_width(pixbuf), h = gdk_pixbuf_get_height(pixbuf);
+    GdkPixbuf *scaled = nullptr;
+    if (w > most || h > most) {
+        int sw = w >= h ? most : std::max(1, (int)((long)w * most / h));
+        int sh = h >= w ? most : std::max(1, (int)((long)h * most / w));
+        scaled = gdk_pixbuf_scale_simple(pixbuf, sw, sh, GDK_INTERP_BILINEAR);
+        if (!scaled) return false;
+        pixbuf = scaled;
+        w = sw;
+        h = sh;
+    }
+    /* RGB is the one colour space of gdk-pixbuf */
+    if (gdk_pixbuf_get_bits_per_sample(pixbuf) != 8 ||
+        gdk_pixbuf_get_n_channels(pixbuf) < 3) {
+        if (scaled) g_object_unref(scaled);
+        return false;
+    }
+    int channels = gdk_pixbuf_get_n_channels(pixbuf), stride = gdk_pixbuf_get_rowstride(pixbuf);
+    bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
+    const guchar *pixels = gdk_pixbuf_read_pixels(pixbuf);
+    argb->resize((size_t)w * h * 4);
+    char *out = &(*argb)[0];
+    for (int y = 0; y < h; y++) {
+        const guchar *p = pixels + (size_t)y * stride;
+        for (int x = 0; x < w; x++, p += channels) {
+            *out++ = (char)(alpha ? p[3] : 255);
+            *out++ = (char)p[0];
+            *out++ = (char)p[1];
+            *out++ = (char)p[2];
+        }
+    }
+    *width = w;
+    *height = h;
+    if (scaled) g_object_unref(scaled);
+    return true;
+}
+
+namespace {
 
 void show_fallback(Item *m, bool shown)
 {
@@ -575,7 +624,7 @@ void set_icon(Item *m, HICN icon, const char *bubble)
 {
     m->argb.clear();
     m->width = m->height = 0;
-    if (!backend_icon_argb(icon, &m->width, &m->height, &m->argb)) m->argb.clear();
+    if (!icon_argb(icon, &m->width, &m->height, &m->argb)) m->argb.clear();
     std::string spare;
     m->tip = bubble ? valid_utf8(bubble, spare) : "";
 }

@@ -196,6 +196,9 @@ private:
 void sni_insert(HWND carrier, HICN icon, const char *bubble);
 /* Takes the carrier's item off the bus (nothing when it has none). */
 void sni_remove(HWND carrier);
+/* The icon's image as ARGB32, network byte order, at most 256 pixels each
+   way; false for no image. */
+bool icon_argb(HICN icon, int *width, int *height, std::string *argb);
 /* True while a watcher holds the carrier's item. */
 bool sni_held(HWND carrier);
 /* Called by the backend's menu popup: true when the host asked for the menu
@@ -204,9 +207,6 @@ bool sni_held(HWND carrier);
 bool sni_take_popup(HMENUI menu);
 
 /* The backend's part of it. */
-/* The icon's image as ARGB32, network byte order, at most 256 pixels each
-   way; false for no image. */
-bool backend_icon_argb(HICN icon, int *width, int *height, std::string *argb);
 /* Shows or hides the backend's own tray icon of the carrier. */
 void backend_tray_fallback(HWND carrier, bool shown);
 /* One item of a menu, as the host shows it; parent is the index of the

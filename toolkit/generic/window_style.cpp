@@ -23,53 +23,6 @@ void dwi::gravity_place(const WindowState &s, long sw, long sh, long w, long h, 
     else if (s.grav_v == DW_GRAV_BOTTOM) *y = sh - h - *y;
 }
 
-bool dwi::font_split(const char *name, long *size, const char **face)
-{
-    const char *p = name;
-    long n = 0;
-    while (*p >= '0' && *p <= '9') {
-        if (n <= MAX_FONT_SIZE) n = n * 10 + (*p - '0');   /* stops growing once too big */
-        ++p;
-    }
-    if (p == name || *p != '.' || !p[1]) return false;
-    *size = n > MAX_FONT_SIZE ? MAX_FONT_SIZE + 1 : n;
-    *face = p + 1;
-    return true;
-}
-
-std::string dwi::font_join(double points, const std::string &face)
-{
-    if (points <= 0) return face;
-    char buf[64];
-    if (points == std::floor(points) && points < 1e9) snprintf(buf, sizeof buf, "%d.", (int)points);
-    else snprintf(buf, sizeof buf, "%g.", points);
-    return buf + face;
-}
-
-std::string dwi::font_css(const FontFacts &f)
-{
-    std::string out;
-    if (f.has_family) {
-        /* family names keep only characters that cannot end the declaration */
-        std::string fam;
-        for (char c : f.family)
-            if ((unsigned char)c >= 0x20 && c != '"' && c != '\\' && c != ';' && c != '{' && c != '}') fam += c;
-        out += "font-family: \"" + fam + "\";";
-    }
-    char buf[64];
-    if (f.has_size) {
-        snprintf(buf, sizeof buf, "font-size: %g%s;", f.size, f.size_in_px ? "px" : "pt");
-        out += buf;
-    }
-    if (f.has_weight) {
-        snprintf(buf, sizeof buf, "font-weight: %d;", f.weight);
-        out += buf;
-    }
-    if (f.has_style)
-        out += f.style == 2 ? "font-style: italic;" : f.style == 1 ? "font-style: oblique;" : "font-style: normal;";
-    return out;
-}
-
 namespace {
 
 /* The colour of a DW_ colour value as rgb(...), or "" for none. */

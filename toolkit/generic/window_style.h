@@ -19,7 +19,7 @@ struct WindowState {
     int pointer = 0;                 /* DW_POINTER_ value */
     HWND default_item = 0;           /* focused when the window shows */
     HWND click_next = 0;             /* Enter in the window clicks (or focuses) it */
-    std::string font;                /* the font the program set ("size.face"), "" for none */
+    std::string font;                /* the font the program set ("size.name"), "" for none */
 };
 
 /* dw_window_set_gravity's values as kept. */
@@ -28,27 +28,6 @@ void set_gravity(WindowState &s, int horz, int vert);
    of sw x sh for a window of w x h. */
 void gravity_place(const WindowState &s, long sw, long sh, long w, long h, long *x, long *y);
 
-/* Font sizes a program may ask for, in points (or pixels): beyond these
-   the platforms' fixed-point sizes overflow, or a text takes seconds to
-   lay out. */
-constexpr long MIN_FONT_SIZE = 1, MAX_FONT_SIZE = 1000;
-/* True for the "size.face" form: *size (MAX_FONT_SIZE + 1 for any larger)
-   and *face (the rest, not empty); false for a plain font name. */
-bool font_split(const char *name, long *size, const char **face);
-inline bool font_size_ok(double points) { return points >= MIN_FONT_SIZE && points <= MAX_FONT_SIZE; }
-/* "size.face" of a size in points (0: none) and a face. */
-std::string font_join(double points, const std::string &face);
-
-/* A font as style sheet declarations (font-family, font-size, ...). */
-struct FontFacts {
-    bool has_family = false, has_size = false, has_weight = false, has_style = false;
-    std::string family;
-    double size = 0;
-    bool size_in_px = false;
-    int weight = 400;
-    int style = 0;                   /* 0 normal, 1 oblique, 2 italic */
-};
-std::string font_css(const FontFacts &f);
 /* "color: ...; background-color: ...;" of a foreground and background
    (DW_CLR_DEFAULT and other non-colours leave theirs out). */
 std::string color_css(unsigned long fore, unsigned long back);

@@ -137,47 +137,6 @@ void dwi::backend_tray_fallback(HWND carrier, bool shown)
         hide_status_icon(it->second);
 }
 
-bool dwi::backend_icon_argb(HICN icon, int *width, int *height, std::string *argb)
-{
-    GdkPixbuf *pixbuf = pixbuf_of(icon);
-    if (!pixbuf) return false;
-    const int most = 256;
-    int w = gdk_pixbuf_get_width(pixbuf), h = gdk_pixbuf_get_height(pixbuf);
-    GdkPixbuf *scaled = nullptr;
-    if (w > most || h > most) {
-        int sw = w >= h ? most : std::max(1, (int)((long)w * most / h));
-        int sh = h >= w ? most : std::max(1, (int)((long)h * most / w));
-        scaled = gdk_pixbuf_scale_simple(pixbuf, sw, sh, GDK_INTERP_BILINEAR);
-        if (!scaled) return false;
-        pixbuf = scaled;
-        w = sw;
-        h = sh;
-    }
-    if (gdk_pixbuf_get_colorspace(pixbuf) != GDK_COLORSPACE_RGB || gdk_pixbuf_get_bits_per_sample(pixbuf) != 8 ||
-        gdk_pixbuf_get_n_channels(pixbuf) < 3) {
-        if (scaled) g_object_unref(scaled);
-        return false;
-    }
-    int channels = gdk_pixbuf_get_n_channels(pixbuf), stride = gdk_pixbuf_get_rowstride(pixbuf);
-    bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
-    const guchar *pixels = gdk_pixbuf_read_pixels(pixbuf);
-    argb->resize((size_t)w * h * 4);
-    char *out = &(*argb)[0];
-    for (int y = 0; y < h; y++) {
-        const guchar *p = pixels + (size_t)y * stride;
-        for (int x = 0; x < w; x++, p += channels) {
-            *out++ = (char)(alpha ? p[3] : 255);
-            *out++ = (char)p[0];
-            *out++ = (char)p[1];
-            *out++ = (char)p[2];
-        }
-    }
-    *width = w;
-    *height = h;
-    if (scaled) g_object_unref(scaled);
-    return true;
-}
-
 GtkStatusIcon *dwi::taskbar_icon(HWND carrier)
 {
     auto it = trays.find(carrier);

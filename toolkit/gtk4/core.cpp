@@ -59,9 +59,50 @@ gboolean set_flag(gpointer p)
    memory for the run, instead of warnings from dconf; and GTK 4's
    accessibility, which talks to the desktop over that bus, is off
    instead of warning that there is none. */
+/* A session bus that has no accessibility bus and cannot start one (a
+   private bus that starts no services): GTK 4's accessibility would warn
+   that it finds none. */
+bool without_a11y_bus()
+{
+    GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    if (!bus) return true;
+    bool found = false;
+    const char *methods[] = {"NameHasOwner", "ListActivatableNames"};
+    for (const char *method : methods) {
+        bool owner = method == methods[0];
+        GVariant *r = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                  "org.freedesktop.DBus", method,
+                                                  owner ? g_variant_new("(s)", "org.a11y.Bus") : nullptr,
+                                                  G_VARIANT_TYPE(owner ? "(b)" : "(as)"), G_DBUS_CALL_FLAGS_NONE,
+                                                  1000, nullptr, nullptr);
+        if (!r) {
+            found = true;   /* no answer: leave it to GTK */
+            break;
+        }
+        if (owner) {
+            gboolean has;
+            g_variant_get(r, "(b)", &has);
+            found = has;
+        } else {
+            GVariantIter *names;
+            const char *name;
+            g_variant_get(r, "(as)", &names);
+            while (!found && g_variant_iter_next(names, "&s", &name)) found = !strcmp(name, "org.a11y.Bus");
+            g_variant_iter_free(names);
+        }
+        g_variant_unref(r);
+        if (found) break;
+    }
+    g_object_unref(bus);
+    return !found;
+}
+
 void do_without_bus()
 {
-    if (g_getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+    if (g_getenv("DBUS_SESSION_BUS_ADDRESS")) {
+        if (!g_getenv("GTK_A11Y") && without_a11y_bus()) g_setenv("GTK_A11Y", "none", FALSE);
+        return;
+    }
     const char *runtime = g_getenv("XDG_RUNTIME_DIR");
     if (runtime) {
         gchar *bus = g_build_filename(runtime, "bus", nullptr);

@@ -141,7 +141,7 @@ HWND dw_window_from_id(HWND handle, int id)
     DW_ON_GUI(dw_window_from_id, handle, id);
     dwi::Obj *o = dwi::ready() ? dwi::widget_obj(handle) : nullptr;
     std::vector<dwi::Obj *> below;
-    if (o) dwi::objects_below(dwi::widget_of(o), below);
+    if (o && dwi::widget_of(o)) dwi::objects_below(dwi::widget_of(o), below);
     for (dwi::Obj *b : below)
         if (b != o && b->id == (unsigned long)(long)id) return b->handle;
     return 0;

@@ -59,9 +59,3 @@ int dw_taskbar_embedded(HWND handle)
    the item: GTK 4 has none. */
 void dwi::backend_tray_fallback(HWND, bool) {}
 
-/* The icon's pixels for the item: the GTK 4 backend has no icons of its
-   own yet, so the item shows the desktop's stock application icon. */
-bool dwi::backend_icon_argb(HICN, int *, int *, std::string *)
-{
-    return false;
-}

@@ -14,6 +14,8 @@
  */
 #include "internal.h"
 
+#include "../generic/canvas.h"
+
 #ifdef GDK_WINDOWING_X11
 #include <gdk/x11/gdkx.h>
 #endif
@@ -504,7 +506,7 @@ void dw_window_release(void)
 #endif
 }
 
-/* ---- re-parenting and look-up by id ------------------------------------- */
+/* ---- re-parenting ------------------------------------- */
 
 void dw_window_reparent(HWND handle, HWND newparent)
 {
@@ -520,26 +522,6 @@ void dw_window_reparent(HWND handle, HWND newparent)
     bool out = !old || take_out(widget_of(o));
     if (out) dw_box_pack_start(p->handle, handle, DW_SIZE_AUTO_, DW_SIZE_AUTO_, 1, 1, 0);
     g_object_unref(widget_of(o));
-}
-
-namespace {
-
-HWND find_id(GtkWidget *w, GtkWidget *root, unsigned long id)
-{
-    Obj *o = obj_of(w);
-    if (w != root && o && widget_of(o) == w && o->id == id) return o->handle;
-    for (GtkWidget *c = gtk_widget_get_first_child(w); c; c = gtk_widget_get_next_sibling(c))
-        if (HWND found = find_id(c, root, id)) return found;
-    return 0;
-}
-
-}  // namespace
-
-HWND dw_window_from_id(HWND handle, int id)
-{
-    DW_ON_GUI(dw_window_from_id, handle, id);
-    Obj *o = live(handle);
-    return o ? find_id(widget_of(o), widget_of(o), (unsigned long)(long)id) : 0;
 }
 
 /* ---- default items (toolkit/generic/window_style.cpp) ------------------ */
@@ -670,68 +652,14 @@ void dw_window_set_tooltip(HWND handle, const char *text)
     if (Obj *o = live(handle)) gtk_widget_set_tooltip_text(widget_of(o), text && *text ? utf8(text).c_str() : nullptr);
 }
 
-/* ---- fonts ---------------------------------------------------------------- */
-
-namespace {
-
-/* "12.Sans" (size, dot, name) or a Pango font name; null for a size out of
-   bounds. */
-PangoFontDescription *font_of(const char *name)
-{
-    long size = 0;
-    const char *face = nullptr;
-    if (font_split(name, &size, &face)) {
-        if (!font_size_ok((double)size)) return nullptr;
-        PangoFontDescription *d = pango_font_description_from_string(face);
-        pango_font_description_set_size(d, (gint)size * PANGO_SCALE);
-        return d;
-    }
-    PangoFontDescription *d = pango_font_description_from_string(name);
-    bool sized = (pango_font_description_get_set_fields(d) & PANGO_FONT_MASK_SIZE) != 0;
-    if (sized && !font_size_ok((double)pango_font_description_get_size(d) / PANGO_SCALE)) {
-        pango_font_description_free(d);
-        return nullptr;
-    }
-    return d;
-}
-
-FontFacts facts_of(const PangoFontDescription *d)
-{
-    FontFacts f;
-    PangoFontMask set = pango_font_description_get_set_fields(d);
-    f.has_family = (set & PANGO_FONT_MASK_FAMILY) != 0;
-    if (f.has_family && pango_font_description_get_family(d)) f.family = pango_font_description_get_family(d);
-    f.has_size = (set & PANGO_FONT_MASK_SIZE) != 0;
-    f.size = (double)pango_font_description_get_size(d) / PANGO_SCALE;
-    f.size_in_px = pango_font_description_get_size_is_absolute(d);
-    f.has_weight = (set & PANGO_FONT_MASK_WEIGHT) != 0;
-    f.weight = (int)pango_font_description_get_weight(d);
-    f.has_style = (set & PANGO_FONT_MASK_STYLE) != 0;
-    PangoStyle st = pango_font_description_get_style(d);
-    f.style = st == PANGO_STYLE_ITALIC ? 2 : st == PANGO_STYLE_OBLIQUE ? 1 : 0;
-    return f;
-}
-
-char *name_of(const PangoFontDescription *d)
-{
-    PangoFontDescription *copy = pango_font_description_copy(d);
-    int size = pango_font_description_get_size(copy);
-    pango_font_description_unset_fields(copy, PANGO_FONT_MASK_SIZE);
-    char *rest = pango_font_description_to_string(copy);
-    pango_font_description_free(copy);
-    std::string name = font_join(size > 0 ? (double)size / PANGO_SCALE : 0, rest);
-    g_free(rest);
-    return dup_text(name.c_str());
-}
-
-}  // namespace
+/* ---- fonts (names: toolkit/generic/fonts.cpp) ---------------------------- */
 
 int dw_window_set_font(HWND handle, const char *fontname)
 {
     DW_ON_GUI(dw_window_set_font, handle, fontname);
     Obj *o = live(handle);
     if (!o || !fontname) return DW_ERROR_GENERAL;
-    PangoFontDescription *font = *fontname ? font_of(utf8(fontname).c_str()) : nullptr;
+    PangoFontDescription *font = *fontname ? parse_font(utf8(fontname).c_str()) : nullptr;
     if (*fontname && !font) return DW_ERROR_GENERAL;   /* a size out of range changes nothing */
     Place *p = place_of(o);
     /* A text takes the font as an attribute of its own too: a style sheet
@@ -750,10 +678,10 @@ int dw_window_set_font(HWND handle, const char *fontname)
         gtk_label_set_attributes(label, attrs);
         pango_attr_list_unref(attrs);
     }
-    char *name = name_of(font);
+    char *name = font_name(font);
     p->state.font = name;
-    dw_free(name);
-    apply_css(&p->font_css, font_target(o), font_css(facts_of(font)));
+    g_free(name);
+    apply_css(&p->font_css, font_target(o), css_font(font));
     pango_font_description_free(font);
     return DW_ERROR_NONE;
 }
@@ -766,7 +694,11 @@ char *dw_window_get_font(HWND handle)
     if (o->peer->place && !o->peer->place->state.font.empty()) return dup_text(o->peer->place->state.font.c_str());
     PangoContext *ctx = gtk_widget_get_pango_context(font_target(o));
     const PangoFontDescription *d = ctx ? pango_context_get_font_description(ctx) : nullptr;
-    return d ? name_of(d) : nullptr;
+    if (!d) return nullptr;
+    char *name = font_name(d);
+    char *out = dup_text(name);
+    g_free(name);
+    return out;
 }
 
 /* ---- the pointer ------------------------------------------------------------ */
