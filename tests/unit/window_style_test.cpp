@@ -41,3 +41,31 @@ TEST(WindowStyle, ColoursAndPointers)
     EXPECT_EQ(pointer_name(DW_POINTER_DEFAULT), nullptr);
     EXPECT_EQ(pointer_name(77), nullptr);
 }
+
+TEST(WindowStyle, ReparentingRuleAndTextAlignment)
+{
+    Obj top{}, other{}, box{}, button{}, item{};
+    top.kind = K_TOPLEVEL;
+    other.kind = K_TOPLEVEL;
+    box.kind = K_BOX;
+    button.kind = K_BUTTON;
+    item.kind = K_MENUITEM;
+    EXPECT_EQ(reparent_rule(&top, &other), Reparent::TRANSIENT);
+    EXPECT_EQ(reparent_rule(&top, &box), Reparent::NOTHING);
+    EXPECT_EQ(reparent_rule(&button, &box), Reparent::PACK);
+    EXPECT_EQ(reparent_rule(&button, &top), Reparent::PACK);
+    EXPECT_EQ(reparent_rule(&button, &button), Reparent::NOTHING);
+    EXPECT_EQ(reparent_rule(&box, &button), Reparent::NOTHING);   /* into no container */
+    EXPECT_EQ(reparent_rule(&item, &box), Reparent::NOTHING);     /* menus stay in theirs */
+    EXPECT_EQ(reparent_rule(nullptr, &box), Reparent::NOTHING);
+    float x, y;
+    text_alignment(DW_DT_CENTER | DW_DT_VCENTER, DW_DT_CENTER | DW_DT_VCENTER, &x, &y);
+    EXPECT_EQ(x, 0.5f);
+    EXPECT_EQ(y, 0.5f);
+    text_alignment(DW_DT_RIGHT, DW_DT_RIGHT | DW_DT_CENTER, &x, &y);
+    EXPECT_EQ(x, 1.0f);
+    EXPECT_EQ(y, -1.0f);   /* not in the mask: unchanged */
+    text_alignment(0, DW_DT_VCENTER, &x, &y);
+    EXPECT_EQ(x, -1.0f);
+    EXPECT_EQ(y, 0.0f);
+}

@@ -4,6 +4,8 @@
  */
 #include "window_style.h"
 
+#include "drawing.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -28,26 +30,12 @@ namespace {
 /* The colour of a DW_ colour value as rgb(...), or "" for none. */
 std::string css_rgb(unsigned long c)
 {
-    static const unsigned char palette[16][3] = {
-        {0x00, 0x00, 0x00}, {0xbb, 0x00, 0x00}, {0x00, 0xbb, 0x00}, {0xaa, 0xaa, 0x00},
-        {0x00, 0x00, 0xcc}, {0xbb, 0x00, 0xbb}, {0x00, 0xbb, 0xbb}, {0xc0, 0xc0, 0xc0},
-        {0x80, 0x80, 0x80}, {0xff, 0x00, 0x00}, {0x00, 0xff, 0x00}, {0xff, 0xff, 0x00},
-        {0x00, 0x00, 0xff}, {0xff, 0x00, 0xff}, {0x00, 0xff, 0xff}, {0xff, 0xff, 0xff},
-    };
-    unsigned r, g, b;
-    if ((c & 0xF0000000UL) == 0xF0000000UL) {
-        r = c & 0xff;
-        g = (c >> 8) & 0xff;
-        b = (c >> 16) & 0xff;
-    } else if (c < 16) {
-        r = palette[c][0];
-        g = palette[c][1];
-        b = palette[c][2];
-    } else {
-        return "";             /* DW_CLR_DEFAULT, DW_CLR_TRANSPARENT and unknown values */
-    }
+    bool none;
+    Rgba v = rgba_of(c, &none);
+    if (none) return "";
     char buf[32];
-    snprintf(buf, sizeof buf, "rgb(%u,%u,%u)", r, g, b);
+    snprintf(buf, sizeof buf, "rgb(%ld,%ld,%ld)", std::lround(v.red * 255), std::lround(v.green * 255),
+             std::lround(v.blue * 255));
     return buf;
 }
 
