@@ -47,7 +47,7 @@ call DW_signal_connect cont, !VANTEL.!DW_ITEM_CONTEXT_EVENT, 'oncontext', 'conta
 call DW_signal_connect tree, !VANTEL.!DW_ITEM_CONTEXT_EVENT, 'oncontext', 'tree'
 call DW_window_set_pos_size w, 0, 0, 540, 260
 call DW_window_show w
-call settle
+call mapped 'kbd_access'
 '"$VINPUT" focus "^kbd_access$"'
 call settle
 
