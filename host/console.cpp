@@ -149,6 +149,8 @@ struct Input {
     std::condition_variable ask;
     bool armed = false;        /* the watcher is to poll */
     bool prompt = false;       /* the prompt waits in WaitForInput */
+    bool closing = false;      /* the session has ended: the watcher calls nothing more */
+    bool busy = false;         /* the watcher is handing its timer over to the GUI thread */
 };
 /* never destroyed: the watcher still waits on it while the process ends */
 Input &input = *new Input;
@@ -181,15 +183,36 @@ void *Watch(void *)
         }
         lk.lock();
         input.armed = false;
+        if (input.closing) continue;
         if (input.prompt) {
             dw_event_post(input.readable);
         } else {
+            input.busy = true;
             lk.unlock();   /* the hand-over waits for the GUI thread, which may want the lock */
             dw_timer_connect(0, (void *)OnInput, nullptr);
             lk.lock();
+            input.busy = false;
         }
     }
     return nullptr;
+}
+
+/* At the end of the session, before the process ends and its statics go
+   (the toolkit's hand-over queue among them): the watcher calls nothing
+   more, and one that is handing a timer over is served first (the loop
+   turns meanwhile, as the hand-over waits for it).  Input at its end
+   (a pipe that has closed) wakes the watcher at once, so a session whose
+   last line is EXIT has one in flight as it ends. */
+void StopWatcher(void)
+{
+    std::unique_lock<std::mutex> lk(input.lock);
+    input.closing = true;
+    input.armed = false;
+    while (input.busy) {
+        lk.unlock();
+        dw_main_iteration();
+        lk.lock();
+    }
 }
 
 bool StartWatcher(void)
@@ -680,6 +703,10 @@ std::vector<std::string> pieces;   /* the pieces being run so, innermost last */
 
 int OnInput(void *)
 {
+    {
+        std::lock_guard<std::mutex> lk(input.lock);
+        if (input.closing) return 0;
+    }
     if (term.reading) {
         dw_event_post(input.readable);
         return 0;
@@ -841,6 +868,7 @@ APIRET RunConsole(const RXSYSEXIT *exits, PSHORT return_code, PRXSTRING returned
     /* an EXIT in a procedure that an event ran while the prompt waited
        leaves from inside the read: the terminal gets its own mode back */
     End();
+    StopWatcher();
     /* the interpreter's image of the driver, made by RexxStart, is ours */
     if (source[1].strptr) RexxFreeMemory(source[1].strptr);
     if (term.tty && !history.empty()) write_history(history.c_str());

@@ -32,6 +32,7 @@ matches (re.search; "^Title$" for an exact title).
   size TITLE W H        resizes the window as a user would
   geometry TITLE        prints "x y width height" of the window
   title TITLE           prints the window's whole title
+  pid TITLE             prints the process id of the window's program
   shot X Y W H FILE     the screen's area into FILE (ImageMagick's
                         "FORMAT:name" forms, e.g. txt:- or rgb:/tmp/a), 8 bits
   shot-window TITLE FILE  the window's area likewise
@@ -49,7 +50,7 @@ import json, os, re, socket, subprocess, sys, time
 
 ARITY = {"move": 2, "move-in": 3, "click": None, "down": 1, "up": 1, "scroll": 2, "key": None,
          "keydown": 1, "keyup": 1, "type": 1, "wait": 1, "gone": 1, "shown": 1, "focus": 1, "close": 1, "size": 3,
-         "geometry": 1, "title": 1, "shot": 5, "shot-window": 2, "clip-get": 0, "clip-set": 0}
+         "geometry": 1, "title": 1, "pid": 1, "shot": 5, "shot-window": 2, "clip-get": 0, "clip-set": 0}
 LIMIT = 20.0
 
 
@@ -146,7 +147,10 @@ class X11:
         self.flush()
 
     def focus(self, title):
-        self.xdo("windowfocus", "--sync", self.window(title))
+        # raised too, as a window manager does with the window it focuses
+        wid = self.window(title)
+        self.xdo("windowraise", wid)
+        self.xdo("windowfocus", "--sync", wid)
 
     def close(self, title):
         self.flush()
@@ -162,6 +166,9 @@ class X11:
 
     def title(self, title):
         return self.xdo("getwindowname", self.window(title)).rstrip("\n")
+
+    def pid(self, title):
+        return int(self.xdo("getwindowpid", self.window(title)))
 
     def shown(self, title):
         return self.find(title) is not None
@@ -279,6 +286,9 @@ class Wayland:
     def title(self, title):
         return self.window(title)["name"]
 
+    def pid(self, title):
+        return int(self.window(title)["pid"])
+
     def shown(self, title):
         return self.find(title) is not None
 
@@ -355,6 +365,8 @@ def main(argv):
             out.write((" ".join(map(str, impl.geometry(args[0]))) + "\n").encode())
         elif verb == "title":
             out.write((impl.title(args[0]) + "\n").encode())
+        elif verb == "pid":
+            out.write(f"{impl.pid(args[0])}\n".encode())
         elif verb == "shot":
             impl.shot(*nums(args[:4]), args[4])
         elif verb == "shot-window":

@@ -55,6 +55,7 @@ st.!redo.0 = 0
 st.!segs.0 = 0
 st.!dirty = 0
 st.!running = 0
+st.!drag = ''
 ui. = ''
 pv. = ''
 call MakeWindow
@@ -1383,6 +1384,7 @@ Preview: procedure expose (glob)
         if pv.n \= '' then pv.!made = pv.!made pv.n
     end
     call DW_window_set_text pv.!win, 'Preview -' Prop(root, 'title')
+    call PreviewDrag
     if \pv.!shown then do
         call DW_window_set_size pv.!win, max(200, Prop(root, 'width')), max(150, Prop(root, 'height'))
         call DW_window_show pv.!win
@@ -1390,6 +1392,103 @@ Preview: procedure expose (glob)
         pv.!shown = 1
     end
     return
+
+/* Drag and drop in the preview, made of the mouse events every control
+   raises: the left button pressed on a control and let go over another
+   item moves the control there (into a box that has room, else beside
+   the item, before or after it by the half the pointer is over); let go
+   where it was pressed, it only selects the control.  The press is used
+   up, so the preview's controls do not act on it. */
+PreviewDrag: procedure expose (glob)
+    all = Subtree(des.!root)
+    do i = 2 to words(all)
+        id = word(all, i)
+        kind = des.id.!kind
+        if kd.kind.!holds \= 'none' | kind = 'timer' then iterate
+        n = translate(Prop(id, 'name'))
+        if \datatype(pv.n, 'W') then iterate
+        call DW_signal_connect pv.n, !VANTEL.!DW_BUTTON_PRESS_EVENT, 'OnPreviewPress', id
+        call DW_signal_connect pv.n, !VANTEL.!DW_BUTTON_RELEASE_EVENT, 'OnPreviewRelease', id
+    end
+    return
+
+OnPreviewPress: procedure expose (glob)
+    parse arg window, x, y, button, id
+    if button \= 1 then return 0
+    st.!drag = id
+    return 1
+
+OnPreviewRelease: procedure expose (glob)
+    parse arg window, x, y, button, id
+    if button \= 1 | st.!drag \= id then return 0
+    st.!drag = ''
+    /* where the button went up, in the preview window (the control's
+       own coordinates plus its place in the window) */
+    parse value DW_window_get_pos_size(window) with wx wy . .
+    px = wx + x
+    py = wy + y
+    target = PreviewItemAt(px, py)
+    if target = '' | target = id then do
+        call SyncCode
+        st.!selected = id
+        call Refresh
+        return 1
+    end
+    call DropOn id, target, px, py
+    return 1
+
+/* the innermost item of the preview whose area holds the point, or "" */
+PreviewItemAt: procedure expose (glob)
+    parse arg px, py
+    found = ''
+    all = Subtree(des.!root)
+    do i = 2 to words(all)
+        id = word(all, i)
+        if wordpos(des.id.!kind, 'timer menubar menuitem page') > 0 then iterate
+        n = translate(Prop(id, 'name'))
+        if \datatype(pv.n, 'W') then iterate
+        parse value DW_window_get_pos_size(pv.n) with x y w h
+        if w > 0 & h > 0 & px >= x & px < x + w & py >= y & py < y + h then found = id
+    end
+    return found
+
+/* DropOn(item, target, x, y): moves the item where it was let go over
+   the target: into a box that has room for it (at its end), else beside
+   the target in the target's box (before it when the point is in the
+   first half along that box's direction) */
+DropOn: procedure expose (glob)
+    parse arg id, target, px, py
+    if wordpos(target, Subtree(id)) > 0 then return 0
+    tkind = Kind(target)
+    if kd.tkind.!holds \= 'none' & Fits(Kind(id), target) then do
+        call Change
+        call Unlink id
+        call PlaceAfter id, target
+    end
+    else do
+        parent = Parent(target)
+        if parent \= Parent(id) & \Fits(Kind(id), parent) then do
+            call Status Describe(id) 'cannot go into' Describe(parent)
+            return 0
+        end
+        n = translate(Prop(target, 'name'))
+        parse value DW_window_get_pos_size(pv.n) with x y w h
+        pkind = Kind(parent)
+        across = pkind = 'hbox' | Prop(parent, 'orient') = 'horizontal'
+        if across then before = px < x + w / 2
+        else before = py < y + h / 2
+        call Change
+        call Unlink id
+        kids = des.parent.!kids
+        at = wordpos(target, kids)
+        if \before then at = at + 1
+        des.parent.!kids = space(subword(kids, 1, at - 1) id subword(kids, at))
+        des.id.!parent = parent
+    end
+    st.!selected = id
+    call Refresh
+    call Status 'Moved' Describe(id)
+    return 1
 
 /* runs the preview's statements, as the build procedure would; "" when
    they ran, else what stopped them */

@@ -11,9 +11,9 @@ walker = dir'/../helpers/a11y_walk.py'
 address system 'mktemp -d' with output stem tmp.
 tmp = tmp.1
 script = '"$VANTEL"' example '>' tmp'/out.txt 2>&1 & pid=$!;',
-         'wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Vantel showcase" | head -n 1);',
+         '"$VINPUT" wait "^Vantel showcase";',
          '/usr/bin/python3' walker '"Vantel showcase" >' tmp'/walk.txt 2>&1;',
-         '"$XSEND" close $wid; wait $pid; echo "status $?" >>' tmp'/walk.txt'
+         '"$VINPUT" close "^Vantel showcase"; wait $pid; echo "status $?" >>' tmp'/walk.txt'
 address system script
 address system 'cat' tmp'/walk.txt' with output stem walk.
 do i = 1 to walk.0
@@ -24,7 +24,6 @@ say 'program lines:' lines.1
 address system 'rm -rf' tmp
 exit 0
 /*== expect
-wayland: skip its script finds and closes the window through xdotool and X window ids (not yet through vinput)
 bus: a11y
 timeout: 90
 stdout:

@@ -39,6 +39,7 @@ do each = 1 to 2
     call DW_signal_connect cont, !VANTEL.!DW_COLUMN_CLICK_EVENT, 'oncolumn'
 end
 events = ''
+call mapped 'cnt_select'
 call settle
 parse value DW_window_get_pos_size(multi) with mx my mw mh
 parse value DW_window_get_pos_size(single) with sx sy sw sh

@@ -25,7 +25,7 @@ quit = DW_menu_append_item(file, '~Quit', 0, 0, 1, 0, 0)
 call DW_signal_connect quit, !VANTEL.!DW_CLICKED_EVENT, 'clicked', 'quit'
 fileitem = DW_menu_append_item(bar, '~File', 0, 0, 1, 0, file)
 call DW_window_show w
-call settle
+call mapped 'ctl_mnemonic'
 '"$VINPUT" focus ^ctl_mnemonic$'
 call settle
 clicks = ''

@@ -24,6 +24,7 @@ end
 '('preload '"$VANTEL" --demo >' out '2>&1; echo "status $?" >>' out') &'
 
 say 'opened:' waitfor('title() = "Vantel demo:" all "of" all "functions"')
+'"$VINPUT" focus "^Vantel demo"'
 call key 'd w underscore o r'
 say 'narrowed:' waitfor('title() = "Vantel demo: 1 of" all "functions"')
 call key 'Return'
@@ -43,8 +44,7 @@ call key 'q u e u e d Return'
 call key 'Down'
 call key 'F5'
 call waitfor 'ran() >= 3'
-parse value window() with id .
-'"$XSEND" close' id
+'"$VINPUT" close "^Vantel demo"'
 call waitfor 'ended()'
 do while lines(out) > 0
     say linein(out)
@@ -53,16 +53,11 @@ call stream out, 'c', 'close'
 address system 'rm -rf' tmp.1
 exit 0
 
-/* the demo's window: "id x y width height title", or "" */
-window: procedure
-    address system '"$XSEND" list' with output stem w.
-    do i = 1 to w.0
-        if pos('Vantel demo', w.i) > 0 then return w.i
-    end
-    return ''
-
+/* the demo window's title, or "" while it is not shown */
 title: procedure
-    return subword(window(), 6)
+    address system '("$VINPUT" shown "^Vantel demo" && "$VINPUT" title "^Vantel demo") || true' with output stem t.
+    if t.0 = 0 then return ''
+    return t.1
 
 /* the demo has ended (and said its status) */
 ended: procedure expose out
@@ -76,7 +71,6 @@ ran: procedure expose out
     if c.0 > 0 then n = c.1
     return n
 /*== expect
-wayland: skip it finds the demo's window and closes it through xsend and X window ids (not yet through vinput)
 include: xinput events
 timeout: 90
 stdout:

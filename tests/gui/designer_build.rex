@@ -17,7 +17,7 @@ app = tmp'/app.rex'
    its new procedure in the code pane with the cursor on its last line,
    where the code is typed; File > Save, File > Quit */
 script = designer_start()
-script = script 'k alt+a b v; k alt+a c e; k alt+a l l; k alt+a c b;',
+script = script 'first_add; k alt+a c e; k alt+a l l; k alt+a c b;',
     'k alt+g c; k Home; t "    call DW_listbox_append ui.list1, DW_window_get_text(ui.entry1)";',
     'k Return; t "    say ''added'' DW_listbox_get_text(ui.list1, DW_listbox_count(ui.list1) - 1)"; k Return;',
     'k alt+f s; waitout "^Saved"; k alt+f q; wait $pid; echo "designer status $?" >>' tmp'/d.out'
@@ -27,10 +27,9 @@ call show tmp'/d.out'
 /* the saved program: typed text and the button (Tab, Tab: past the list
    box; Space presses it) */
 address system '"$VANTEL"' app '>' tmp'/app.out 2>&1 & pid=$!;',
-    'wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^My window$" | head -n 1);',
-    'timeout 5 xdotool windowfocus --sync $wid; xdotool type --delay 30 hello; xdotool key --delay 80 Tab Tab space;',
+    '"$VINPUT" wait "^My window$" focus "^My window$" type hello key Tab Tab space;',
     'for i in $(seq 200); do grep -q ^added' tmp'/app.out && break; sleep 0.1; done;',
-    '"$XSEND" close $wid; wait $pid; echo "program status $?" >>' tmp'/app.out'
+    '"$VINPUT" close "^My window$"; wait $pid; echo "program status $?" >>' tmp'/app.out'
 call show tmp'/app.out'
 address system 'grep -c "^Build_main: procedure" "'app'"'
 call order
@@ -55,14 +54,22 @@ address system 'rm -rf' tmp
 exit 0
 
 /* the shell text that starts the designer on app.rex and defines k (keys),
-   t (typing) and waitout (waits for a line of the designer's output) */
+   t (typing) and waitout (waits for a line of the designer's output); keys
+   go 120 ms apart, as a quick typist presses them (a menu a key opens is
+   up before the next key: on Wayland a pop-up maps a moment later); the
+   designer gets the focus once it and its preview are shown (on Wayland a
+   window takes the focus when it maps); first_add makes the first item
+   (Add > Boxes > Vertical box), again after Escape while the title does
+   not show a change (the first keys after the designer has taken the
+   focus were once lost on Wayland) */
 designer_start:
     return 'out='tmp'/d.out; : >$out; "$VANTEL"' designer app '>$out 2>&1 & pid=$!;',
-        'k() { xdotool key --delay 120 "$@"; }; t() { xdotool type --delay 15 "$1"; };',
+        'k() { for c; do "$VINPUT" key "$c"; sleep 0.12; done; };',
+        'first_add() { for i in 1 2 3; do k alt+a b v; for j in $(seq 30); do',
+        '  "$VINPUT" shown "^Vantel designer - .*[*]$" && return; sleep 0.1; done; k Escape Escape Escape; done; }; t() { "$VINPUT" type "$1"; };',
         'waitout() { for i in $(seq 200); do grep -q "$1" $out && return; sleep 0.1; done; echo "no $1" >&2; };',
         'waitout "^Designer ready";',
-        'wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Vantel designer -" | head -n 1);',
-        'timeout 5 xdotool windowfocus --sync $wid;'
+        '"$VINPUT" wait "^Preview" wait "^Vantel designer -" focus "^Vantel designer -";'
 
 /* the order in which the saved program makes its controls */
 order:
@@ -78,7 +85,6 @@ show: procedure
     return
 /*== expect
 timeout: 240
-wayland: skip its script drives the designer's windows with xdotool and X window ids, which a Wayland compositor has not
 stdout:
 Designer ready
 ~Saved .+app\.rex

@@ -47,12 +47,12 @@ call DW_signal_connect cont, !VANTEL.!DW_ITEM_CONTEXT_EVENT, 'oncontext', 'conta
 call DW_signal_connect tree, !VANTEL.!DW_ITEM_CONTEXT_EVENT, 'oncontext', 'tree'
 call DW_window_set_pos_size w, 0, 0, 540, 260
 call DW_window_show w
-call settle
-'xdotool windowfocus --sync $(xdotool search --name ^kbd_access$)'
+call mapped 'kbd_access'
+'"$VINPUT" focus "^kbd_access$"'
 call settle
 
 call key 'alt+n'
-'xdotool type abc'
+'"$VINPUT" type abc'
 call settle
 say 'mnemonic typed into the entry:' DW_window_get_text(entry)
 
@@ -68,7 +68,7 @@ end
 call DW_window_set_text label, 'E~ntry:'
 call DW_window_set_text entry, ''
 call key 'alt+n'
-'xdotool type de'
+'"$VINPUT" type de'
 call settle
 say 'new mnemonic typed into the entry:' DW_window_get_text(entry)
 
@@ -100,10 +100,9 @@ call key 'Down'
 call key 'Down'
 call key 'shift+F10'
 /* the right click on the first row */
-parse value DW_window_get_pos_size(w) with wx wy . .
 parse value DW_window_get_pos_size(list) with lx ly . .
 call DW_listbox_select list, 1, 0
-'xdotool mousemove' wx + lx + 20 wy + ly + 8 'click 3'
+'"$VINPUT" move-in "^kbd_access$"' lx + 20 ly + 8 'click 3'
 call settle
 exit 0
 
@@ -116,7 +115,6 @@ oncontext: procedure expose w
     say 'context' arg(6)':' title '['data'] point in the view:' inside
     return 0
 /*== expect
-wayland: skip it types and clicks through xdotool and X window ids (not yet through vinput)
 include: xinput events
 stdout:
 link: 0

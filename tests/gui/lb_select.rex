@@ -21,6 +21,7 @@ call DW_window_show w
 call DW_signal_connect single, !VANTEL.!DW_LIST_SELECT_EVENT, 'onselect', 'single'
 call DW_signal_connect multi, !VANTEL.!DW_LIST_SELECT_EVENT, 'onselect', 'multi'
 events = ''
+call mapped 'lb_select'
 call settle
 parse value DW_window_get_pos_size(single) with sx sy sw sh
 parse value DW_window_get_pos_size(multi) with mx my mw mh

@@ -12,9 +12,7 @@ status = '/usr/bin/python3' dir'/../helpers/a11y_status.py "Vantel showcase"'
 address system 'mktemp -d' with output stem tmp.
 tmp = tmp.1
 address system '"$VANTEL"' example '>' tmp'/out.txt 2>&1 & echo $!' with output stem pid.
-address system 'timeout 20 xdotool search --sync --onlyvisible --name "^Vantel showcase" | head -n 1',
-    with output stem wid.
-'timeout 5 xdotool windowfocus --sync' wid.1
+'"$VINPUT" wait "^Vantel showcase" focus "^Vantel showcase"'
 
 /* keys | the status line they lead to (a pattern) */
 steps.1  = 'alt+v u            | Page 2 shown'
@@ -39,19 +37,20 @@ do i = 1 to 17
     keys = strip(keys); pattern = strip(pattern)
     /* the colour chooser is modal: Escape from the background once it is up */
     if pattern = 'Line colour kept' then
-        'timeout 20 xdotool search --sync --onlyvisible --name "^Choose a colour$" >/dev/null &&',
-        'xdotool key Escape &'
-    'xdotool key' keys
+        '"$VINPUT" wait "^Choose a colour$" focus "^Choose a colour$" key Escape &'
+    '"$VINPUT" key' keys
     address system status '"'pattern'"' with output stem now.
+    /* the chooser had the focus (with no window manager on X11, nothing
+       hands it back when the chooser goes) */
+    if pattern = 'Line colour kept' then '"$VINPUT" gone "^Choose a colour$" focus "^Vantel showcase"'
     say keys '->' now.1
 end
-'xdotool key alt+f q'
+'"$VINPUT" key alt+f q'
 address system 'while kill -0' pid.1 '2>/dev/null; do sleep 0.1; done'
 address system 'cat' tmp'/out.txt'
 address system 'rm -rf' tmp
 exit 0
 /*== expect
-wayland: skip its script drives the windows through xdotool and X window ids (not yet through vinput)
 bus: a11y
 env: GSETTINGS_BACKEND=memory
 timeout: 120

@@ -27,3 +27,19 @@ waitfor:
     end
     call lineout 'stderr', 'waitfor: still false after 20 s:' waitexpr
     return 0
+
+/* mapped title: handles events until the display system shows the window
+   of that title (an exact title; vinput), at most 20 seconds: a window
+   maps once the program's main loop has drawn its first frame, which on
+   Wayland and in a slow build comes well after DW_window_show, and a
+   click before then reaches no window; 1 when it is shown (uses the stem
+   mapped_rc.) */
+mapped:
+    call time 'R'
+    do until time('E') > 20
+        address system '"$VINPUT" shown "^'arg(1)'$"; echo $?' with output stem mapped_rc.
+        if mapped_rc.1 = 0 then return 1
+        call DW_main_iteration
+    end
+    call lineout 'stderr', 'mapped: no window' arg(1) 'shown in 20 s'
+    return 0

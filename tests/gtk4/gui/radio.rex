@@ -20,7 +20,7 @@ call DW_window_show w
 clicks = ''
 call settle
 say 'initial:' states() DW_radiobutton_get(alone)
-'xdotool search --sync --name ^radio$ mousemove --window %1 100 45 click 1'
+'"$VINPUT" wait "^radio$" move-in "^radio$" 100 45 click 1'
 call waitfor 'clicks \= ""'
 call settle
 say 'after click on 2:' states() '/ clicked:' clicks
