@@ -228,6 +228,33 @@ typedef void (*TextSetter)(Obj *o, const char *text);
 typedef char *(*TextGetter)(Obj *o);
 void register_text(Kind kind, TextSetter set, TextGetter get);
 
+/* ---- boxes (box.cpp): the packing model ---- */
+enum PackWhere { PACK_START, PACK_END, PACK_INDEX };
+/* Where an item goes: among the end items or not, and its place in the
+   box's items as they appear from the left (top), before the item now at
+   that place. */
+struct Placement {
+    bool end;
+    int index;
+};
+/* The place of a new item, given the end marks of the box's items in
+   screen order; an index past the items (or negative) packs as at the
+   start. */
+Placement place_item(const std::vector<bool> &ends, PackWhere where, int index);
+/* An object that may go into box (or a split bar when box is null) now: a
+   widget that is no window or menu, has no parent and does not hold box;
+   null otherwise. */
+Obj *packable(HWND item, Obj *box);
+/* What the backend packs: the sizes and pad as given by the program (it
+   bounds them), the expand flags per direction, and the place. */
+struct Packing {
+    int width, height;
+    bool hsize, vsize;
+    int pad;
+    bool end;
+    int index;
+};
+
 /* Starts the file argv[0] (looked up in PATH) with the argument vector
    argv + 1, whose first entry is the name the program sees, stdin from
    /dev/null when quiet_stdin; the child is reaped when it ends.  The
@@ -296,6 +323,19 @@ void backend_timer_stop(uintptr_t source);
 void backend_version(int *major, int *minor, int *micro);
 /* A modal message box of a text dw_messagebox formatted; its answer. */
 int backend_message_box(const char *title, int flags, const char *text);
+/* Boxes: false when o holds no packed items (a window without its box);
+   else the end marks of its items in screen order (spaces counted, a menu
+   bar not). */
+bool backend_box_items(Obj *o, std::vector<bool> *ends);
+/* item has no parent and does not hold box (null: no box to check). */
+bool backend_box_may_hold(Obj *box, Obj *item);
+/* Packs item (null: an empty space) into box as placed. */
+void backend_box_pack(Obj *box, Obj *item, const Packing &p);
+/* Takes item out of the box it is packed in; false when it is in none. */
+bool backend_box_unpack(Obj *item);
+/* Takes the item at index (screen order, checked) out of box: its handle,
+   0 for a space (which goes). */
+HWND backend_box_take(Obj *box, int index);
 
 }  // namespace dwi
 

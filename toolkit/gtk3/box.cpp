@@ -1,12 +1,11 @@
 /*
  * box.cpp - packing boxes, group boxes, scroll boxes and split bars.
  *
- * A box is a GtkBox.  Items packed at the start follow each other from the
- * left (top); items packed at the end follow each other from the right
- * (bottom).  Indexes count the items as they appear on the screen, from the
- * left (top); packing at an index past the items packs as at the start.  An item is packed with an initial size (DW_SIZE_AUTO for its
- * natural size), an expand flag per direction and a pad around it; packing
- * handle 0 puts an empty space of the given size.
+ * A box is a GtkBox; the packing model (where an item goes, which objects
+ * may go in, the indexes) is the generic half's (toolkit/generic/box.cpp),
+ * this file packs, lists and takes the items through the box hooks.  GTK
+ * lists a box's start items in packing order, then its end items in
+ * reverse order; items are moved to their place with gtk_box_reorder_child.
  *
  * A split bar is a GtkPaned; its position is kept as a percentage of the
  * space, applied again whenever that space changes.
@@ -21,24 +20,11 @@ namespace {
 
 const char SPACER_KEY[] = "vantel-spacer";
 
-Obj *box_obj(HWND h)
+/* The inner box of a container object, or null. */
+GtkBox *gtk_box_of(Obj *o)
 {
-    Obj *o = ready() ? widget_obj(h) : nullptr;
-    return o && is_container(o->kind) && GTK_IS_BOX(inner_of(o)) ? o : nullptr;
-}
-
-/* An object that can go into a box or a split bar now: a widget without a
-   parent that is not a window or a menu. */
-Obj *packable(HWND h)
-{
-    Obj *o = ready() ? widget_obj(h) : nullptr;
-    if (!o) return nullptr;
-    switch (o->kind) {
-    case K_TOPLEVEL: case K_MENU: case K_MENUBAR: case K_MENUITEM:
-        return nullptr;
-    default:
-        return gtk_widget_get_parent(widget_of(o)) ? nullptr : o;
-    }
+    GtkWidget *w = o ? inner_of(o) : nullptr;
+    return w && GTK_IS_BOX(w) ? GTK_BOX(w) : nullptr;
 }
 
 /* The packed children as they appear, from the left (top): GTK lists a
@@ -74,27 +60,39 @@ int list_position(GtkBox *box, GtkWidget *w)
     return pos;
 }
 
-enum Where { AT_START, AT_END, AT_INDEX };
+}  // namespace
 
-void pack(HWND box, HWND item, Where where, int index, int width, int height, int hsize, int vsize, int pad)
+/* ---- the box hooks (toolkit/generic/box.cpp holds the model) ------------- */
+
+bool dwi::backend_box_items(Obj *o, std::vector<bool> *ends)
 {
-    Obj *b = box_obj(box);
-    if (!b) return;
+    GtkBox *box = gtk_box_of(o);
+    if (!box) return false;
+    for (const Child &c : children(box)) ends->push_back(c.end);
+    return true;
+}
+
+bool dwi::backend_box_may_hold(Obj *box, Obj *item)
+{
+    if (gtk_widget_get_parent(widget_of(item))) return false;
+    return !box || !gtk_widget_is_ancestor(inner_of(box), widget_of(item));
+}
+
+void dwi::backend_box_pack(Obj *b, Obj *item, const Packing &p)
+{
     GtkWidget *w;
-    if (item == 0) {
+    if (!item) {
         w = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
         g_object_set_data(G_OBJECT(w), SPACER_KEY, GINT_TO_POINTER(1));
     } else {
-        Obj *i = packable(item);
-        if (!i || i == b || gtk_widget_is_ancestor(inner_of(b), widget_of(i))) return;
-        w = widget_of(i);
+        w = widget_of(item);
     }
-    GtkBox *gbox = GTK_BOX(inner_of(b));
+    GtkBox *gbox = gtk_box_of(b);
     bool horz = gtk_orientable_get_orientation(GTK_ORIENTABLE(gbox)) == GTK_ORIENTATION_HORIZONTAL;
-    bool expand = horz ? hsize : vsize;
-    bool cross = horz ? vsize : hsize;
-    pad = spacing(pad);
-    gtk_widget_set_size_request(w, size_request(width), size_request(height));
+    bool expand = horz ? p.hsize : p.vsize;
+    bool cross = horz ? p.vsize : p.hsize;
+    int pad = spacing(p.pad);
+    gtk_widget_set_size_request(w, size_request(p.width), size_request(p.height));
     if (horz) {
         gtk_widget_set_valign(w, cross ? GTK_ALIGN_FILL : GTK_ALIGN_CENTER);
         gtk_widget_set_margin_top(w, pad);
@@ -109,26 +107,42 @@ void pack(HWND box, HWND item, Where where, int index, int width, int height, in
     int n = (int)now.size();
     int nstart = 0;
     while (nstart < n && !now[nstart].end) ++nstart;
-    if (where == AT_INDEX) {
-        if (index < 0 || index >= n) index = nstart;   /* past the items: as dw_box_pack_start */
-        where = index <= nstart ? AT_START : AT_END;
-    } else {
-        index = nstart;        /* start: after the start items; end: before the end items */
-    }
-    if (where == AT_START) {
+    if (!p.end) {
         gtk_box_pack_start(gbox, w, expand, TRUE, (guint)pad);
-        if (index < nstart) gtk_box_reorder_child(gbox, w, list_position(gbox, now[index].w));
+        if (p.index < nstart) gtk_box_reorder_child(gbox, w, list_position(gbox, now[p.index].w));
     } else {
         gtk_box_pack_end(gbox, w, expand, TRUE, (guint)pad);
         /* the end items after it on the screen come before it in the list,
            the nearest of them first */
-        int after = n - index;
+        int after = n - p.index;
         if (after < n - nstart) gtk_box_reorder_child(gbox, w, list_position(gbox, now[n - 1 - after].w));
     }
     if (!gtk_widget_get_no_show_all(w)) gtk_widget_show_all(w);
 }
 
-}  // namespace
+bool dwi::backend_box_unpack(Obj *o)
+{
+    GtkWidget *parent = gtk_widget_get_parent(widget_of(o));
+    Obj *b = parent ? obj_of(parent) : nullptr;
+    if (!b || inner_of(b) != parent || !is_container(b->kind) || !GTK_IS_BOX(parent)) return false;
+    gtk_container_remove(GTK_CONTAINER(parent), widget_of(o));   /* the table keeps the widget alive */
+    return true;
+}
+
+HWND dwi::backend_box_take(Obj *b, int index)
+{
+    std::vector<Child> now = children(gtk_box_of(b));
+    if (index >= (int)now.size()) return 0;
+    GtkWidget *w = now[index].w;
+    if (g_object_get_data(G_OBJECT(w), SPACER_KEY)) {
+        gtk_widget_destroy(w);
+        return 0;
+    }
+    Obj *o = obj_of(w);
+    if (!o || widget_of(o) != w) return 0;
+    gtk_container_remove(GTK_CONTAINER(gtk_box_of(b)), w);
+    return o->handle;
+}
 
 HWND dw_box_new(int type, int pad)
 {
@@ -163,61 +177,6 @@ HWND dw_scrollbox_new(int type, int pad)
     gtk_container_add(GTK_CONTAINER(scroller), box);
     gtk_widget_show_all(scroller);
     return add(K_SCROLLBOX, scroller, box);
-}
-
-void dw_box_pack_start(HWND box, HWND item, int width, int height, int hsize, int vsize, int pad)
-{
-    DW_ON_GUI(dw_box_pack_start, box, item, width, height, hsize, vsize, pad);
-    pack(box, item, AT_START, 0, width, height, hsize, vsize, pad);
-}
-
-void dw_box_pack_end(HWND box, HWND item, int width, int height, int hsize, int vsize, int pad)
-{
-    DW_ON_GUI(dw_box_pack_end, box, item, width, height, hsize, vsize, pad);
-    pack(box, item, AT_END, 0, width, height, hsize, vsize, pad);
-}
-
-void dw_box_pack_at_index(HWND box, HWND item, int index, int width, int height, int hsize, int vsize, int pad)
-{
-    DW_ON_GUI(dw_box_pack_at_index, box, item, index, width, height, hsize, vsize, pad);
-    pack(box, item, AT_INDEX, index, width, height, hsize, vsize, pad);
-}
-
-int dw_box_is_box(HWND handle)
-{
-    DW_ON_GUI(dw_box_is_box, handle);
-    return box_obj(handle) ? 1 : 0;
-}
-
-int dw_box_unpack(HWND item)
-{
-    DW_ON_GUI(dw_box_unpack, item);
-    Obj *o = ready() ? widget_obj(item) : nullptr;
-    if (!o) return DW_ERROR_GENERAL;
-    GtkWidget *parent = gtk_widget_get_parent(widget_of(o));
-    Obj *b = parent ? obj_of(parent) : nullptr;
-    if (!b || inner_of(b) != parent || !is_container(b->kind) || !GTK_IS_BOX(parent) || o->kind == K_MENUBAR)
-        return DW_ERROR_GENERAL;
-    gtk_container_remove(GTK_CONTAINER(parent), widget_of(o));   /* the table keeps the widget alive */
-    return DW_ERROR_NONE;
-}
-
-HWND dw_box_unpack_at_index(HWND box, int index)
-{
-    DW_ON_GUI(dw_box_unpack_at_index, box, index);
-    Obj *b = box_obj(box);
-    if (!b) return 0;
-    std::vector<Child> now = children(GTK_BOX(inner_of(b)));
-    if (index < 0 || index >= (int)now.size()) return 0;
-    GtkWidget *w = now[index].w;
-    if (g_object_get_data(G_OBJECT(w), SPACER_KEY)) {
-        gtk_widget_destroy(w);
-        return 0;
-    }
-    Obj *o = obj_of(w);
-    if (!o || widget_of(o) != w) return 0;
-    gtk_container_remove(GTK_CONTAINER(inner_of(b)), w);
-    return o->handle;
 }
 
 /* ---- split bars ----------------------------------------------------------- */
@@ -276,8 +235,8 @@ HWND dw_splitbar_new(int type, HWND topleft, HWND bottomright, unsigned long id)
 {
     DW_ON_GUI(dw_splitbar_new, type, topleft, bottomright, id);
     if (!ready()) return 0;
-    Obj *a = topleft ? packable(topleft) : nullptr;
-    Obj *b = bottomright ? packable(bottomright) : nullptr;
+    Obj *a = topleft ? packable(topleft, nullptr) : nullptr;
+    Obj *b = bottomright ? packable(bottomright, nullptr) : nullptr;
     if ((topleft && !a) || (bottomright && !b) || (a && a == b)) return 0;
     GtkWidget *paned = gtk_paned_new(type ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL);
     if (a) gtk_paned_pack1(GTK_PANED(paned), widget_of(a), TRUE, TRUE);

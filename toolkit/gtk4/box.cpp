@@ -1,14 +1,8 @@
 /*
- * box.cpp - packing boxes, group boxes and scroll boxes on GTK 4, with the
- * packing model of the GTK 3 half.
- *
- * Items packed at the start follow each other from the left (top); items
- * packed at the end follow each other from the right (bottom).  Indexes
- * count the items as they appear on the screen, from the left (top);
- * packing at an index past the items packs as at the start.  An item is
- * packed with an initial size (DW_SIZE_AUTO for its natural size), an
- * expand flag per direction and a pad around it; packing handle 0 puts an
- * empty space of the given size.
+ * box.cpp - packing boxes, group boxes and scroll boxes on GTK 4.  The
+ * packing model (where an item goes, which objects may go in, the
+ * indexes) is the generic half's (toolkit/generic/box.cpp); this file
+ * packs, lists and takes the items through the box hooks.
  *
  * GTK 4's GtkBox has neither end items nor per-child expand and padding:
  * the box keeps its children in screen order, an end item carries a mark,
@@ -150,24 +144,11 @@ const char SPACER_KEY[] = "vantel-spacer";   /* an empty space the program packe
 const char END_KEY[] = "vantel-end";         /* an item packed at the end */
 const char GAP_KEY[] = "vantel-gap";         /* the box's own gap before its end items */
 
-Obj *box_obj(HWND h)
+/* The inner box of a container object, or null. */
+GtkWidget *gtk_box_of(Obj *o)
 {
-    Obj *o = ready() ? widget_obj(h) : nullptr;
-    return o && is_container(o->kind) && GTK_IS_BOX(inner_of(o)) ? o : nullptr;
-}
-
-/* An object that can go into a box now: a widget without a parent that is
-   not a window or a menu. */
-Obj *packable(HWND h)
-{
-    Obj *o = ready() ? widget_obj(h) : nullptr;
-    if (!o) return nullptr;
-    switch (o->kind) {
-    case K_TOPLEVEL: case K_MENU: case K_MENUBAR: case K_MENUITEM:
-        return nullptr;
-    default:
-        return gtk_widget_get_parent(widget_of(o)) ? nullptr : o;
-    }
+    GtkWidget *w = o ? inner_of(o) : nullptr;
+    return w && GTK_IS_BOX(w) ? w : nullptr;
 }
 
 bool marked(GtkWidget *w, const char *key) { return g_object_get_data(G_OBJECT(w), key) != nullptr; }
@@ -227,48 +208,51 @@ void place_gap(GtkWidget *box)
     gtk_widget_set_vexpand(gap, !horz && !any_expand);
 }
 
-enum Where { AT_START, AT_END, AT_INDEX };
+}  // namespace
 
-void pack(HWND box, HWND item, Where where, int index, int width, int height, int hsize, int vsize, int pad)
+/* ---- the box hooks (toolkit/generic/box.cpp holds the model) ------------- */
+
+bool dwi::backend_box_items(Obj *o, std::vector<bool> *ends)
 {
-    Obj *b = box_obj(box);
-    if (!b) return;
+    GtkWidget *box = gtk_box_of(o);
+    if (!box) return false;
+    for (const Child &c : children(box)) ends->push_back(c.end);
+    return true;
+}
+
+bool dwi::backend_box_may_hold(Obj *box, Obj *item)
+{
+    if (gtk_widget_get_parent(widget_of(item))) return false;
+    return !box || !gtk_widget_is_ancestor(inner_of(box), widget_of(item));
+}
+
+void dwi::backend_box_pack(Obj *b, Obj *item, const Packing &p)
+{
     GtkWidget *w;
-    if (item == 0) {
+    if (!item) {
         w = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
         g_object_set_data(G_OBJECT(w), SPACER_KEY, GINT_TO_POINTER(1));
     } else {
-        Obj *i = packable(item);
-        if (!i || i == b || gtk_widget_is_ancestor(inner_of(b), widget_of(i))) return;
-        w = widget_of(i);
+        w = widget_of(item);
     }
-    GtkWidget *gbox = inner_of(b);
+    GtkWidget *gbox = gtk_box_of(b);
     bool horz = horizontal(gbox);
-    pad = spacing(pad);
-    gtk_widget_set_size_request(w, size_request(width), size_request(height));
-    gtk_widget_set_hexpand(w, horz && hsize);
-    gtk_widget_set_vexpand(w, !horz && vsize);
-    if (horz) gtk_widget_set_valign(w, vsize ? GTK_ALIGN_FILL : GTK_ALIGN_CENTER);
-    else gtk_widget_set_halign(w, hsize ? GTK_ALIGN_FILL : GTK_ALIGN_CENTER);
+    int pad = spacing(p.pad);
+    gtk_widget_set_size_request(w, size_request(p.width), size_request(p.height));
+    gtk_widget_set_hexpand(w, horz && p.hsize);
+    gtk_widget_set_vexpand(w, !horz && p.vsize);
+    if (horz) gtk_widget_set_valign(w, p.vsize ? GTK_ALIGN_FILL : GTK_ALIGN_CENTER);
+    else gtk_widget_set_halign(w, p.hsize ? GTK_ALIGN_FILL : GTK_ALIGN_CENTER);
     gtk_widget_set_margin_top(w, pad);
     gtk_widget_set_margin_bottom(w, pad);
     gtk_widget_set_margin_start(w, pad);
     gtk_widget_set_margin_end(w, pad);
 
     std::vector<Child> now = children(gbox);
-    int n = (int)now.size();
-    int nstart = 0;
-    while (nstart < n && !now[nstart].end) ++nstart;
-    if (where == AT_INDEX) {
-        if (index < 0 || index >= n) index = nstart;   /* past the items: as dw_box_pack_start */
-        where = index <= nstart ? AT_START : AT_END;
-    } else {
-        index = nstart;        /* start: after the start items; end: before the end items */
-    }
-    g_object_set_data(G_OBJECT(w), END_KEY, GINT_TO_POINTER(where == AT_END ? 1 : 0));
+    g_object_set_data(G_OBJECT(w), END_KEY, GINT_TO_POINTER(p.end ? 1 : 0));
     GtkWidget *after = nullptr;
-    if (index > 0) {
-        after = now[index - 1].w;
+    if (p.index > 0 && p.index <= (int)now.size()) {
+        after = now[p.index - 1].w;
     } else {
         /* before every item, after a menu bar */
         for (GtkWidget *c = gtk_widget_get_first_child(gbox); c; c = gtk_widget_get_next_sibling(c)) {
@@ -279,6 +263,32 @@ void pack(HWND box, HWND item, Where where, int index, int width, int height, in
     gtk_box_insert_child_after(GTK_BOX(gbox), w, after);
     place_gap(gbox);
 }
+
+bool dwi::backend_box_unpack(Obj *o)
+{
+    GtkWidget *parent = gtk_widget_get_parent(widget_of(o));
+    Obj *b = parent ? obj_of(parent) : nullptr;
+    if (!b || inner_of(b) != parent || !is_container(b->kind) || !GTK_IS_BOX(parent)) return false;
+    gtk_box_remove(GTK_BOX(parent), widget_of(o));   /* the table keeps the widget alive */
+    place_gap(parent);
+    return true;
+}
+
+HWND dwi::backend_box_take(Obj *b, int index)
+{
+    GtkWidget *gbox = gtk_box_of(b);
+    std::vector<Child> now = children(gbox);
+    if (index >= (int)now.size()) return 0;
+    GtkWidget *w = now[index].w;
+    bool space = marked(w, SPACER_KEY);
+    Obj *o = space ? nullptr : obj_of(w);
+    if (!space && (!o || widget_of(o) != w)) return 0;
+    gtk_box_remove(GTK_BOX(gbox), w);
+    place_gap(gbox);
+    return o ? o->handle : 0;
+}
+
+namespace {
 
 /* A sizer with its box, whose margin is the border; the box in *box. */
 GtkWidget *bordered_box(int type, int pad, GtkWidget **box)
@@ -323,63 +333,4 @@ HWND dw_scrollbox_new(int type, int pad)
     GtkWidget *box;
     gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(scroller), bordered_box(type, pad, &box));
     return add(K_SCROLLBOX, scroller, box);
-}
-
-void dw_box_pack_start(HWND box, HWND item, int width, int height, int hsize, int vsize, int pad)
-{
-    DW_ON_GUI(dw_box_pack_start, box, item, width, height, hsize, vsize, pad);
-    pack(box, item, AT_START, 0, width, height, hsize, vsize, pad);
-}
-
-void dw_box_pack_end(HWND box, HWND item, int width, int height, int hsize, int vsize, int pad)
-{
-    DW_ON_GUI(dw_box_pack_end, box, item, width, height, hsize, vsize, pad);
-    pack(box, item, AT_END, 0, width, height, hsize, vsize, pad);
-}
-
-void dw_box_pack_at_index(HWND box, HWND item, int index, int width, int height, int hsize, int vsize, int pad)
-{
-    DW_ON_GUI(dw_box_pack_at_index, box, item, index, width, height, hsize, vsize, pad);
-    pack(box, item, AT_INDEX, index, width, height, hsize, vsize, pad);
-}
-
-int dw_box_is_box(HWND handle)
-{
-    DW_ON_GUI(dw_box_is_box, handle);
-    return box_obj(handle) ? 1 : 0;
-}
-
-int dw_box_unpack(HWND item)
-{
-    DW_ON_GUI(dw_box_unpack, item);
-    Obj *o = ready() ? widget_obj(item) : nullptr;
-    if (!o) return DW_ERROR_GENERAL;
-    GtkWidget *parent = gtk_widget_get_parent(widget_of(o));
-    Obj *b = parent ? obj_of(parent) : nullptr;
-    if (!b || inner_of(b) != parent || !is_container(b->kind) || !GTK_IS_BOX(parent) || o->kind == K_MENUBAR)
-        return DW_ERROR_GENERAL;
-    gtk_box_remove(GTK_BOX(parent), widget_of(o));   /* the table keeps the widget alive */
-    place_gap(parent);
-    return DW_ERROR_NONE;
-}
-
-HWND dw_box_unpack_at_index(HWND box, int index)
-{
-    DW_ON_GUI(dw_box_unpack_at_index, box, index);
-    Obj *b = box_obj(box);
-    if (!b) return 0;
-    GtkWidget *gbox = inner_of(b);
-    std::vector<Child> now = children(gbox);
-    if (index < 0 || index >= (int)now.size()) return 0;
-    GtkWidget *w = now[index].w;
-    if (marked(w, SPACER_KEY)) {
-        gtk_box_remove(GTK_BOX(gbox), w);
-        place_gap(gbox);
-        return 0;
-    }
-    Obj *o = obj_of(w);
-    if (!o || widget_of(o) != w) return 0;
-    gtk_box_remove(GTK_BOX(gbox), w);
-    place_gap(gbox);
-    return o->handle;
 }
