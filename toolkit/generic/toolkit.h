@@ -285,6 +285,19 @@ int interrupt_wake_fd();
 /* The monotonic clock in microseconds: the scale of backend_turn_until. */
 int64_t backend_now_us();
 
+/* ---- the loops (loop.cpp) ---- */
+/* Turns the backend's loop until done is set (true) or the toolkit is
+   interrupted (false).  Every loop of the toolkit is one of these. */
+bool run_until(const bool &done);
+
+/* ---- a backend on GLib's default main context (glib_loop.cpp, linked into
+   the backend: it defines the loop's hooks below with GLib) ---- */
+/* The context watches the interruption pipe (once the GUI thread has it). */
+void watch_interruptions();
+/* A session bus is there to reach (its address given, or its socket in
+   the user's runtime directory). */
+bool session_bus_reachable();
+
 /* ---- the backend's interface (implemented in toolkit/<backend>/, reached
    through the table of backend.h) ---- */
 

@@ -66,10 +66,6 @@ HWND add(Kind kind, GtkWidget *widget, GtkWidget *inner = nullptr, void *ext = n
          void (*free_ext)(void *) = nullptr);
 Obj *obj_of(GtkWidget *w);              /* object whose outer or inner widget is w */
 
-/* Runs the GLib loop until done is set (true) or the toolkit is
-   interrupted (false).  Every loop of the toolkit is one of these. */
-bool run_until(const bool &done);
-
 /* Runs a dialog modally (above the program's active window) until it
    answers, is closed or the toolkit is interrupted; take, when given, sees
    the response before the dialog is destroyed.  Returns the response,

@@ -1,16 +1,11 @@
 /*
- * core.cpp - start-up, the main loop, timers, the renderer's choice, and
- * the small helpers the family sources share (keys, buttons).
- *
- * Main loops nest as in the GTK 3 half: dw_main pushes a loop on a stack
- * and runs until dw_main_quit marks the innermost one, or until an
- * interruption (dw_interrupt) ends every loop.  GTK 4 has no loop of its
- * own to run (no gtk_main, no gtk_dialog_run): every loop here turns the
- * GLib context itself.
+ * core.cpp - start-up, the renderer's choice, the screen's services and
+ * the small helpers the family sources share (keys).  The loops are the
+ * generic half's (loop.cpp) over GLib's default context (glib_loop.cpp):
+ * GTK 4 has no loop of its own to run (no gtk_main, no gtk_dialog_run).
  */
 #include "internal.h"
 
-#include <glib-unix.h>
 
 #ifdef GDK_WINDOWING_X11
 #include <X11/Xlib.h>
@@ -20,40 +15,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <unistd.h>
-#include <vector>
 
 using namespace dwi;
 
 namespace {
 
 std::mutex init_lock;
-std::vector<bool *> loops;         /* quit marks of the running dw_main calls, innermost last */
-
-gboolean on_wake(gint fd, GIOCondition, gpointer)
-{
-    char drain[64];
-    while (read(fd, drain, sizeof drain) > 0) {
-    }
-    return G_SOURCE_CONTINUE;
-}
-
-void watch_wake()
-{
-    static bool watched = false;
-    int fd = interrupt_wake_fd();
-    if (watched || fd < 0) return;
-    watched = true;
-    g_unix_fd_add(fd, G_IO_IN, on_wake, nullptr);
-}
-
-inline gboolean turn(gboolean block) { return g_main_context_iteration(nullptr, block); }
-
-gboolean set_flag(gpointer p)
-{
-    *static_cast<bool *>(p) = true;
-    return G_SOURCE_REMOVE;
-}
 
 /* As in the GTK 3 half: without a session bus GTK's settings live in
    memory for the run, instead of warnings from dconf; and GTK 4's
@@ -103,13 +70,7 @@ void do_without_bus()
         if (!g_getenv("GTK_A11Y") && without_a11y_bus()) g_setenv("GTK_A11Y", "none", FALSE);
         return;
     }
-    const char *runtime = g_getenv("XDG_RUNTIME_DIR");
-    if (runtime) {
-        gchar *bus = g_build_filename(runtime, "bus", nullptr);
-        bool found = g_file_test(bus, G_FILE_TEST_EXISTS);
-        g_free(bus);
-        if (found) return;
-    }
+    if (session_bus_reachable()) return;     /* its socket in the runtime directory */
     g_setenv("GSETTINGS_BACKEND", "memory", FALSE);
     g_setenv("GTK_A11Y", "none", FALSE);
 }
@@ -156,47 +117,6 @@ struct GpuProbe {
 
 namespace dwi {
 
-static gboolean serve_source(gpointer)
-{
-    serve_handovers();
-    return G_SOURCE_REMOVE;
-}
-
-/* A first call goes before everything; calls that keep coming go after
-   the events, timers and redraws that are ready on that turn. */
-void backend_kick_gui(bool behind_others)
-{
-    g_idle_add_full(behind_others ? G_PRIORITY_DEFAULT_IDLE : G_PRIORITY_HIGH, serve_source, nullptr, nullptr);
-}
-
-void backend_wake_gui()
-{
-    if (gui_started()) g_main_context_wakeup(nullptr);
-}
-
-void backend_turn_until(int64_t deadline_us)
-{
-    if (deadline_us < 0) {
-        turn(TRUE);
-        return;
-    }
-    int64_t left = deadline_us - g_get_monotonic_time();
-    if (left <= 0) {
-        turn(FALSE);
-        return;
-    }
-    bool fired = false;
-    guint wait = g_timeout_add((guint)((left + 999) / 1000), set_flag, &fired);
-    turn(TRUE);
-    if (!fired) g_source_remove(wait);
-}
-
-bool run_until(const bool &done)
-{
-    while (!done && !interrupt_pending()) turn(TRUE);
-    return done;
-}
-
 void backend_version(int *major, int *minor, int *micro)
 {
     if (major) *major = (int)gtk_get_major_version();
@@ -206,7 +126,7 @@ void backend_version(int *major, int *minor, int *micro)
 
 }  // namespace dwi
 
-/* ---- start-up and main loop ------------------------------------------- */
+/* ---- start-up ------------------------------------------------------------ */
 
 int dw_init(int newthread, int argc, char *argv[])
 {
@@ -226,71 +146,9 @@ int dw_init(int newthread, int argc, char *argv[])
     gui_opened();
     register_window_texts();
     setlocale(LC_NUMERIC, "C");
-    watch_wake();
+    watch_interruptions();
     return DW_ERROR_NONE;
 }
-
-static void sleep_away(int milliseconds)
-{
-    thread_local HEV never_posted = dw_event_new();
-    dw_event_wait(never_posted, milliseconds > 0 ? (unsigned long)milliseconds : 0);
-}
-
-void dw_main(void)
-{
-    if (!ready()) return;
-    bool quit = false;
-    loops.push_back(&quit);
-    run_until(quit);
-    loops.pop_back();
-}
-
-void dw_main_iteration(void)
-{
-    if (away_from_gui()) return sleep_away(10);
-    if (!ready()) return;
-    if (turn(FALSE)) return;
-    bool fired = false;
-    guint wait = g_timeout_add(10, set_flag, &fired);
-    turn(TRUE);
-    if (!fired) g_source_remove(wait);
-}
-
-void dw_main_quit(void)
-{
-    DW_ON_GUI(dw_main_quit);
-    if (!ready() || loops.empty()) return;
-    *loops.back() = true;
-    g_main_context_wakeup(nullptr);
-}
-
-void dw_main_sleep(int milliseconds)
-{
-    if (away_from_gui()) return sleep_away(milliseconds);
-    if (!ready()) return;
-    if (milliseconds <= 0) {
-        turn(FALSE);
-        return;
-    }
-    bool done = false;
-    guint source = g_timeout_add((guint)milliseconds, set_flag, &done);
-    if (!run_until(done)) g_source_remove(source);
-}
-
-/* ---- timers ------------------------------------------------------------ */
-
-namespace {
-
-gboolean timer_tick(gpointer timer) { return timer_fire(timer) ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE; }
-
-}  // namespace
-
-uintptr_t dwi::backend_timer_start(unsigned interval, void *timer)
-{
-    return g_timeout_add_full(G_PRIORITY_DEFAULT, interval, timer_tick, timer, timer_release);
-}
-
-void dwi::backend_timer_stop(uintptr_t source) { g_source_remove((guint)source); }
 
 /* ---- small services ---------------------------------------------------- */
 

@@ -71,10 +71,6 @@ void destroy_later(GtkWidget *w);
    a scroller's viewport); false when it has no parent we know. */
 bool take_out(GtkWidget *w);
 
-/* Runs the GLib loop until done is set (true) or the toolkit is
-   interrupted (false).  Every loop of the toolkit is one of these. */
-bool run_until(const bool &done);
-
 /* The program's window a dialog belongs to: the active top-level, else
    the latest visible one; null when none (messagebox.cpp). */
 GtkWindow *owner_window();
