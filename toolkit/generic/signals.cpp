@@ -80,3 +80,46 @@ void dw_signal_disconnect_by_window(HWND window)
     Obj *o = ready() ? widget_obj(window) : nullptr;
     if (o) drop_connections(o, [](const Conn &) { return true; });
 }
+
+/* ---- keys and buttons of the events ---- */
+
+int dwi::vk_of(unsigned keysym)
+{
+    /* keysyms, the key numbers of the X protocol, which the platforms keep */
+    struct Row { unsigned key; int vk; };
+    static const Row rows[] = {
+        {0xff69, 4}, {0xff08, 5}, {0xff09, 6},                    /* Cancel, BackSpace, Tab */
+        {0xfe20, 6}, {0xff0b, 57}, {0xff0d, 8},                   /* ISO_Left_Tab, Clear, Return */
+        {0xff8d, 8}, {0xff67, 41}, {0xff13, 13},                  /* KP_Enter, Menu, Pause */
+        {0xffe5, 14}, {0xff1b, 15}, {0x20, 16},                   /* Caps_Lock, Escape, space */
+        {0xff55, 17}, {0xff56, 18}, {0xff57, 19},                 /* Page_Up, Page_Down, End */
+        {0xff50, 20}, {0xff51, 21}, {0xff52, 22},                 /* Home, Left, Up */
+        {0xff53, 23}, {0xff54, 24}, {0xff60, 133},                /* Right, Down, Select */
+        {0xff61, 135}, {0xff62, 134}, {0xff63, 26},               /* Print, Execute, Insert */
+        {0xffff, 27}, {0xff6a, 136}, {0xffeb, 137},               /* Delete, Help, Super_L */
+        {0xffec, 138}, {0xffaa, 170}, {0xffab, 171},              /* Super_R, KP_Multiply, KP_Add */
+        {0xffac, 141}, {0xffad, 173}, {0xffae, 174},              /* KP_Separator, KP_Subtract, KP_Decimal */
+        {0xffaf, 175}, {0xff7f, 29}, {0xff14, 28},                /* KP_Divide, Num_Lock, Scroll_Lock */
+        {0xffe1, 9}, {0xffe2, 147}, {0xffe3, 10},                 /* Shift_L, Shift_R, Control_L */
+        {0xffe4, 149}, {0xffe9, 41}, {0xffea, 41},                /* Control_R, Alt_L, Alt_R */
+        {0xff95, 20}, {0xff9c, 19}, {0xff96, 21},                 /* KP_Home, KP_End, KP_Left */
+        {0xff97, 22}, {0xff98, 23}, {0xff99, 24},                 /* KP_Up, KP_Right, KP_Down */
+        {0xff9a, 17}, {0xff9b, 18}, {0xff9e, 26},                 /* KP_Page_Up, KP_Page_Down, KP_Insert */
+        {0xff9f, 27},                                             /* KP_Delete */
+    };
+    if (keysym >= 0xffb0 && keysym <= 0xffb9) return 176 + (int)(keysym - 0xffb0);   /* KP_0 .. KP_9 */
+    if (keysym >= 0xffbe && keysym <= 0xffd5) return 32 + (int)(keysym - 0xffbe);    /* F1 .. F24 */
+    for (const Row &r : rows)
+        if (r.key == keysym) return r.vk;
+    return 0;
+}
+
+int dwi::button_of(unsigned button)
+{
+    switch (button) {
+    case 1: return 1;
+    case 3: return 2;
+    case 2: return 3;
+    default: return (int)button;
+    }
+}

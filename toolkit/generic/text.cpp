@@ -107,3 +107,25 @@ char *dup_text(const char *s)
 }
 
 }  // namespace dwi
+
+std::string dwi::mnemonic_of(const char *label)
+{
+    std::string out;
+    for (const char *p = label ? label : ""; *p; p++) {
+        if (*p == '~') out += '_';
+        else if (*p == '_') out += "__";
+        else out += *p;
+    }
+    return out;
+}
+
+std::string dwi::plain_of(const char *marked)
+{
+    std::string out;
+    for (const char *p = marked ? marked : ""; *p; p++) {
+        if (*p != '_') out += *p;
+        else if (p[1] == '_') out += *++p;
+        else out += '~';
+    }
+    return out;
+}

@@ -180,6 +180,19 @@ private:
     const char *text;
 };
 
+/* Mnemonics: in a program's label "~" marks the mnemonic (Alt + that key),
+   as in every caption of this toolkit: buttons, check boxes, radio buttons,
+   menu items.  mnemonic_of gives the platforms' form ("_" marks it, a
+   literal underscore doubled), plain_of the program's form back. */
+std::string mnemonic_of(const char *label);
+std::string plain_of(const char *marked);
+
+/* Keys and buttons of events: a keysym (the key numbers of the X protocol,
+   which the platforms keep) -> DW_VK_ value, 0 when none; a platform
+   button number -> 1 left, 2 right, 3 middle. */
+int vk_of(unsigned keysym);
+int button_of(unsigned button);
+
 /* ---- the taskbar icon as a StatusNotifierItem (sni.cpp) ----
    A carrier's icon is offered to the desktop's StatusNotifierItem host over
    the session bus (GDBus, no platform): KDE Plasma, GNOME with its

@@ -97,13 +97,6 @@ inline long max_spacing() { return on_wayland() ? WAYLAND_MAX_SPACING : MAX_SPAC
 inline int size_request(long v) { return v < 0 ? -1 : v > max_size() ? (int)max_size() : (int)v; }
 inline int spacing(long v) { return v < 0 ? 0 : v > max_spacing() ? (int)max_spacing() : (int)v; }
 
-/* Mnemonics: in a program's label "~" marks the mnemonic (Alt + that key),
-   as in every caption of this toolkit: buttons, check boxes, radio buttons,
-   menu items.  mnemonic_of gives GTK's form ("_", a literal underscore
-   doubled), plain_of the program's form back. */
-std::string mnemonic_of(const char *label);
-std::string plain_of(const char *gtk_label);
-
 /* Accessibility and keys (access.cpp).  set_default_name names a widget's
    accessible when nothing has named it yet (the package's defaults: a
    bitmap button's text, a status line); set_status_role gives it the
@@ -127,9 +120,7 @@ gboolean on_page_keys(GtkWidget *win, GdkEventKey *e, gpointer);
    both shown.  Returns the scroller. */
 GtkWidget *scrolled(GtkWidget *view, GtkShadowType frame);
 GdkRGBA color_of(unsigned long dwcolor, bool *is_default);
-int vk_of(guint keyval);                        /* GDK keyval -> DW_VK_ value, 0 when none */
 int key_state(guint gdk_state);                 /* -> DW_KC_ sum */
-int button_of(guint gdk_button);                /* 1 left, 2 right, 3 middle */
 /* Icons and images: pixbuf_of, icon_add, pixbuf_from_file, _data
    (toolkit/generic/canvas.h). */
 

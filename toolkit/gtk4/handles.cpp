@@ -183,26 +183,4 @@ Obj *obj_of(GtkWidget *w)
     return get((HWND)GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(w), OBJ_KEY)));
 }
 
-std::string mnemonic_of(const char *label)
-{
-    std::string out;
-    for (const char *p = label ? label : ""; *p; p++) {
-        if (*p == '~') out += '_';
-        else if (*p == '_') out += "__";
-        else out += *p;
-    }
-    return out;
-}
-
-std::string plain_of(const char *gtk_label)
-{
-    std::string out;
-    for (const char *p = gtk_label ? gtk_label : ""; *p; p++) {
-        if (*p != '_') out += *p;
-        else if (p[1] == '_') out += *++p;
-        else out += '~';
-    }
-    return out;
-}
-
 }  // namespace dwi

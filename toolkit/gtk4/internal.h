@@ -88,13 +88,7 @@ constexpr long MAX_SIZE = 16383, MAX_SPACING = 2047;
 inline int size_request(long v) { return v < 0 ? -1 : v > MAX_SIZE ? (int)MAX_SIZE : (int)v; }
 inline int spacing(long v) { return v < 0 ? 0 : v > MAX_SPACING ? (int)MAX_SPACING : (int)v; }
 
-/* Mnemonics: "~" in a program's label, "_" in GTK's (handles.cpp). */
-std::string mnemonic_of(const char *label);
-std::string plain_of(const char *gtk_label);
-
-int vk_of(guint keyval);                        /* GDK keyval -> DW_VK_ value, 0 when none */
 int key_state(GdkModifierType state);           /* -> DW_KC_ sum */
-int button_of(guint gdk_button);                /* 1 left, 2 right, 3 middle */
 
 /* Where a window's widget space starts on the screen: on X11 from its
    surface; 0, 0 where a program knows no screen position (window.cpp). */
