@@ -2,16 +2,19 @@
  * glib_loop.cpp - the backend's loop where the platform runs on GLib's
  * default main context (both GTK backends): one turn with a deadline, the
  * kick that serves calls handed over from other threads, the wake-up, the
- * timers' sources and the watch on the interruption pipe.  It goes into
+ * timers' sources, the watch on the interruption pipe, and the ends of
+ * objects that wait for the deliveries to return.  It goes into
  * the backend module with the backend (as sni.cpp does), so that the
  * program itself loads no GLib.
  */
 #include "toolkit.h"
 
+#include <glib-object.h>
 #include <glib-unix.h>
 #include <glib.h>
 
 #include <unistd.h>
+#include <vector>
 
 using namespace dwi;
 
@@ -42,6 +45,38 @@ gboolean on_wake(gint fd, GIOCondition, gpointer)
 }
 
 gboolean timer_tick(gpointer timer) { return timer_fire(timer) ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE; }
+
+/* ---- ends inside deliveries ------------------------------------------------
+   A program may destroy an object from inside one of its own events: a
+   notebook from its switch-page procedure, a slider from its value_changed,
+   a window from its expose.  The platform is then still inside the
+   emission (and in the function that raised it), and would go on with a
+   freed or half-destroyed widget.  So every delivery holds a reference on
+   its widget (backend_hold), and a widget ended while any delivery runs
+   loses its handle at once (dies_in_delivery) but is ended, and its
+   records freed, only once no delivery runs any more, from an idle
+   callback of the loop. */
+
+struct Doomed {
+    gpointer instance;           /* referenced */
+    void (*end)(void *instance);
+};
+
+std::vector<Doomed> doomed;
+guint doomed_source = 0;
+
+gboolean end_doomed(gpointer)
+{
+    doomed_source = 0;
+    if (delivering()) return G_SOURCE_REMOVE;   /* the end of the delivery asks again */
+    std::vector<Doomed> now;
+    now.swap(doomed);
+    for (const Doomed &d : now) {
+        d.end(d.instance);
+        g_object_unref(d.instance);
+    }
+    return G_SOURCE_REMOVE;
+}
 
 }  // namespace
 
@@ -91,6 +126,23 @@ uintptr_t backend_timer_start(unsigned interval, void *timer)
 }
 
 void backend_timer_stop(uintptr_t source) { g_source_remove((guint)source); }
+
+/* What backend_hold took: a reference on a GObject. */
+void backend_unhold(void *held)
+{
+    if (held) g_object_unref(held);
+}
+
+void end_after_deliveries(void *instance, void (*end)(void *instance))
+{
+    doomed.push_back(Doomed{g_object_ref(instance), end});   /* held: a parent may go first */
+}
+
+void backend_deliveries_done()
+{
+    if (!doomed_source && !doomed.empty())
+        doomed_source = g_idle_add_full(G_PRIORITY_DEFAULT, end_doomed, nullptr, nullptr);
+}
 
 bool session_bus_reachable()
 {

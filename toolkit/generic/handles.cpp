@@ -104,6 +104,14 @@ Obj *slot_of(HWND handle)
 
 int delivering() { return deliveries; }
 
+bool dies_in_delivery(Obj *o)
+{
+    if (!deliveries) return false;
+    o->kind = K_DEAD;
+    drop_connections(o, [](const Conn &) { return true; });
+    return true;
+}
+
 Obj *get(HWND handle, Kind kind)
 {
     Obj *o = get(handle);

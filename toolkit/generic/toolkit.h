@@ -120,6 +120,11 @@ int fire_text(Obj *o, int signal, char *text);
 bool has_conn(Obj *o, int signal);
 /* Deliveries (fire_*) running now, nested ones counted. */
 int delivering();
+/* The end of a widget object asked for while a delivery runs: its handle
+   is gone for the program at once (dead, its connections dropped, it
+   raises nothing more), and true; false when no delivery runs (the
+   backend ends it now). */
+bool dies_in_delivery(Obj *o);
 /* Takes the connections for which drop(conn) is true off the object, then
    calls their release functions. */
 template <typename Drop>
@@ -307,6 +312,9 @@ bool run_until(const bool &done);
    the backend: it defines the loop's hooks below with GLib) ---- */
 /* The context watches the interruption pipe (once the GUI thread has it). */
 void watch_interruptions();
+/* Ends instance (a GObject: it takes a reference of its own) with end once
+   no delivery runs any more, from the loop (backend_deliveries_done). */
+void end_after_deliveries(void *instance, void (*end)(void *instance));
 /* A session bus is there to reach (its address given, or its socket in
    the user's runtime directory). */
 bool session_bus_reachable();

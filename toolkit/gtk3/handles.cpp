@@ -20,33 +20,7 @@ void on_destroy(GtkWidget *w, gpointer handle)
     g_object_unref(w);          /* the table's own reference (see add) */
 }
 
-/* ---- destruction inside deliveries ----------------------------------------
-   A program may destroy an object from inside one of its own events: a
-   notebook from its switch-page procedure, a slider from its value_changed,
-   a window from its expose.  GTK is then still inside the emission (and in
-   the function that raised it, gtk_notebook_set_current_page for one), and
-   would go on with a freed or half-destroyed widget.  So every delivery
-   holds a reference on its widget (backend_hold), and a widget destroyed
-   while any delivery runs loses its handle at once (the program sees it
-   gone, its connections are dropped) but is destroyed by GTK, and its
-   records freed, only once no delivery runs any more, from an idle
-   callback of the loop. */
-
-std::vector<GtkWidget *> doomed;         /* widgets whose destruction waits, each referenced */
-guint doomed_source = 0;
-
-gboolean destroy_doomed(gpointer)
-{
-    doomed_source = 0;
-    if (delivering()) return G_SOURCE_REMOVE;   /* the end of the delivery asks again */
-    std::vector<GtkWidget *> now;
-    now.swap(doomed);
-    for (GtkWidget *w : now) {
-        gtk_widget_destroy(w);           /* on_destroy retires the object */
-        g_object_unref(w);
-    }
-    return G_SOURCE_REMOVE;
-}
+void end_widget(void *w) { gtk_widget_destroy(GTK_WIDGET(w)); }   /* on_destroy retires an object's handle */
 
 }  // namespace
 
@@ -56,37 +30,23 @@ void *backend_hold(Obj *o)
     return w ? g_object_ref(w) : nullptr;
 }
 
-void backend_unhold(void *held)
-{
-    if (held) g_object_unref(held);
-}
-
-void backend_deliveries_done()
-{
-    if (!doomed_source && !doomed.empty())
-        doomed_source = g_idle_add_full(G_PRIORITY_DEFAULT, destroy_doomed, nullptr, nullptr);
-}
-
+/* A widget ended inside a delivery is destroyed once the deliveries have
+   returned (end_after_deliveries): GTK may still be in the emission. */
 void destroy_widget(Obj *o)
 {
     GtkWidget *w = o ? widget_of(o) : nullptr;
     if (!w || o->kind == K_DEAD) return;
-    if (!delivering()) {
-        gtk_widget_destroy(w);           /* on_destroy retires the handle */
-        return;
-    }
-    o->kind = K_DEAD;                    /* the handle is gone for the program ... */
-    drop_connections(o, [](const Conn &) { return true; });   /* ... and raises nothing more */
-    destroy_later(w);
+    if (dies_in_delivery(o)) end_after_deliveries(w, end_widget);
+    else end_widget(w);
 }
 
 bool destroy_later(GtkWidget *w)
 {
     if (!delivering()) {
-        gtk_widget_destroy(w);
+        end_widget(w);
         return false;
     }
-    doomed.push_back(GTK_WIDGET(g_object_ref(w)));   /* held: a parent may go first */
+    end_after_deliveries(w, end_widget);
     return true;
 }
 

@@ -57,22 +57,7 @@ void end_now(GtkWidget *w)
     g_object_unref(w);
 }
 
-/* Widgets whose end waits for the deliveries to return, each referenced. */
-std::vector<GtkWidget *> doomed;
-guint doomed_source = 0;
-
-gboolean end_doomed(gpointer)
-{
-    doomed_source = 0;
-    if (delivering()) return G_SOURCE_REMOVE;
-    std::vector<GtkWidget *> now;
-    now.swap(doomed);
-    for (GtkWidget *w : now) {
-        end_now(w);
-        g_object_unref(w);
-    }
-    return G_SOURCE_REMOVE;
-}
+void end_later(void *w) { end_now(GTK_WIDGET(w)); }
 
 }  // namespace
 
@@ -99,28 +84,12 @@ void *backend_hold(Obj *o)
     return w ? g_object_ref(w) : nullptr;
 }
 
-void backend_unhold(void *held)
-{
-    if (held) g_object_unref(held);
-}
-
-void backend_deliveries_done()
-{
-    if (!doomed_source && !doomed.empty())
-        doomed_source = g_idle_add_full(G_PRIORITY_DEFAULT, end_doomed, nullptr, nullptr);
-}
-
 void destroy_widget(Obj *o)
 {
     GtkWidget *w = o ? widget_of(o) : nullptr;
     if (!w || o->kind == K_DEAD) return;
-    if (!delivering()) {
-        end_now(w);
-        return;
-    }
-    o->kind = K_DEAD;                    /* the handle is gone for the program ... */
-    drop_connections(o, [](const Conn &) { return true; });   /* ... and raises nothing more */
-    doomed.push_back(GTK_WIDGET(g_object_ref(w)));
+    if (dies_in_delivery(o)) end_after_deliveries(w, end_later);   /* GTK may still be in the emission */
+    else end_now(w);
 }
 
 void destroy_later(GtkWidget *w)
