@@ -5,8 +5,10 @@ the toolkit, on a platform (GTK, GLib, X) include outside a toolkit backend
 folder, on weak symbols, on a file of the toolkit's generic half that names
 a backend's internals (a platform call or type, or a name its internal
 header declares), and on a public dw_ function defined both in the generic
-half and in a backend.  With --objects (the built object files) it
-also fails on a link-level edge upwards: an object that refers to a symbol
+half and in a backend (by a definition, or by a row of a backend's table of
+what it has not yet, which defines the function all the same).  With
+--objects (the built object files) it also fails on a link-level edge
+upwards: an object that refers to a symbol
 defined only in objects of a layer it may not include (a declaration
 written by hand, with no include, is what the include check cannot see).
 --selftest first checks that a tree and a symbol listing with such faults
@@ -107,6 +109,9 @@ DRAWING_NAME = re.compile(r'^(?:cairo_\w+|pango_\w+|gdk_pixbuf_\w+|GdkPixbuf\w*|
 GLIB_NAME = re.compile(r'\b(?:g_[a-z]\w*|G[A-Z][a-z]\w*|gboolean|gchar|gpointer|gint|guint|G_[A-Z]\w+)\b')
 DECLARED = re.compile(r'^\s*(?:[\w:<>,*&\s]+?)\b(\w+)\s*\((?!\s*\*)[^;{]*\)\s*(?:const\s*)?[;{]')
 DEFINED_DW = re.compile(r'^[A-Za-z][\w\s*]*?\b(dw_\w+)\s*\([^;]*$')
+# A row of a backend's table of what it does not have yet: the backend still
+# defines the function (DW_MISSING, written out by a macro).
+TABLE_DW = re.compile(r'^\s*DW_MISSING\(\s*[^,]+,\s*(dw_\w+)\s*,')
 
 
 def strip_comments(text):
@@ -152,11 +157,15 @@ def toolkit_faults(root):
                         names = [n for n in names if not DRAWING_NAME.match(n)]
                     if not uses_glib:
                         names += [m.group(0) for m in GLIB_NAME.finditer(line)]
-                    for name in names:
-                        faults.append('%s:%d: the generic half names the platform (%s)' % (path, number, name))
+                    for word in names:
+                        faults.append('%s:%d: the generic half names the platform (%s)' % (path, number, word))
                     generic_names.update((w, path, number) for w in re.findall(r'\b\w+\b', line))
                 if name.endswith('.cpp') and name != 'loader.cpp':
                     m = DEFINED_DW.match(line)
+                    if m:
+                        defined.setdefault(m.group(1), []).append((half, path, number))
+                if name.endswith('.def') and half != 'generic':
+                    m = TABLE_DW.match(line)
                     if m:
                         defined.setdefault(m.group(1), []).append((half, path, number))
     toolkit_h = set()
@@ -250,11 +259,13 @@ def selftest():
         'package/p.cpp': 'extern void f() __attribute__((weak));\n#include "../widgets/w.h"\n',
         'toolkit/gtk3/a.cpp': '#include "internal.h"\nvoid dw_beep(int f)\n{\n}\nint dw_init(int n)\n{\n}\n',
         'toolkit/generic/b.cpp': ('#include "toolkit.h"\n/* gtk_widget_show in a comment */\n'
-                                  'void dw_beep(int f)\n{\n    g_free(p);\n    widget_of(o);\n}\n'),
+                                  'void dw_beep(int f)\n{\n    g_free(p);\n    widget_of(o);\n}\n'
+                                  'void dw_flush(void)\n{\n}\n'),
         # the drawing libraries' names are allowed where one is included, GDK's are not
         'toolkit/generic/c.cpp': ('#include <cairo.h>\nvoid f()\n{\n    cairo_fill(cr);\n'
                                   '    gdk_cairo_set_source_pixbuf(cr, p, 0, 0);\n}\n'),
         'toolkit/generic/d.cpp': '#include "toolkit.h"\nvoid f()\n{\n    cairo_fill(cr);\n}\n',
+        'toolkit/gtk4/missing.def': 'DW_MISSING(void, dw_flush, (void), 0)\nDW_MISSING(int, dw_init, (int n), 0)\n',
     }
     with tempfile.TemporaryDirectory() as root:
         for path, text in files.items():
@@ -275,6 +286,8 @@ def selftest():
         'toolkit/generic/c.cpp:5: the generic half names the platform (gdk_cairo_set_source_pixbuf)',
         'toolkit/generic/d.cpp:4: the generic half names the platform (cairo_fill)',
         'dw_beep is defined in the generic half and in a backend (toolkit/generic/b.cpp:3, toolkit/gtk3/a.cpp:2)',
+        'dw_flush is defined in the generic half and in a backend (toolkit/generic/b.cpp:8, '
+        'toolkit/gtk4/missing.def:1)',
     ])
     if got != want:
         print('self-test: the checker found\n  ' + '\n  '.join(got) + '\ninstead of\n  ' + '\n  '.join(want))
