@@ -8,9 +8,9 @@ header declares), and on a public dw_ function defined both in the generic
 half and in a backend (by a definition, or by a row of a backend's table of
 what it has not yet, which defines the function all the same).  With
 --objects (the built object files) it also fails on a link-level edge
-upwards: an object that refers to a symbol
-defined only in objects of a layer it may not include (a declaration
-written by hand, with no include, is what the include check cannot see).
+upwards: an object that refers to a symbol defined only in objects of a
+layer it may not include (a declaration written by hand, with no include,
+is what the include check cannot see).
 --selftest first checks that a tree and a symbol listing with such faults
 are refused."""
 import argparse

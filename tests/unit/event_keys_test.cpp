@@ -56,3 +56,47 @@ TEST(EventKeys, MnemonicsGoToTheUnderscoreFormAndBack)
     EXPECT_EQ("", dwi::mnemonic_of(nullptr));
     EXPECT_EQ("", dwi::plain_of(nullptr));
 }
+
+namespace {
+
+struct Heard {
+    char ch;
+    int vk, state;
+};
+
+int on_key(HWND, char ch, int vk, int state, void *data)
+{
+    *static_cast<Heard *>(data) = Heard{ch, vk, state};
+    return 1;
+}
+
+}  // namespace
+
+TEST(EventKeys, AKeyPressCarriesItsLatin1CharacterAndVirtualKey)
+{
+    HWND h = dwi::add_object(dwi::K_ICON, nullptr);
+    dwi::Obj *o = dwi::get(h);
+    ASSERT_NE(nullptr, o);
+    Heard heard{};
+    o->conns.push_back(dwi::Conn{dwi::S_KEY_PRESS, (void *)on_key, &heard, nullptr});
+    struct Case {
+        unsigned keysym;
+        uint32_t unicode;
+        char ch;
+        int vk;
+    };
+    const Case cases[] = {
+        {0x61, 'a', 'a', 0},          /* a letter: its character, no virtual key */
+        {0xff0d, '\r', '\r', 8},      /* Return: both */
+        {0xffbe, 0, 0, 32},           /* F1: no character */
+        {0xe9, 0xe9, (char)0xe9, 0},  /* e acute: Latin-1 */
+        {0x20ac, 0x20ac, 0, 0},       /* the euro sign: beyond Latin-1, no character */
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(1, dwi::fire_keysym(o, c.keysym, c.unicode, DW_KC_SHIFT_)) << c.keysym;
+        EXPECT_EQ(c.ch, heard.ch) << c.keysym;
+        EXPECT_EQ(c.vk, heard.vk) << c.keysym;
+        EXPECT_EQ(DW_KC_SHIFT_, heard.state) << c.keysym;
+    }
+    dwi::kill(h);
+}

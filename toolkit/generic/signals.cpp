@@ -114,6 +114,12 @@ int dwi::vk_of(unsigned keysym)
     return 0;
 }
 
+int dwi::fire_keysym(Obj *o, unsigned keysym, uint32_t unicode, int state)
+{
+    char ch = unicode > 0 && unicode < 256 ? (char)unicode : 0;   /* the character, where it is Latin-1 */
+    return fire_key(o, ch, vk_of(keysym), state);
+}
+
 int dwi::button_of(unsigned button)
 {
     switch (button) {

@@ -197,6 +197,10 @@ std::string plain_of(const char *marked);
    button number -> 1 left, 2 right, 3 middle. */
 int vk_of(unsigned keysym);
 int button_of(unsigned button);
+/* A key press: fire_key with the key's character (its Unicode value, 0 for
+   none; a character beyond Latin-1 gives none) and virtual key; state is
+   the DW_KC_ sum. */
+int fire_keysym(Obj *o, unsigned keysym, uint32_t unicode, int state);
 
 /* ---- the taskbar icon as a StatusNotifierItem (sni.cpp) ----
    A carrier's icon is offered to the desktop's StatusNotifierItem host over

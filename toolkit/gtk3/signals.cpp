@@ -64,9 +64,7 @@ gboolean on_key(GtkWidget *, GdkEventKey *e, gpointer h)
 {
     Obj *o = obj_for(h);
     if (!o) return FALSE;
-    gunichar u = gdk_keyval_to_unicode(e->keyval);
-    char ch = u > 0 && u < 256 ? (char)u : 0;
-    return fire_key(o, ch, vk_of(e->keyval), key_state(e->state)) != 0;
+    return fire_keysym(o, e->keyval, gdk_keyval_to_unicode(e->keyval), key_state(e->state)) != 0;
 }
 
 gboolean on_button(GtkWidget *w, GdkEventButton *e, gpointer h)

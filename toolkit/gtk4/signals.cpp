@@ -24,9 +24,7 @@ gboolean on_key(GtkEventControllerKey *, guint keyval, guint, GdkModifierType st
 {
     Obj *o = obj_for(h);
     if (!o) return FALSE;
-    gunichar u = gdk_keyval_to_unicode(keyval);
-    char ch = u > 0 && u < 256 ? (char)u : 0;
-    return fire_key(o, ch, vk_of(keyval), key_state(state)) != 0;
+    return fire_keysym(o, keyval, gdk_keyval_to_unicode(keyval), key_state(state)) != 0;
 }
 
 void on_press(GtkGestureClick *g, int, double x, double y, gpointer h)
