@@ -35,21 +35,27 @@ void drop_data(Obj *o, const char *name)
         }
 }
 
+/* Sets the item of that name to a value or a text; null drops it. */
+void set_item(HWND handle, const char *dataname, void *value, const char *text, bool is_text)
+{
+    Obj *o = live(handle);
+    if (!o || !dataname) return;
+    if (is_text ? !text : !value) {
+        drop_data(o, dataname);
+        return;
+    }
+    DataItem &d = data_slot(o, dataname);
+    d.is_text = is_text;
+    d.text = is_text ? text : "";
+    d.value = value;
+}
+
 }  // namespace
 
 void dw_window_set_data(HWND handle, const char *dataname, void *data)
 {
     DW_ON_GUI(dw_window_set_data, handle, dataname, data);
-    Obj *o = live(handle);
-    if (!o || !dataname) return;
-    if (!data) {
-        drop_data(o, dataname);
-        return;
-    }
-    DataItem &d = data_slot(o, dataname);
-    d.is_text = false;
-    d.text.clear();
-    d.value = data;
+    set_item(handle, dataname, data, nullptr, false);
 }
 
 void *dw_window_get_data(HWND handle, const char *dataname)
@@ -63,16 +69,7 @@ void *dw_window_get_data(HWND handle, const char *dataname)
 void dw_window_set_data_text(HWND handle, const char *dataname, const char *text)
 {
     DW_ON_GUI(dw_window_set_data_text, handle, dataname, text);
-    Obj *o = live(handle);
-    if (!o || !dataname) return;
-    if (!text) {
-        drop_data(o, dataname);
-        return;
-    }
-    DataItem &d = data_slot(o, dataname);
-    d.is_text = true;
-    d.text = text;
-    d.value = nullptr;
+    set_item(handle, dataname, nullptr, text, true);
 }
 
 char *dw_window_get_data_text(HWND handle, const char *dataname)

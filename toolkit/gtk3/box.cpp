@@ -51,6 +51,14 @@ std::vector<Child> children(GtkBox *box)
     return out;
 }
 
+/* An empty space the program packs (handle 0), marked as such. */
+GtkWidget *new_space()
+{
+    GtkWidget *w = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
+    g_object_set_data(G_OBJECT(w), SPACER_KEY, GINT_TO_POINTER(1));
+    return w;
+}
+
 /* Place in the box's own list (start and end items in packing order), the
    position gtk_box_reorder_child takes. */
 int list_position(GtkBox *box, GtkWidget *w)
@@ -72,21 +80,9 @@ bool dwi::backend_box_items(Obj *o, std::vector<bool> *ends)
     return true;
 }
 
-bool dwi::backend_box_may_hold(Obj *box, Obj *item)
-{
-    if (gtk_widget_get_parent(widget_of(item))) return false;
-    return !box || !gtk_widget_is_ancestor(inner_of(box), widget_of(item));
-}
-
 void dwi::backend_box_pack(Obj *b, Obj *item, const Packing &p)
 {
-    GtkWidget *w;
-    if (!item) {
-        w = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
-        g_object_set_data(G_OBJECT(w), SPACER_KEY, GINT_TO_POINTER(1));
-    } else {
-        w = widget_of(item);
-    }
+    GtkWidget *w = item ? widget_of(item) : new_space();
     GtkBox *gbox = gtk_box_of(b);
     bool horz = gtk_orientable_get_orientation(GTK_ORIENTABLE(gbox)) == GTK_ORIENTATION_HORIZONTAL;
     bool expand = horz ? p.hsize : p.vsize;
@@ -118,6 +114,13 @@ void dwi::backend_box_pack(Obj *b, Obj *item, const Packing &p)
         if (after < n - nstart) gtk_box_reorder_child(gbox, w, list_position(gbox, now[n - 1 - after].w));
     }
     if (!gtk_widget_get_no_show_all(w)) gtk_widget_show_all(w);
+}
+
+/* Where an item is: in no widget yet, or in a box to take it from. */
+bool dwi::backend_box_may_hold(Obj *box, Obj *item)
+{
+    if (gtk_widget_get_parent(widget_of(item))) return false;
+    return !box || !gtk_widget_is_ancestor(inner_of(box), widget_of(item));
 }
 
 bool dwi::backend_box_unpack(Obj *o)

@@ -153,6 +153,13 @@ GtkWidget *gtk_box_of(Obj *o)
 
 bool marked(GtkWidget *w, const char *key) { return g_object_get_data(G_OBJECT(w), key) != nullptr; }
 
+GtkWidget *new_space()
+{
+    GtkWidget *w = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
+    g_object_set_data(G_OBJECT(w), SPACER_KEY, GINT_TO_POINTER(1));
+    return w;
+}
+
 struct Child {
     GtkWidget *w;
     bool end;
@@ -220,21 +227,9 @@ bool dwi::backend_box_items(Obj *o, std::vector<bool> *ends)
     return true;
 }
 
-bool dwi::backend_box_may_hold(Obj *box, Obj *item)
-{
-    if (gtk_widget_get_parent(widget_of(item))) return false;
-    return !box || !gtk_widget_is_ancestor(inner_of(box), widget_of(item));
-}
-
 void dwi::backend_box_pack(Obj *b, Obj *item, const Packing &p)
 {
-    GtkWidget *w;
-    if (!item) {
-        w = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
-        g_object_set_data(G_OBJECT(w), SPACER_KEY, GINT_TO_POINTER(1));
-    } else {
-        w = widget_of(item);
-    }
+    GtkWidget *w = item ? widget_of(item) : new_space();
     GtkWidget *gbox = gtk_box_of(b);
     bool horz = horizontal(gbox);
     int pad = spacing(p.pad);
@@ -262,6 +257,13 @@ void dwi::backend_box_pack(Obj *b, Obj *item, const Packing &p)
     }
     gtk_box_insert_child_after(GTK_BOX(gbox), w, after);
     place_gap(gbox);
+}
+
+/* Where an item is: in no widget yet, or in a box to take it from. */
+bool dwi::backend_box_may_hold(Obj *box, Obj *item)
+{
+    if (gtk_widget_get_parent(widget_of(item))) return false;
+    return !box || !gtk_widget_is_ancestor(inner_of(box), widget_of(item));
 }
 
 bool dwi::backend_box_unpack(Obj *o)
