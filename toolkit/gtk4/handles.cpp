@@ -94,11 +94,8 @@ void destroy_widget(Obj *o)
 
 void destroy_later(GtkWidget *w)
 {
-    if (!delivering()) {
-        end_now(w);
-        return;
-    }
-    doomed.push_back(GTK_WIDGET(g_object_ref(w)));
+    if (delivering()) end_after_deliveries(w, end_later);
+    else end_now(w);
 }
 
 }  // namespace dwi
