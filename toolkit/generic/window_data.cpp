@@ -50,6 +50,14 @@ void set_item(HWND handle, const char *dataname, void *value, const char *text, 
     d.value = value;
 }
 
+/* The item of that name when it holds a text (is_text) or a value. */
+DataItem *item_of(HWND handle, const char *dataname, bool is_text)
+{
+    Obj *o = live(handle);
+    DataItem *d = o && dataname ? find_data(o, dataname) : nullptr;
+    return d && d->is_text == is_text ? d : nullptr;
+}
+
 }  // namespace
 
 void dw_window_set_data(HWND handle, const char *dataname, void *data)
@@ -61,9 +69,8 @@ void dw_window_set_data(HWND handle, const char *dataname, void *data)
 void *dw_window_get_data(HWND handle, const char *dataname)
 {
     DW_ON_GUI(dw_window_get_data, handle, dataname);
-    Obj *o = live(handle);
-    DataItem *d = o && dataname ? find_data(o, dataname) : nullptr;
-    return d && !d->is_text ? d->value : nullptr;
+    DataItem *d = item_of(handle, dataname, false);
+    return d ? d->value : nullptr;
 }
 
 void dw_window_set_data_text(HWND handle, const char *dataname, const char *text)
@@ -75,9 +82,8 @@ void dw_window_set_data_text(HWND handle, const char *dataname, const char *text
 char *dw_window_get_data_text(HWND handle, const char *dataname)
 {
     DW_ON_GUI(dw_window_get_data_text, handle, dataname);
-    Obj *o = live(handle);
-    DataItem *d = o && dataname ? find_data(o, dataname) : nullptr;
+    DataItem *d = item_of(handle, dataname, true);
     /* a copy: the caller may be on another thread, and the value may change
        or go as soon as this returns */
-    return d && d->is_text ? dup_text(d->text.c_str()) : nullptr;
+    return d ? dup_text(d->text.c_str()) : nullptr;
 }
