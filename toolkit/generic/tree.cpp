@@ -130,29 +130,36 @@ void dw_tree_item_change(HWND handle, HTREEITEM item, const char *title, HICN ic
     backend_tree_changed(t, n);
 }
 
-/* The rows above open too; a row without children only opens once it
-   has some. */
+namespace {
+
+/* Opening a row opens the rows above it too (a row without children only
+   opens once it has some); closing it, the rows below forget that they
+   were open, as the views do. */
+void open_row(HWND handle, HTREEITEM item, bool open)
+{
+    TreeModel *t;
+    Node *n;
+    if (!tree_item(handle, item, &t, &n)) return;
+    if (open)
+        for (Node *a = n->kids.empty() ? n->parent : n; a && a->parent; a = a->parent) a->expanded = true;
+    else
+        each_below(n, [](Node *d) { d->expanded = false; });
+    Quiet q;
+    backend_tree_expand(t, n, open);
+}
+
+}  // namespace
+
 void dw_tree_item_expand(HWND handle, HTREEITEM item)
 {
     DW_ON_GUI(dw_tree_item_expand, handle, item);
-    TreeModel *t;
-    Node *n;
-    if (!tree_item(handle, item, &t, &n)) return;
-    for (Node *a = n->kids.empty() ? n->parent : n; a && a->parent; a = a->parent) a->expanded = true;
-    Quiet q;
-    backend_tree_expand(t, n, true);
+    open_row(handle, item, true);
 }
 
-/* The rows below forget that they were open, as the views do. */
 void dw_tree_item_collapse(HWND handle, HTREEITEM item)
 {
     DW_ON_GUI(dw_tree_item_collapse, handle, item);
-    TreeModel *t;
-    Node *n;
-    if (!tree_item(handle, item, &t, &n)) return;
-    each_below(n, [](Node *d) { d->expanded = false; });
-    Quiet q;
-    backend_tree_expand(t, n, false);
+    open_row(handle, item, false);
 }
 
 /* A row can only be selected while shown: the rows above it open first. */

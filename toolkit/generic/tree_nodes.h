@@ -99,6 +99,18 @@ inline void tree_free_nodes(Node *n, void (*release)(void *))
     });
 }
 
+/* The tree's events (select, context) are raised by its view's own
+   handlers: a view calls this when it makes a tree. */
+inline void tree_hook_signals()
+{
+    static bool hooked = false;
+    if (hooked) return;
+    add_signal_hook([](Obj *o, int signal) {
+        return o->kind == K_TREE && (signal == S_TREE_SELECT || signal == S_CONTAINER_CONTEXT);
+    });
+    hooked = true;
+}
+
 /* The indices from the top level down to n (empty for the root). */
 inline std::vector<size_t> tree_path(const Node *n)
 {

@@ -332,12 +332,6 @@ gboolean on_button_press(GtkWidget *w, GdkEventButton *e, gpointer handle)
     return FALSE;
 }
 
-/* Both signals are raised by the handlers connected at creation. */
-bool tree_signal_hook(Obj *o, int signal)
-{
-    return o->kind == K_TREE && (signal == S_TREE_SELECT || signal == S_CONTAINER_CONTEXT);
-}
-
 /* A tree view that tells its scroller it has no border.  Our trees never
    show their headers, but a GtkTreeView in fixed-height mode reports its
    hidden header's height as a top border on its first allocation; the
@@ -366,11 +360,7 @@ HWND dw_tree_new(unsigned long id)
 {
     DW_ON_GUI(dw_tree_new, id);
     if (!ready()) return 0;
-    static bool hooked = false;
-    if (!hooked) {
-        add_signal_hook(tree_signal_hook);
-        hooked = true;
-    }
+    tree_hook_signals();
     GtkTreeModel *model = GTK_TREE_MODEL(g_object_new(vantel_tree_items_get_type(), nullptr));
     Tree *t = new Tree{};
     t->model = model;

@@ -400,11 +400,6 @@ gboolean on_menu_key(GtkWidget *view, GVariant *, gpointer h)
     return TRUE;
 }
 
-bool tree_signal_hook(Obj *o, int signal)
-{
-    return o->kind == K_TREE && (signal == S_TREE_SELECT || signal == S_CONTAINER_CONTEXT);
-}
-
 void free_tree(void *p)
 {
     Tree *t = static_cast<Tree *>(static_cast<TreeModel *>(p));
@@ -446,11 +441,7 @@ HWND dw_tree_new(unsigned long id)
 {
     DW_ON_GUI(dw_tree_new, id);
     if (!ready()) return 0;
-    static bool hooked = false;
-    if (!hooked) {
-        add_signal_hook(tree_signal_hook);
-        hooked = true;
-    }
+    tree_hook_signals();
     Tree *t = new Tree{};
     t->root = tree_root(0);
     t->top = kids_new(0, 0, 0);
