@@ -217,7 +217,9 @@ fill tree_nested 10000 $RUNS
 fill mle 10 $RUNS
 # Memory a list box row costs: the peak of a run with 10^6 rows from a stem
 # less the peak with 10^5, over the 9 x 10^5 rows between (the program's
-# own copy of the texts included: the stem, the Tcl list, the C array).
+# own copy of the texts included: the stem, the Tcl list, the C array); and
+# what the list keeps itself: the peak with 10^6 rows less that of the same
+# run with the list left empty ("data"), a row.
 fill_cmd() {   # SIDE: the command of that side's fill
     case $1 in
         vantel) echo "$V3 bench/fill/fill.rex" ;;
@@ -233,9 +235,11 @@ for r in $(seq $RUNS_BIG); do
     for side in vantel vantel4 C C4 Tk Py; do
         small=$(peak_kb $(fill_cmd $side) lb_stem 100000)
         big=$(peak_kb $(fill_cmd $side) lb_stem 1000000)
-        [ -n "$small" ] && [ -n "$big" ] || continue
+        data=$(peak_kb $(fill_cmd $side) lb_stem 1000000 data)
+        [ -n "$small" ] && [ -n "$big" ] && [ -n "$data" ] || continue
         run lb_peak_1e6_mb $side $r "$(echo "$big" | awk '{printf "%.1f", $1 / 1024}')"
         run lb_row_bytes $side $r "$(echo "$small $big" | awk '{printf "%.1f", ($2 - $1) * 1024 / 900000}')"
+        run lb_kept_bytes $side $r "$(echo "$data $big" | awk '{printf "%.1f", ($2 - $1) * 1024 / 1000000}')"
     done
 done
 if cg; then
@@ -359,6 +363,7 @@ fi
     label["rounds_kb"] = "window with 50 controls, KB kept a round"
     label["lb_peak_1e6_mb"] = "list box, 10^6 items at once, peak resident MB"
     label["lb_row_bytes"] = "list box, bytes a row (peak at 10^6 less at 10^5, a row)"
+    label["lb_kept_bytes"] = "list box, bytes a row the list keeps (10^6: peak less without it)"
     label["lb_stem_1e5_ir"] = "list box, 10^5 items at once, whole run, instructions (millions)"
     extra["C_gl"] = "C GTK 3 with GL (GTK default)"
     extra["Py_gl"] = "PyGObject with GL (GTK default)"

@@ -4,7 +4,7 @@
    (an item is made only when the view asks for one: the rows on the
    screen), the tree a GtkTreeListModel over such models, one per row's
    children, made when a row opens.  A batch of rows is told to the view
-   once ("items-changed"); single appends tell it each.  Each case ends
+   once ("items-changed"); so are single appends, once the loop turns.  Each case ends
    drawn and idle (settle.h).  Run with GDK_DEBUG=gl-disable
    GSK_RENDERER=cairo, as vantel's GTK 4 backend runs on a display without a
    GPU.  Prints "<case> <seconds>".
@@ -138,6 +138,7 @@ static GListModel *children_of(gpointer item, gpointer data)
 /* ---- the views ------------------------------------------------------------ */
 
 static GtkWidget *win;
+static int data_only;   /* "data": the program's texts made, the list left empty */
 
 static void setup_label(GtkSignalListItemFactory *f, GtkListItem *li, gpointer tree)
 {
@@ -199,20 +200,27 @@ static void list_fill(int n, int single)
     show(G_LIST_MODEL(g_object_ref(m)), 0);
     char text[32];
     if (single) {
+        /* one by one, the view is told once the loop turns (as vantel's
+           GTK 4 list box does): told each, GTK 4.8's list view walks its
+           rows every time, and 10^6 appends do not end in minutes */
         double t0 = settle_begin();
+        guint told = rows->n;
         for (int i = 1; i <= n; i++) {
             g_snprintf(text, sizeof text, "Item %d", i);
             rows_add(rows, text);
-            g_list_model_items_changed(G_LIST_MODEL(m), rows->n - 1, 0, 1);
         }
+        g_list_model_items_changed(G_LIST_MODEL(m), told, 0, rows->n - told);
         report("lb_single", settle(t0));
     } else {
         /* the texts exist before the call, as a REXX stem's do */
         char **texts = g_new(char *, n);
         for (int i = 0; i < n; i++) texts[i] = g_strdup_printf("Item %d", i + 1);
         double t0 = settle_begin();
-        for (int i = 0; i < n; i++) rows_add(rows, texts[i]);
-        g_list_model_items_changed(G_LIST_MODEL(m), 0, 0, (guint)n);
+        if (data_only) settle_painted = TRUE;   /* nothing new to paint */
+        else {
+            for (int i = 0; i < n; i++) rows_add(rows, texts[i]);
+            g_list_model_items_changed(G_LIST_MODEL(m), 0, 0, (guint)n);
+        }
         report("lb_stem", settle(t0));
     }
 }
@@ -250,6 +258,7 @@ int main(int argc, char **argv)
     gtk_init();
     const char *what = argc > 1 ? argv[1] : "lb_stem";
     int n = argc > 2 ? atoi(argv[2]) : 100000;
+    data_only = argc > 3 && strcmp(argv[3], "data") == 0;
     win = gtk_window_new();
     gtk_window_set_default_size(GTK_WINDOW(win), 300, 400);
     if (strcmp(what, "lb_stem") == 0) list_fill(n, 0);
