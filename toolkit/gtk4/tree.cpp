@@ -8,8 +8,9 @@
  * (VantelTreeItem) carry the tree's and the row's handles, never a pointer,
  * so an item GTK still holds after its row went finds nothing.  A row's
  * widgets exist for the rows on the screen only: a GtkTreeExpander with the
- * icon and the title.  A title or icon that changes is set on the row's
- * widgets when the row is on the screen; a row that gains its first child
+ * icon (its image as a texture, one for each icon) and the title.  A title
+ * or icon that changes is set on the row's widgets when the row is on the
+ * screen; a row that gains its first child
  * or loses its last is given to GTK again, so that it asks again whether
  * the row can open.
  *
@@ -27,6 +28,7 @@
  * Menu key raises it at the cursor's row.  Changes made by the program raise
  * neither.
  */
+#include "../generic/canvas.h"
 #include "internal.h"
 #include "../generic/tree_nodes.h"
 
@@ -129,6 +131,7 @@ struct Tree : TreeModel {
     std::unordered_map<HTREEITEM, GtkWidget *> shown;   /* the rows on the screen: their expanders */
     std::vector<VantelTreeKids *> untold;               /* models with rows GTK is not told of yet (held) */
     guint telling;                                      /* the idle source that tells them, or 0 */
+    std::unordered_map<HICN, GdkTexture *> images;      /* the icons as the view draws them (held) */
 };
 
 Tree *tree_of(HWND handle)
@@ -206,9 +209,18 @@ Node *node_at(Tree *t, guint position)
     return n;
 }
 
-/* The icon's image as the view draws it: none yet (this backend has no
-   icons so far); the row keeps its place for one. */
-GdkPaintable *image_of(Tree *, HICN) { return nullptr; }
+/* The icon's image as the view draws it (icons live for the run: one
+   texture each, made when a row first shows it). */
+GdkPaintable *image_of(Tree *t, HICN icon)
+{
+    if (!icon) return nullptr;
+    auto found = t->images.find(icon);
+    if (found != t->images.end()) return found->second ? GDK_PAINTABLE(found->second) : nullptr;
+    GdkPixbuf *pb = pixbuf_of(icon);
+    GdkTexture *texture = pb ? gdk_texture_new_for_pixbuf(pb) : nullptr;
+    t->images[icon] = texture;
+    return texture ? GDK_PAINTABLE(texture) : nullptr;
+}
 
 void show_node(Tree *t, GtkWidget *expander, Node *n)
 {
@@ -419,6 +431,8 @@ void free_tree(void *p)
     tree_free_nodes(root, t->release);
     g_object_unref(t->selection);
     g_object_unref(t->top);
+    for (auto &image : t->images)
+        if (image.second) g_object_unref(image.second);
     delete t;
 }
 
