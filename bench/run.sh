@@ -1,9 +1,14 @@
 #!/bin/sh
 # Builds everything and prints the benchmark figures (not a test) in one
-# table: vantel, plain C GTK 3, Tk and PyGObject side by side, the same work
-# measured the same way on every side, with ratios; then the labelled extra
-# lines (the same work done another way on one side), then the scripts of
-# their own (bench/container, bench/drawing, bench/threads).
+# table: vantel on each backend (VANTEL_TOOLKIT=gtk3: "vantel", =gtk4:
+# "vantel4"), plain C GTK 3, plain C GTK 4, Tk and PyGObject side by side,
+# the same work measured the same way on every side, with ratios; then the
+# labelled extra lines (the same work done another way on one side), then
+# the scripts of their own (bench/container, bench/drawing, bench/threads),
+# once per backend.  Every GTK 4 side runs without GL (GDK_DEBUG=gl-disable
+# GSK_RENDERER=cairo: Xvfb has no GPU, and the backend chooses the same on
+# such a display); C GTK 4 sides exist where GTK is what is measured (the
+# hello window, the fills).
 #   calls          DW_ calls that do no toolkit work, against bare external
 #                  functions that convert and format the same way (the C column)
 #   tick           a 0 ms timer into a routine of each language
@@ -30,6 +35,8 @@
 # Instruction counts (valgrind --tool=callgrind) do not depend on the load:
 # per call, tick or change from the difference of two run lengths (start-up
 # cancels out), or of a whole run (start-up).  CALLGRIND=0 leaves them out.
+# QUICK=1: one run of each side (RUNS=RUNS_BIG=LAT_RUNS=1, 10^5 calls), for
+# a look in a few minutes; the figures then have no spread.
 set -e
 cd "$(dirname "$0")/.."
 
@@ -38,6 +45,9 @@ PY=/usr/bin/python3
 EXTRA_PACKAGES="tk python3-gi python3-gi-cairo gir1.2-gtk-3.0" \
     VANTEL_CMAKE_OPTIONS=-DVANTEL_BENCH=ON sh scripts/setup.sh >/dev/null
 B=build
+if [ "${QUICK:-0}" != 0 ]; then
+    RUNS=${RUNS:-1} RUNS_BIG=${RUNS_BIG:-1} LAT_RUNS=${LAT_RUNS:-1} CALLS=${CALLS:-100000}
+fi
 RUNS=${RUNS:-5}
 RUNS_BIG=${RUNS_BIG:-3}
 LAT_RUNS=${LAT_RUNS:-5}
@@ -57,7 +67,7 @@ trap 'rm -f "$OUT" "$OUT".*; rm -f ${display_file:+"$display_file"}; [ -z "${XVF
 $B/bench/bench_maptime $B/bench/bench_gtk_hello >/dev/null || true
 
 # run CASE SIDE ROUND VALUE: one run's figure
-run() { echo "$1 $2 $3 $4" >> "$OUT"; }
+run() { [ -z "$4" ] || echo "$1 $2 $3 $4" >> "$OUT"; }
 # instructions COMMAND...: total instructions of one run under callgrind (of
 # the program's own process: a child it forks reports its own)
 instructions() {
@@ -74,14 +84,25 @@ per_unit() {
 }
 cg() { [ "$CALLGRIND" != 0 ]; }
 GLOFF="env GDK_GL=disable"
+# the two backends, and every GTK 4 side's GL setting
+V3="env VANTEL_TOOLKIT=gtk3 $B/vantel"
+V4="env VANTEL_TOOLKIT=gtk4 $B/vantel"
+G4="env GDK_DEBUG=gl-disable GSK_RENDERER=cairo"
+# on_backend gtk3|gtk4 FUNCTION ARGS...: with VANTEL_TOOLKIT exported (for
+# valgrind, which does not follow an exec from env)
+on_backend() { (VANTEL_TOOLKIT=$1; export VANTEL_TOOLKIT; shift; "$@"); }
+# the GTK 4 sides' GL setting, exported likewise
+gl4() { (GDK_DEBUG=gl-disable GSK_RENDERER=cairo; export GDK_DEBUG GSK_RENDERER; "$@"); }
 
 if want calls; then
 echo "calls..." >&2
 for r in $(seq $RUNS); do
     $B/bench/bench_minihost bench/calls.rex "BARE $CALLS" | awk -v r=$r -v n=$CALLS \
         '{printf "call_rgb_us C %d %.3f\ncall_or_us C %d %.3f\n", r, ($4 - $3) / n * 1e6, r, ($5 - $3) / n * 1e6}' >> "$OUT"
-    $B/vantel bench/calls.rex DW $CALLS | awk -v r=$r -v n=$CALLS \
-        '{printf "call_rgb_us vantel %d %.3f\ncall_or_us vantel %d %.3f\n", r, ($4 - $3) / n * 1e6, r, ($5 - $3) / n * 1e6}' >> "$OUT"
+    for side in vantel vantel4; do
+        $([ $side = vantel ] && echo $V3 || echo $V4) bench/calls.rex DW $CALLS | awk -v r=$r -v n=$CALLS -v s=$side \
+            '{printf "call_rgb_us %s %d %.3f\ncall_or_us %s %d %.3f\n", s, r, ($4 - $3) / n * 1e6, s, r, ($5 - $3) / n * 1e6}' >> "$OUT"
+    done
 done
 if cg; then
     loop_bare=$(per_unit 20000 40000 $B/bench/bench_minihost bench/calls.rex "BARE @N@ empty")
@@ -97,13 +118,15 @@ if want tick; then
 echo "ticks..." >&2
 for r in $(seq $RUNS); do
     run tick_us C $r "$($B/bench/bench_gtk_timer 100000 | awk '{printf "%.2f", $3 * 10}')"
-    run tick_us vantel $r "$($B/vantel bench/timer.rex 100000 | awk '{printf "%.2f", $3 * 10}')"
+    run tick_us vantel $r "$($V3 bench/timer.rex 100000 | awk '{printf "%.2f", $3 * 10}')"
+    run tick_us vantel4 $r "$($V4 bench/timer.rex 100000 | awk '{printf "%.2f", $3 * 10}')"
     run tick_us Tk $r "$(wish bench/tk_timer.tcl 100000 | awk '{printf "%.2f", $3 * 10}')"
     run tick_us Py $r "$($PY bench/py_timer.py 100000 | awk '{printf "%.2f", $3 * 10}')"
 done
 if cg; then
     run tick_ir C 1 "$(per_unit 10000 20000 $B/bench/bench_gtk_timer @N@)"
-    run tick_ir vantel 1 "$(per_unit 10000 20000 $B/vantel bench/timer.rex @N@)"
+    run tick_ir vantel 1 "$(on_backend gtk3 per_unit 10000 20000 $B/vantel bench/timer.rex @N@)"
+    run tick_ir vantel4 1 "$(on_backend gtk4 per_unit 10000 20000 $B/vantel bench/timer.rex @N@)"
     run tick_ir Tk 1 "$(per_unit 10000 20000 wish bench/tk_timer.tcl @N@)"
     run tick_ir Py 1 "$(per_unit 10000 20000 $PY bench/py_timer.py @N@)"
 fi
@@ -128,7 +151,9 @@ for r in $(seq $RUNS); do
     for how in cold warm; do
         mapped $how C_gl $r $B/bench/bench_gtk_hello
         mapped $how C $r $GLOFF $B/bench/bench_gtk_hello
-        mapped $how vantel $r $B/vantel bench/hello.rex
+        mapped $how vantel $r $V3 bench/hello.rex
+        mapped $how vantel4 $r $V4 bench/hello.rex
+        mapped $how C4 $r $G4 $B/bench/bench_gtk4_hello
         mapped $how Tk $r wish bench/tk_hello.tcl
         mapped $how Py $r $GLOFF $PY bench/py_hello.py
         mapped $how Py_gl $r $PY bench/py_hello.py
@@ -138,7 +163,9 @@ if cg; then
     # the whole run of a hello window that ends 100 ms after it is shown
     # (GDK_GL set for valgrind itself: it does not follow an exec from env)
     run startup_ir C 1 "$(GDK_GL=disable; export GDK_GL; instructions $B/bench/bench_gtk_hello quit)"
-    run startup_ir vantel 1 "$(instructions $B/vantel bench/hello.rex quit)"
+    run startup_ir vantel 1 "$(on_backend gtk3 instructions $B/vantel bench/hello.rex quit)"
+    run startup_ir vantel4 1 "$(on_backend gtk4 instructions $B/vantel bench/hello.rex quit)"
+    run startup_ir C4 1 "$(gl4 instructions $B/bench/bench_gtk4_hello quit)"
     run startup_ir Tk 1 "$(instructions wish bench/tk_hello.tcl quit)"
     run startup_ir Py 1 "$(GDK_GL=disable; export GDK_GL; instructions $PY bench/py_hello.py quit)"
     run startup_ir C_gl 1 "$(instructions $B/bench/bench_gtk_hello quit)"
@@ -148,14 +175,16 @@ fi
 if want startup-plain; then
 echo "start-up without a window..." >&2
 for r in $(seq $RUNS); do
-    for side in vantel regina; do
-        $B/bench/bench_exectime $([ $side = vantel ] && echo $B/vantel || echo regina) bench/say.rex |
+    for side in vantel vantel4 regina; do
+        case $side in vantel) cmd="$V3" ;; vantel4) cmd="$V4" ;; *) cmd=regina ;; esac
+        $B/bench/bench_exectime $cmd bench/say.rex |
             sed 's/run_ms=\([0-9.]*\) peak_kb=\([0-9]*\)/\1 \2/' |
             awk -v s=$side -v r=$r '{printf "plain_ms %s %d %s\nplain_mb %s %d %.1f\n", s, r, $1, s, r, $2 / 1024}' >> "$OUT"
     done
 done
 if cg; then
-    run plain_ir vantel 1 "$(instructions $B/vantel bench/say.rex)"
+    run plain_ir vantel 1 "$(on_backend gtk3 instructions $B/vantel bench/say.rex)"
+    run plain_ir vantel4 1 "$(on_backend gtk4 instructions $B/vantel bench/say.rex)"
     run plain_ir regina 1 "$(instructions regina bench/say.rex)"
 fi
 fi
@@ -166,8 +195,10 @@ fill() {   # CASE N RUNS [LABEL]
     what=$1 n=$2 runs=$3 label=${4:-$1}
     for r in $(seq $runs); do
         {
-            $B/vantel bench/fill/fill.rex $what $n 2>/dev/null | sed 's/^/vantel /'
+            $V3 bench/fill/fill.rex $what $n 2>/dev/null | sed 's/^/vantel /'
+            $V4 bench/fill/fill.rex $what $n 2>/dev/null | sed 's/^/vantel4 /'
             $B/bench/fill/bench_fill_gtk $what $n 2>/dev/null | sed 's/^/C /'
+            [ $what = mle ] || $G4 $B/bench/fill/bench_fill_gtk4 $what $n 2>/dev/null | sed 's/^/C4 /'
             [ $what = mle ] || $B/bench/fill/bench_fill_gtk $what $n stock 2>/dev/null | sed 's/^/C_stock /'
             wish bench/fill/fill_tk.tcl $what $n 2>/dev/null | sed 's/^/Tk /'
             $PY bench/fill/fill.py $what $n 2>/dev/null | sed 's/^/Py /'
@@ -184,13 +215,50 @@ fill tree_flat 100 $RUNS tree_flat_100
 fill tree_flat 10000 $RUNS
 fill tree_nested 10000 $RUNS
 fill mle 10 $RUNS
+# Memory a list box row costs: the peak of a run with 10^6 rows from a stem
+# less the peak with 10^5, over the 9 x 10^5 rows between (the program's
+# own copy of the texts included: the stem, the Tcl list, the C array); and
+# what the list keeps itself: the peak with 10^6 rows less that of the same
+# run with the list left empty ("data"), a row.
+fill_cmd() {   # SIDE: the command of that side's fill
+    case $1 in
+        vantel) echo "$V3 bench/fill/fill.rex" ;;
+        vantel4) echo "$V4 bench/fill/fill.rex" ;;
+        C) echo "$B/bench/fill/bench_fill_gtk" ;;
+        C4) echo "$G4 $B/bench/fill/bench_fill_gtk4" ;;
+        Tk) echo "wish bench/fill/fill_tk.tcl" ;;
+        Py) echo "$PY bench/fill/fill.py" ;;
+    esac
+}
+peak_kb() { $B/bench/bench_exectime "$@" 2>/dev/null | sed -n 's/.*peak_kb=\([0-9]*\).*/\1/p'; }
+for r in $(seq $RUNS_BIG); do
+    for side in vantel vantel4 C C4 Tk Py; do
+        small=$(peak_kb $(fill_cmd $side) lb_stem 100000)
+        big=$(peak_kb $(fill_cmd $side) lb_stem 1000000)
+        data=$(peak_kb $(fill_cmd $side) lb_stem 1000000 data)
+        [ -n "$small" ] && [ -n "$big" ] && [ -n "$data" ] || continue
+        run lb_peak_1e6_mb $side $r "$(echo "$big" | awk '{printf "%.1f", $1 / 1024}')"
+        run lb_row_bytes $side $r "$(echo "$small $big" | awk '{printf "%.1f", ($2 - $1) * 1024 / 900000}')"
+        run lb_kept_bytes $side $r "$(echo "$data $big" | awk '{printf "%.1f", ($2 - $1) * 1024 / 1000000}')"
+    done
+done
+if cg; then
+    # a fill of 10^5 rows from a stem, the whole run (start-up included:
+    # the hello window's count above is most of it)
+    run lb_stem_1e5_ir vantel 1 "$(on_backend gtk3 instructions $B/vantel bench/fill/fill.rex lb_stem 100000)"
+    run lb_stem_1e5_ir vantel4 1 "$(on_backend gtk4 instructions $B/vantel bench/fill/fill.rex lb_stem 100000)"
+    run lb_stem_1e5_ir C 1 "$(instructions $B/bench/fill/bench_fill_gtk lb_stem 100000)"
+    run lb_stem_1e5_ir C4 1 "$(gl4 instructions $B/bench/fill/bench_fill_gtk4 lb_stem 100000)"
+    run lb_stem_1e5_ir Tk 1 "$(instructions wish bench/fill/fill_tk.tcl lb_stem 100000)"
+fi
 fi
 
 if want latency; then
 echo "latency..." >&2
 lat_cmd() {   # SIDE: the command of that side
     case $1 in
-        vantel) echo "$B/vantel bench/latency/lat.rex" ;;
+        vantel) echo "$V3 bench/latency/lat.rex" ;;
+        vantel4) echo "$V4 bench/latency/lat.rex" ;;
         C) echo "$B/bench/latency/bench_latency_gtk" ;;
         Tk) echo "wish bench/latency/lat_tk.tcl" ;;
         Py) echo "$PY bench/latency/lat.py" ;;
@@ -198,7 +266,7 @@ lat_cmd() {   # SIDE: the command of that side
 }
 for r in $(seq $LAT_RUNS); do
     for what in label list tree line; do
-        for side in vantel C Tk Py; do
+        for side in vantel vantel4 C Tk Py; do
             # the median of the run's changes, to the last damage of each
             $(lat_cmd $side) $what $LAT_N 2>/dev/null | $B/bench/latency/bench_latency_watch |
                 awk '$2 != "none" {print $3}' | median |
@@ -208,8 +276,9 @@ for r in $(seq $LAT_RUNS); do
 done
 if cg; then
     for what in label list tree line; do
-        for side in vantel C Tk Py; do
-            run lat_${what}_ir $side 1 "$(per_unit 5 25 $(lat_cmd $side) $what @N@)"
+        for side in vantel vantel4 C Tk Py; do
+            case $side in vantel) b=gtk3 ;; vantel4) b=gtk4 ;; *) b= ;; esac
+            run lat_${what}_ir $side 1 "$(on_backend "${b:-gtk3}" per_unit 5 25 $(lat_cmd $side | sed 's/^env VANTEL_TOOLKIT=gtk[34] //') $what @N@)"
         done
     done
 fi
@@ -218,7 +287,8 @@ fi
 if want rounds; then
 echo "rounds..." >&2
 for r in $(seq 3); do
-    run rounds_kb vantel $r "$($B/vantel bench/rounds/rounds.rex 2>/dev/null | awk '{print $2}')"
+    run rounds_kb vantel $r "$($V3 bench/rounds/rounds.rex 2>/dev/null | awk '{print $2}')"
+    run rounds_kb vantel4 $r "$($V4 bench/rounds/rounds.rex 2>/dev/null | awk '{print $2}')"
     run rounds_kb C $r "$($B/bench/rounds/bench_rounds_gtk 2>/dev/null | awk '{print $2}')"
     run rounds_kb Tk $r "$(wish bench/rounds/rounds_tk.tcl 2>/dev/null | awk '{print $2}')"
     run rounds_kb Py $r "$($PY bench/rounds/rounds.py 2>/dev/null | awk '{print $2}')"
@@ -233,19 +303,22 @@ fi
     return a[int((n + 1) / 2)]
   }
   function cell(c, s) { return cnt[c, s] ? med(c, s) : "-" }
-  function ratio(c, s,   m) { if (!cnt[c, s] || !cnt[c, "vantel"]) return "-"; m = med(c, s); return m > 0 ? sprintf("%.2f", med(c, "vantel") / m) : "-" }
-  # the lowest and highest ratio of one round: the r-th run of vantel over the r-th of s
-  function range(c, s,   r, lo, hi, x, k) {
-    if (!cnt[c, s] || !cnt[c, "vantel"] || cnt[c, s] < 2) return "-"
-    for (r = 1; r <= cnt[c, s] && r <= cnt[c, "vantel"]; r++) {
-      if (round[c, s, r] == "" || round[c, "vantel", r] == "" || round[c, s, r] <= 0) continue
-      x = round[c, "vantel", r] / round[c, s, r]
+  # the median of side a over that of side b
+  function ratio2(c, a, b,   m) { if (!cnt[c, a] || !cnt[c, b]) return "-"; m = med(c, b); return m > 0 ? sprintf("%.2f", med(c, a) / m) : "-" }
+  function ratio(c, s) { return ratio2(c, "vantel", s) }
+  # the lowest and highest ratio of one round: the r-th run of a over the r-th of b
+  function range2(c, a, b,   r, lo, hi, x, k) {
+    if (!cnt[c, a] || !cnt[c, b] || cnt[c, b] < 2) return "-"
+    for (r = 1; r <= cnt[c, b] && r <= cnt[c, a]; r++) {
+      if (round[c, b, r] == "" || round[c, a, r] == "" || round[c, b, r] <= 0) continue
+      x = round[c, a, r] / round[c, b, r]
       if (!k++) lo = hi = x
       if (x < lo) lo = x
       if (x > hi) hi = x
     }
     return k ? sprintf("%.2f-%.2f", lo, hi) : "-"
   }
+  function range(c, s) { return range2(c, "vantel", s) }
   {
     c = $1; s = $2
     if (!(c in seen)) { seen[c] = 1; order[++n] = c }
@@ -288,31 +361,41 @@ fi
     label["lat_tree_ir"] = "latency, tree insert, instructions a change"
     label["lat_line_ir"] = "latency, render-area line, instructions a change"
     label["rounds_kb"] = "window with 50 controls, KB kept a round"
+    label["lb_peak_1e6_mb"] = "list box, 10^6 items at once, peak resident MB"
+    label["lb_row_bytes"] = "list box, bytes a row (peak at 10^6 less at 10^5, a row)"
+    label["lb_kept_bytes"] = "list box, bytes a row the list keeps (10^6: peak less without it)"
+    label["lb_stem_1e5_ir"] = "list box, 10^5 items at once, whole run, instructions (millions)"
     extra["C_gl"] = "C GTK 3 with GL (GTK default)"
     extra["Py_gl"] = "PyGObject with GL (GTK default)"
     extra["C_stock"] = "C GTK 3 with GtkListStore / GtkTreeStore"
     extra["regina"] = "stock regina"
-    million["startup_ir"] = million["plain_ir"] = 1
+    million["startup_ir"] = million["plain_ir"] = million["lb_stem_1e5_ir"] = 1
   }
   function show(c, x) { return (million[c] && x != "-") ? sprintf("%.1f", x / 1e6) : x }
   function lbl(c) { return c in label ? label[c] : c }
   END {
-    printf "| %-66s | %9s | %9s | %9s | %9s | %6s | %6s | %6s |\n", "", "vantel", "C GTK 3", "Tk", "PyGObject", "/C", "/Tk", "/Py"
-    printf "|%s|%s|%s|%s|%s|%s|%s|%s|\n", "---", "---:", "---:", "---:", "---:", "---:", "---:", "---:"
+    # vantel on GTK 3 against the others, vantel on GTK 4 against C GTK 4,
+    # Tk and vantel on GTK 3 (4/3 below 1: the GTK 4 backend is faster)
+    printf "| %-66s | %9s | %9s | %9s | %9s | %9s | %9s | %6s | %6s | %6s | %6s | %6s | %6s |\n", "", "vantel", "vantel4", "C GTK 3", "C GTK 4", "Tk", "PyGObject", "/C", "/Tk", "/Py", "4/C4", "4/Tk", "4/3"
+    printf "|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|\n", "---", "---:", "---:", "---:", "---:", "---:", "---:", "---:", "---:", "---:", "---:", "---:", "---:"
     for (i = 1; i <= n; i++) {
       c = order[i]
-      if (!cnt[c, "C"] && !cnt[c, "Tk"] && !cnt[c, "Py"]) continue
-      printf "| %-66s | %9s | %9s | %9s | %9s | %6s | %6s | %6s |\n", lbl(c),
-             show(c, cell(c, "vantel")), show(c, cell(c, "C")), show(c, cell(c, "Tk")), show(c, cell(c, "Py")),
-             ratio(c, "C"), ratio(c, "Tk"), ratio(c, "Py")
+      if (!cnt[c, "C"] && !cnt[c, "C4"] && !cnt[c, "Tk"] && !cnt[c, "Py"] && !cnt[c, "vantel4"]) continue
+      printf "| %-66s | %9s | %9s | %9s | %9s | %9s | %9s | %6s | %6s | %6s | %6s | %6s | %6s |\n", lbl(c),
+             show(c, cell(c, "vantel")), show(c, cell(c, "vantel4")), show(c, cell(c, "C")), show(c, cell(c, "C4")),
+             show(c, cell(c, "Tk")), show(c, cell(c, "Py")),
+             ratio(c, "C"), ratio(c, "Tk"), ratio(c, "Py"),
+             ratio2(c, "vantel4", "C4"), ratio2(c, "vantel4", "Tk"), ratio2(c, "vantel4", "vantel")
     }
     printf "\nRatios by round (lowest-highest of one round'"'"'s runs):\n"
-    printf "| %-66s | %11s | %11s | %11s |\n", "", "/C", "/Tk", "/Py"
-    printf "|%s|%s|%s|%s|\n", "---", "---:", "---:", "---:"
+    printf "| %-66s | %11s | %11s | %11s | %11s | %11s | %11s |\n", "", "/C", "/Tk", "/Py", "4/C4", "4/Tk", "4/3"
+    printf "|%s|%s|%s|%s|%s|%s|%s|\n", "---", "---:", "---:", "---:", "---:", "---:", "---:"
     for (i = 1; i <= n; i++) {
       c = order[i]
-      if (range(c, "C") == "-" && range(c, "Tk") == "-" && range(c, "Py") == "-") continue
-      printf "| %-66s | %11s | %11s | %11s |\n", lbl(c), range(c, "C"), range(c, "Tk"), range(c, "Py")
+      r1 = range(c, "C"); r2 = range(c, "Tk"); r3 = range(c, "Py")
+      r4 = range2(c, "vantel4", "C4"); r5 = range2(c, "vantel4", "Tk"); r6 = range2(c, "vantel4", "vantel")
+      if (r1 r2 r3 r4 r5 r6 == "------") continue
+      printf "| %-66s | %11s | %11s | %11s | %11s | %11s | %11s |\n", lbl(c), r1, r2, r3, r4, r5, r6
     }
     printf "\nExtra lines (the same work done another way on one side):\n"
     for (i = 1; i <= n; i++) {
@@ -323,10 +406,14 @@ fi
     }
   }' "$OUT"
 
-# Containers, drawing and threads have scripts of their own (vantel against C).
+# Containers, drawing and threads have scripts of their own (vantel against
+# C), run once per backend.
 for extra in container drawing threads; do
     if want $extra && [ -f bench/$extra/run.sh ]; then
-        echo
-        sh bench/$extra/run.sh
+        for backend in gtk3 gtk4; do
+            echo
+            echo "== $extra, VANTEL_TOOLKIT=$backend"
+            VANTEL_TOOLKIT=$backend RUNS=$RUNS CALLGRIND=$CALLGRIND QUICK=${QUICK:-0} sh bench/$extra/run.sh || true
+        done
     fi
 done

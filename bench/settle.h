@@ -74,6 +74,29 @@ static gboolean settle_slice_done(gpointer flag)
     return G_SOURCE_REMOVE;
 }
 
+#if GTK_MAJOR_VERSION >= 4
+/* GTK 4 paints whole windows: a frame of the widget's window painted. */
+static void settle_on_paint(GdkFrameClock *clock, gpointer data)
+{
+    (void)clock, (void)data;
+    settle_painted = TRUE;
+}
+
+static void settle_on_realize(GtkWidget *w, gpointer data)
+{
+    (void)data;
+    g_signal_connect(gtk_widget_get_frame_clock(w), "after-paint", G_CALLBACK(settle_on_paint), NULL);
+}
+
+/* Watch a widget's painting (call once, before the work). */
+static void settle_watch(GtkWidget *w)
+{
+    if (gtk_widget_get_realized(w)) settle_on_realize(w, NULL);
+    else g_signal_connect(w, "realize", G_CALLBACK(settle_on_realize), NULL);
+}
+
+#define settle_iteration() g_main_context_iteration(NULL, TRUE)
+#else
 static gboolean settle_on_draw(GtkWidget *w, cairo_t *cr, gpointer data)
 {
     (void)w, (void)cr, (void)data;
@@ -84,12 +107,15 @@ static gboolean settle_on_draw(GtkWidget *w, cairo_t *cr, gpointer data)
 /* Watch a widget's painting (call once, before the work). */
 static void settle_watch(GtkWidget *w) { g_signal_connect(w, "draw", G_CALLBACK(settle_on_draw), NULL); }
 
+#define settle_iteration() gtk_main_iteration_do(TRUE)
+#endif
+
 /* Runs the loop for ms milliseconds. */
 static G_GNUC_UNUSED void settle_pause(guint ms)
 {
     gboolean done = FALSE;
     g_timeout_add(ms, settle_slice_done, &done);
-    while (!done) gtk_main_iteration_do(TRUE);
+    while (!done) settle_iteration();
 }
 
 /* Call at the start of the work: returns the start time. */
@@ -108,7 +134,7 @@ static double settle(double t0)
         double c = cpu_ms();
         gboolean done = FALSE;
         g_timeout_add(SLICE_MS, settle_slice_done, &done);
-        while (!done) gtk_main_iteration_do(TRUE);
+        while (!done) settle_iteration();
         double d = cpu_ms() - c, t = wall_ms();
         if (d >= k * BUSY_MS || spent + d >= k * QUIET_CPU_MS || !settle_painted) {
             mark = t;

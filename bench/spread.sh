@@ -1,7 +1,8 @@
 #!/bin/sh
 # The spread of each ratio over several runs of bench/run.sh: given the
 # saved outputs, prints the main table's rows with the lowest and highest
-# of each ratio column (vantel / C, / Tk, / Py) over the runs, then the
+# of each ratio column (vantel / C, / Tk, / Py; the GTK 4 backend / C GTK 4,
+# / Tk, / the GTK 3 backend) over the runs, then the
 # same for the ratios of the container, drawing and threads lines.
 #   sh bench/run.sh > run1.txt; ...; sh bench/spread.sh run1.txt run2.txt run3.txt
 [ $# -ge 2 ] || { echo "usage: $0 RUN-OUTPUT RUN-OUTPUT..." >&2; exit 2; }
@@ -14,13 +15,19 @@ awk '
     runs[key]++
   }
   FNR == 1 { table = 0 }
-  # the main table: | label | vantel | C | Tk | Py | /C | /Tk | /Py |
-  /^\| *\| *vantel/ { table = 1; next }
+  # the main table: | label | vantel | vantel4 | C GTK 3 | ... | /C | /Tk | /Py | 4/C4 | 4/Tk | 4/3 |
+  # (the ratio columns are those whose heading has a "/")
+  /^\| *\| *vantel/ {
+    table = 1
+    ncol = split($0, head, "|")
+    for (i = 1; i <= ncol; i++) { h = head[i]; gsub(/ /, "", h); head[i] = h; if (h ~ /\//) ratios[h] = 1 }
+    next
+  }
   /^$/ { table = 0 }
   table && /^\| [^-]/ {
     split($0, f, "|")
     label = f[2]; gsub(/^ +| +$/, "", label)
-    for (i = 7; i <= 9; i++) { x = f[i]; gsub(/ /, "", x); keep(label "\t" (i == 7 ? "/C" : i == 8 ? "/Tk" : "/Py"), x) }
+    for (i = 3; i <= ncol; i++) if (head[i] ~ /\//) { x = f[i]; gsub(/ /, "", x); keep(label "\t" head[i], x) }
     next
   }
   # the other scripts: "vantel/Tk: 1.12 x; vantel/C GTK: 2.48 x (extra: ...)",
@@ -47,13 +54,19 @@ awk '
     }
   }
   END {
-    printf "| %-66s | %11s | %11s | %11s |\n", "(lowest-highest ratio over the runs)", "/C", "/Tk", "/Py"
-    printf "|%s|%s|%s|%s|\n", "---", "---:", "---:", "---:"
+    split("/C /Tk /Py 4/C4 4/Tk 4/3", cols, " ")
+    printf "| %-66s |", "(lowest-highest ratio over the runs)"
+    for (j = 1; j <= 6; j++) printf " %11s |", cols[j]
+    printf "\n|---|"
+    for (j = 1; j <= 6; j++) printf "---:|"
+    printf "\n"
     for (i = 1; i <= n; i++) {
       split(order[i], p, "\t")
       if (p[2] == "" || (p[1] in done)) continue
       done[p[1]] = 1
-      printf "| %-66s | %11s | %11s | %11s |\n", p[1], cellr(p[1] "\t/C"), cellr(p[1] "\t/Tk"), cellr(p[1] "\t/Py")
+      printf "| %-66s |", p[1]
+      for (j = 1; j <= 6; j++) printf " %11s |", cellr(p[1] "\t" cols[j])
+      printf "\n"
     }
     printf "\n"
     for (i = 1; i <= n; i++) {

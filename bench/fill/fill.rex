@@ -3,8 +3,10 @@
    bench/settle.h does).  Prints "<case> <seconds>".
 
      vantel fill.rex lb_stem N | lb_single N | tree_flat N | tree_nested N
-                     | mle N      (N: items, or megabytes for mle) */
-parse arg what n .
+                     | mle N      (N: items, or megabytes for mle)
+   "lb_stem N data" makes the stem and leaves the list box empty (the
+   memory of the program's own data, bench/run.sh). */
+parse arg what n mode .
 if n = '' then n = 100000
 call time 'R'
 call DW_init
@@ -15,6 +17,8 @@ select
     when what = 'mle' then x = DW_mle_new(1)
     otherwise exit 2
 end
+/* a backend without the control (the GTK 4 backend's MLE, so far): no figure */
+if x = 0 then exit 3
 call DW_box_pack_start w, x, 300, 400, 1, 1, 0
 call DW_window_set_pos_size w, 0, 0, 300, 400
 call DW_signal_connect x, !VANTEL.!DW_EXPOSE_EVENT, 'PAINTED'
@@ -35,7 +39,8 @@ select
             items.i = 'Item' i
         end
         t0 = begin()
-        call DW_listbox_list_append x, 'items.'
+        if mode \= 'data' then call DW_listbox_list_append x, 'items.'
+        else painted = 1   /* nothing new to paint */
         call report what, settle(t0)
     end
     when what = 'lb_single' then do

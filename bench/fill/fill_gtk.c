@@ -16,6 +16,7 @@
 
 static GtkWidget *win;
 static int stock;   /* GTK's stores instead of the minimal models */
+static int data_only;   /* "data": the program's texts made, the list left empty */
 
 /* A list: one text column (0).  A tree: an icon (column 0) before the text
    (column 1), as vantel's trees have. */
@@ -76,7 +77,9 @@ static void list_fill(int n, int single)
     double t0 = settle_begin();
     g_object_ref(model);
     gtk_tree_view_set_model(view, NULL);
-    for (int i = 0; i < n; i++) {
+    /* "data": the texts only, the list left empty (bench/run.sh) */
+    if (data_only) settle_painted = TRUE;   /* nothing new to paint */
+    for (int i = 0; i < (data_only ? 0 : n); i++) {
         char text[32];
         const char *row = items ? items[i] : text;
         if (single) g_snprintf(text, sizeof text, "Item %d", i + 1);
@@ -159,6 +162,7 @@ int main(int argc, char **argv)
     const char *what = argc > 1 ? argv[1] : "lb_stem";
     int n = argc > 2 ? atoi(argv[2]) : 100000;
     stock = argc > 3 && strcmp(argv[3], "stock") == 0;
+    data_only = argc > 3 && strcmp(argv[3], "data") == 0;
     win = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_default_size(GTK_WINDOW(win), 300, 400);
     if (strcmp(what, "lb_stem") == 0) list_fill(n, 0);

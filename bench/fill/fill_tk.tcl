@@ -2,7 +2,7 @@
 # drawn and idle by the same rule (bench/settle.tcl: that of bench/settle.h).
 # Prints "<case> <seconds>".
 #   wish fill_tk.tcl lb_stem N | lb_single N | tree_flat N | tree_nested N | mle N
-lassign $argv what n
+lassign $argv what n mode
 if {$n eq ""} { set n 100000 }
 wm geometry . 300x400+0+0
 
@@ -26,7 +26,8 @@ switch -- $what {
         set items {}
         for {set i 1} {$i <= $n} {incr i} { lappend items "Item $i" }
         set t0 [begin]
-        .x insert end {*}$items
+        # "data": the list only, the list box left empty (bench/run.sh)
+        if {$mode ne "data"} { .x insert end {*}$items }
         report $what [settle $t0]
     }
     lb_single {

@@ -17,6 +17,7 @@ select
     when what = 'line' then x = DW_render_new(1)
     otherwise exit 2
 end
+if x = 0 then exit 3   /* a backend without the control: no figure */
 call DW_box_pack_start w, x, 300, 600, 1, 1, 0
 call DW_window_set_pos_size w, 0, 0, 300, 600
 call DW_window_show w

@@ -375,6 +375,24 @@ bool backend_box_unpack(Obj *item);
    0 for a space (which goes). */
 HWND backend_box_take(Obj *box, int index);
 
+/* The tree's view (the model and its calls: tree_nodes.h, tree.cpp).  The
+   model calls these after it changed, the program's changes under Quiet.
+   A tree object without a view (no peer) hears nothing.
+     inserted: n is among its parent's kids now;
+     removed:  the node that was parent->kids[index] is out, its rows'
+               handles are dead (its nodes are freed after the call);
+     changed:  n's title or icon;
+     expand:   open: n and the rows above it open; else n closes;
+     select:   n is the selected row and the cursor's (the rows above it
+               were opened first). */
+struct TreeModel;
+struct Node;
+void backend_tree_inserted(TreeModel *t, Node *n);
+void backend_tree_removed(TreeModel *t, Node *parent, size_t index);
+void backend_tree_changed(TreeModel *t, Node *n);
+void backend_tree_expand(TreeModel *t, Node *n, bool open);
+void backend_tree_select(TreeModel *t, Node *n);
+
 }  // namespace dwi
 
 #include "handover.h"

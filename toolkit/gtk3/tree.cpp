@@ -1,20 +1,17 @@
 /*
- * tree.cpp - trees.
+ * tree.cpp - the tree's view on GTK 3.
  *
  * A tree is a GtkTreeView in fixed-height mode inside a scroller, over a
- * tree model of our own (VantelTreeItems): each row is a Node that keeps its
+ * GtkTreeModel of our own (VantelTreeItems) that serves the rows straight
+ * from the tree's model (tree_nodes.h): each row is a Node that keeps its
  * children in a vector and its own index among its siblings, so appending a
  * row, finding a row's path and finding the n-th child all cost no walk
  * along the siblings (GtkTreeStore walks them, which makes 10,000 rows under
- * one parent cost seconds).
- *
- * Each item is an object of its own in the handle table (K_TREEITEM, no
- * widget) whose record is its Node.  The item data is only stored and handed
- * back; the toolkit never looks behind it.  Removing rows (delete, clear, or
- * the tree's own destruction) kills the handles of those rows and of every
- * row below them first, so a handle never outlives its row.  The nodes
- * belong to the model, which the view may still ask about rows while it is
- * being destroyed; the model frees them when it goes.
+ * one parent cost seconds).  The model's calls are generic/tree.cpp; this
+ * file makes the view and hears of every change through the peer hooks
+ * (backend_tree_*).  The nodes belong to the GtkTreeModel once the tree
+ * object goes: the view may still ask about rows while it is being
+ * destroyed, and the model frees them when it goes.
  *
  * "tree-select" carries the item, its title and its item data when the user
  * selects a row; "container-context" carries the title, the pointer's screen
@@ -34,24 +31,15 @@ namespace {
 
 enum { COL_ICON, COL_TITLE, COL_COUNT };
 
-/* release: what the tree's owner gave for its item data (may be null) */
-void free_nodes(Node *n, void (*release)(void *))
-{
-    each_below(n, [release](Node *d) {
-        if (release && d->data) release(d->data);
-        delete d;
-    });
-}
-
 /* ------------------------------------------------------------------ */
 /* The model                                                           */
 /* ------------------------------------------------------------------ */
 
 struct VantelTreeItems {
     GObject parent;
-    Node *root;
+    Node *root;                        /* the tree's model's, freed here */
     gint stamp;
-    void (*release)(void *itemdata);   /* dw_tree_set_data_release; null: the data is not ours */
+    void (*release)(void *itemdata);   /* the model's, once the tree object is gone */
 };
 struct VantelTreeItemsClass {
     GObjectClass parent;
@@ -64,7 +52,7 @@ G_DEFINE_TYPE_WITH_CODE(VantelTreeItems, vantel_tree_items, G_TYPE_OBJECT,
 
 void items_finalize(GObject *obj)
 {
-    free_nodes(((VantelTreeItems *)obj)->root, ((VantelTreeItems *)obj)->release);
+    tree_free_nodes(((VantelTreeItems *)obj)->root, ((VantelTreeItems *)obj)->release);
     G_OBJECT_CLASS(vantel_tree_items_parent_class)->finalize(obj);
 }
 
@@ -72,7 +60,8 @@ void vantel_tree_items_class_init(VantelTreeItemsClass *klass) { G_OBJECT_CLASS(
 
 void vantel_tree_items_init(VantelTreeItems *self)
 {
-    self->root = new Node{nullptr, {}, 0, 0, 0, std::string(), 0, nullptr};
+    self->root = nullptr;
+    self->release = nullptr;
     self->stamp = g_random_int() | 1;
 }
 
@@ -203,7 +192,7 @@ void items_model_init(GtkTreeModelIface *iface)
 /* Rows                                                                */
 /* ------------------------------------------------------------------ */
 
-struct Tree {
+struct Tree : TreeModel {
     GtkTreeModel *model;     /* our own reference */
     GtkTreeView *view;
 };
@@ -211,36 +200,20 @@ struct Tree {
 Tree *tree_of(HWND handle)
 {
     Obj *o = get(handle, K_TREE);
-    return o ? (Tree *)o->ext : nullptr;
+    return o && o->peer ? static_cast<Tree *>(static_cast<TreeModel *>(o->ext)) : nullptr;
 }
 
-/* The node of an item of this tree, or null (unknown, dead, or another tree's). */
-Node *item_of(HWND tree, HTREEITEM item)
-{
-    Obj *o = get(item, K_TREEITEM);
-    Node *n = o ? (Node *)o->ext : nullptr;
-    return n && n->tree == tree ? n : nullptr;
-}
+/* The view of a model, or null when its tree has none. */
+Tree *view_of(TreeModel *m) { return m ? tree_of(m->handle) : nullptr; }
 
-/* Kills the item handles of n's rows below it (and of n itself unless it is the root). */
-void kill_handles(Node *n)
-{
-    each_below(n, [](Node *d) {
-        if (d->handle) kill(d->handle);
-    });
-}
-
+/* The nodes go to the GtkTreeModel, which frees them when it goes. */
 void free_tree(void *p)
 {
-    Tree *t = (Tree *)p;
-    kill_handles(items(t->model)->root);
+    Tree *t = static_cast<Tree *>(static_cast<TreeModel *>(p));
+    tree_kill_handles(t->root);
+    items(t->model)->release = t->release;
     g_object_unref(t->model);
     delete t;
-}
-
-void renumber(Node *p, size_t from)
-{
-    for (size_t i = from; i < p->kids.size(); ++i) p->kids[i]->index = i;
 }
 
 void emit(GtkTreeModel *m, Node *n, void (*signal)(GtkTreeModel *, GtkTreePath *, GtkTreeIter *))
@@ -248,28 +221,6 @@ void emit(GtkTreeModel *m, Node *n, void (*signal)(GtkTreeModel *, GtkTreePath *
     GtkTreeIter it;
     set_iter(m, &it, n);
     signal(m, RowPath(n), &it);
-}
-
-/* Takes n and the rows below it out of the tree: handles first, then the
-   row, then the view hears of it; the nodes go last. */
-void remove_node(Tree *t, Node *n)
-{
-    kill_handles(n);
-    Node *p = n->parent;
-    RowPath path(n);
-    p->kids.erase(p->kids.begin() + (long)n->index);
-    renumber(p, n->index);
-    gtk_tree_model_row_deleted(t->model, path);
-    if (p->parent && p->kids.empty()) emit(t->model, p, gtk_tree_model_row_has_child_toggled);
-    free_nodes(n, items(t->model)->release);
-}
-
-
-/* Titles go to the view as valid UTF-8 (Pango refuses anything else). */
-std::string valid_title(const char *title)
-{
-    std::string spare;
-    return valid_utf8(title, spare);
 }
 
 void fire_select(Obj *o, Node *n)
@@ -304,14 +255,14 @@ bool user_input(GtkWidget *view)
    rows come and go); that choice is taken back at once. */
 void on_selection_changed(GtkTreeSelection *sel, gpointer handle)
 {
-    Obj *o = get(GPOINTER_TO_UINT(handle), K_TREE);
-    Tree *t = o ? (Tree *)o->ext : nullptr;
+    Tree *t = tree_of(GPOINTER_TO_UINT(handle));
     if (!t || quiet()) return;
     if (!user_input(GTK_WIDGET(t->view))) {
         Quiet q;
         gtk_tree_selection_unselect_all(sel);
         return;
     }
+    Obj *o = get(t->handle);
     if (!has_conn(o, S_TREE_SELECT)) return;
     GtkTreeIter it;
     if (!gtk_tree_selection_get_selected(sel, nullptr, &it)) return;
@@ -319,12 +270,25 @@ void on_selection_changed(GtkTreeSelection *sel, gpointer handle)
     if (n && n->handle) fire_select(o, n);
 }
 
+/* The user opens and closes rows: the model keeps which are open. */
+void on_row_expanded(GtkTreeView *, GtkTreeIter *it, GtkTreePath *, gpointer handle)
+{
+    Tree *t = tree_of(GPOINTER_TO_UINT(handle));
+    if (Node *n = t ? node_of(t->model, it) : nullptr) n->expanded = true;
+}
+
+void on_row_collapsed(GtkTreeView *, GtkTreeIter *it, GtkTreePath *, gpointer handle)
+{
+    Tree *t = tree_of(GPOINTER_TO_UINT(handle));
+    if (Node *n = t ? node_of(t->model, it) : nullptr) each_below(n, [](Node *d) { d->expanded = false; });
+}
+
 /* Shift+F10 or the Menu key: the context event at the row under the
    cursor, at that row's left end */
 gboolean on_popup_menu(GtkWidget *w, gpointer handle)
 {
-    Obj *o = get(GPOINTER_TO_UINT(handle), K_TREE);
-    Tree *t = o ? (Tree *)o->ext : nullptr;
+    Tree *t = tree_of(GPOINTER_TO_UINT(handle));
+    Obj *o = t ? get(t->handle) : nullptr;
     if (!t || !has_conn(o, S_CONTAINER_CONTEXT)) return FALSE;
     GtkTreePath *path;
     int x, y;
@@ -346,8 +310,8 @@ gboolean on_popup_menu(GtkWidget *w, gpointer handle)
 gboolean on_button_press(GtkWidget *w, GdkEventButton *e, gpointer handle)
 {
     if (e->type != GDK_BUTTON_PRESS || e->button != 3) return FALSE;
-    Obj *o = get(GPOINTER_TO_UINT(handle), K_TREE);
-    Tree *t = o ? (Tree *)o->ext : nullptr;
+    Tree *t = tree_of(GPOINTER_TO_UINT(handle));
+    Obj *o = t ? get(t->handle) : nullptr;
     if (!t || !has_conn(o, S_CONTAINER_CONTEXT)) return FALSE;
     char *title = nullptr;
     void *data = nullptr;
@@ -366,53 +330,6 @@ gboolean on_button_press(GtkWidget *w, GdkEventButton *e, gpointer handle)
     fire_context(o, title, (int)e->x_root, (int)e->y_root, data);
     g_free(title);
     return FALSE;
-}
-
-/* Both signals are raised by the handlers connected at creation. */
-bool tree_signal_hook(Obj *o, int signal)
-{
-    return o->kind == K_TREE && (signal == S_TREE_SELECT || signal == S_CONTAINER_CONTEXT);
-}
-
-/* Adds a row under parent (0: top level): at the end, or, with after_given,
-   right after the item after (0: first under parent).  An item to insert
-   after decides the parent; a parent given with it must be that parent. */
-HTREEITEM add_row(HWND handle, bool after_given, HTREEITEM after, const char *title, HICN icon,
-                  HTREEITEM parent, void *data)
-{
-    Tree *t = tree_of(handle);
-    if (!t) return 0;
-    Node *p = items(t->model)->root;
-    if (parent && !(p = item_of(handle, parent))) return 0;
-    size_t at = p->kids.size();
-    if (after_given && after) {
-        Node *s = item_of(handle, after);
-        if (!s || (parent && s->parent != p)) return 0;
-        p = s->parent;
-        at = s->index + 1;
-    } else if (after_given) {
-        at = 0;
-    }
-    Node *n = new Node{p, {}, at, handle, 0, valid_title(title), icon, data};
-    n->handle = add(K_TREEITEM, nullptr, nullptr, n, nullptr);
-    if (!n->handle) {
-        n->data = nullptr;   /* not taken: the caller keeps its data */
-        free_nodes(n, nullptr);
-        return 0;
-    }
-    p->kids.insert(p->kids.begin() + (long)at, n);
-    renumber(p, at + 1);
-    emit(t->model, n, gtk_tree_model_row_inserted);
-    if (p->parent && p->kids.size() == 1) emit(t->model, p, gtk_tree_model_row_has_child_toggled);
-    return n->handle;
-}
-
-/* The tree and node of a call on one item, both alive and matching. */
-bool tree_item(HWND handle, HTREEITEM item, Tree **t, Node **n)
-{
-    *t = tree_of(handle);
-    *n = *t ? item_of(handle, item) : nullptr;
-    return *n != nullptr;
 }
 
 /* A tree view that tells its scroller it has no border.  Our trees never
@@ -443,12 +360,11 @@ HWND dw_tree_new(unsigned long id)
 {
     DW_ON_GUI(dw_tree_new, id);
     if (!ready()) return 0;
-    static bool hooked = false;
-    if (!hooked) {
-        add_signal_hook(tree_signal_hook);
-        hooked = true;
-    }
+    tree_hook_signals();
     GtkTreeModel *model = GTK_TREE_MODEL(g_object_new(vantel_tree_items_get_type(), nullptr));
+    Tree *t = new Tree{};
+    t->model = model;
+    t->root = items(model)->root = tree_root(0);
     GtkWidget *view = GTK_WIDGET(g_object_new(headerless_view_get_type(), "model", model, nullptr));
     GtkTreeView *tv = GTK_TREE_VIEW(view);
     gtk_tree_view_set_headers_visible(tv, FALSE);
@@ -470,134 +386,60 @@ HWND dw_tree_new(unsigned long id)
 
     GtkWidget *scroll = scrolled(view, GTK_SHADOW_ETCHED_IN);
 
-    Tree *t = new Tree{model, tv};
-    HWND h = add(K_TREE, scroll, view, t, free_tree);
+    t->view = tv;
+    HWND h = add(K_TREE, scroll, view, static_cast<TreeModel *>(t), free_tree);
+    if (!h) return 0;
     get(h)->id = id;
+    t->handle = t->root->tree = h;
     GtkTreeSelection *sel = gtk_tree_view_get_selection(tv);
     gtk_tree_selection_set_mode(sel, GTK_SELECTION_SINGLE);
     g_signal_connect(sel, "changed", G_CALLBACK(on_selection_changed), GUINT_TO_POINTER(h));
     g_signal_connect(view, "button-press-event", G_CALLBACK(on_button_press), GUINT_TO_POINTER(h));
     g_signal_connect(view, "popup-menu", G_CALLBACK(on_popup_menu), GUINT_TO_POINTER(h));
+    g_signal_connect(view, "row-expanded", G_CALLBACK(on_row_expanded), GUINT_TO_POINTER(h));
+    g_signal_connect(view, "row-collapsed", G_CALLBACK(on_row_collapsed), GUINT_TO_POINTER(h));
     return h;
 }
 
-HTREEITEM dw_tree_insert(HWND handle, const char *title, HICN icon, HTREEITEM parent, void *itemdata)
-{
-    DW_ON_GUI(dw_tree_insert, handle, title, icon, parent, itemdata);
-    return add_row(handle, false, 0, title, icon, parent, itemdata);
-}
 
-HTREEITEM dw_tree_insert_after(HWND handle, HTREEITEM item, const char *title, HICN icon,
-                               HTREEITEM parent, void *itemdata)
-{
-    DW_ON_GUI(dw_tree_insert_after, handle, item, title, icon, parent, itemdata);
-    return add_row(handle, true, item, title, icon, parent, itemdata);
-}
+/* ---- the peer hooks: the model changed ------------------------------------ */
 
-/* The program's own changes run under Quiet: GTK's selection changes they
-   cause (the next row chosen when the selected one goes, say) raise
-   nothing, also when the call runs from a key press or click (a menu item
-   chosen with the keyboard calls dw_tree_clear with that key as GTK's
-   current event).  Last row first: no row moves up, so no index changes. */
-void dw_tree_clear(HWND handle)
+void dwi::backend_tree_inserted(TreeModel *m, Node *n)
 {
-    DW_ON_GUI(dw_tree_clear, handle);
-    Tree *t = tree_of(handle);
+    Tree *t = view_of(m);
     if (!t) return;
-    Quiet q;
-    Node *root = items(t->model)->root;
-    while (!root->kids.empty()) remove_node(t, root->kids.back());
+    emit(t->model, n, gtk_tree_model_row_inserted);
+    if (n->parent->parent && n->parent->kids.size() == 1) emit(t->model, n->parent, gtk_tree_model_row_has_child_toggled);
 }
 
-void dw_tree_item_delete(HWND handle, HTREEITEM item)
+void dwi::backend_tree_removed(TreeModel *m, Node *parent, size_t index)
 {
-    DW_ON_GUI(dw_tree_item_delete, handle, item);
-    Tree *t;
-    Node *n;
-    if (!tree_item(handle, item, &t, &n)) return;
-    Quiet q;
-    remove_node(t, n);
+    Tree *t = view_of(m);
+    if (!t) return;
+    RowPath path(parent);
+    gtk_tree_path_append_index(path, (gint)index);
+    gtk_tree_model_row_deleted(t->model, path);
+    if (parent->parent && parent->kids.empty()) emit(t->model, parent, gtk_tree_model_row_has_child_toggled);
 }
 
-void dw_tree_item_change(HWND handle, HTREEITEM item, const char *title, HICN icon)
+void dwi::backend_tree_changed(TreeModel *m, Node *n)
 {
-    DW_ON_GUI(dw_tree_item_change, handle, item, title, icon);
-    Tree *t;
-    Node *n;
-    if (!tree_item(handle, item, &t, &n)) return;
-    n->title = valid_title(title);
-    n->icon = icon;
-    emit(t->model, n, gtk_tree_model_row_changed);
+    if (Tree *t = view_of(m)) emit(t->model, n, gtk_tree_model_row_changed);
 }
 
-void dw_tree_item_expand(HWND handle, HTREEITEM item)
+void dwi::backend_tree_expand(TreeModel *m, Node *n, bool open)
 {
-    DW_ON_GUI(dw_tree_item_expand, handle, item);
-    Tree *t;
-    Node *n;
-    /* the rows above open too */
-    if (!tree_item(handle, item, &t, &n)) return;
-    Quiet q;
-    gtk_tree_view_expand_to_path(t->view, RowPath(n));
+    Tree *t = view_of(m);
+    if (!t) return;
+    if (open) gtk_tree_view_expand_to_path(t->view, RowPath(n));
+    else gtk_tree_view_collapse_row(t->view, RowPath(n));
 }
 
-void dw_tree_item_collapse(HWND handle, HTREEITEM item)
+void dwi::backend_tree_select(TreeModel *m, Node *n)
 {
-    DW_ON_GUI(dw_tree_item_collapse, handle, item);
-    Tree *t;
-    Node *n;
-    if (!tree_item(handle, item, &t, &n)) return;
-    Quiet q;
-    gtk_tree_view_collapse_row(t->view, RowPath(n));
-}
-
-void dw_tree_item_select(HWND handle, HTREEITEM item)
-{
-    DW_ON_GUI(dw_tree_item_select, handle, item);
-    Tree *t;
-    Node *n;
-    if (!tree_item(handle, item, &t, &n)) return;
+    Tree *t = view_of(m);
+    if (!t) return;
     RowPath path(n);
-    Quiet q;
-    /* a row can only be selected while shown */
-    if (n->parent->parent) gtk_tree_view_expand_to_path(t->view, RowPath(n->parent));
     gtk_tree_view_set_cursor(t->view, path, nullptr, FALSE);
     gtk_tree_selection_select_path(gtk_tree_view_get_selection(t->view), path);
-}
-
-void dw_tree_item_set_data(HWND handle, HTREEITEM item, void *itemdata)
-{
-    DW_ON_GUI(dw_tree_item_set_data, handle, item, itemdata);
-    Tree *t;
-    Node *n;
-    if (!tree_item(handle, item, &t, &n)) {
-        /* not taken: a tree that owns its data releases this too */
-        if ((t = tree_of(handle)) && items(t->model)->release && itemdata) items(t->model)->release(itemdata);
-        return;
-    }
-    void (*release)(void *) = items(t->model)->release;
-    if (release && n->data && n->data != itemdata) release(n->data);
-    n->data = itemdata;
-}
-
-void dw_tree_set_data_release(HWND handle, void (*release)(void *itemdata))
-{
-    DW_ON_GUI(dw_tree_set_data_release, handle, release);
-    if (Tree *t = tree_of(handle)) items(t->model)->release = release;
-}
-
-void *dw_tree_item_get_data(HWND handle, HTREEITEM item)
-{
-    DW_ON_GUI(dw_tree_item_get_data, handle, item);
-    Tree *t;
-    Node *n;
-    return tree_item(handle, item, &t, &n) ? n->data : nullptr;
-}
-
-HTREEITEM dw_tree_get_parent(HWND handle, HTREEITEM item)
-{
-    DW_ON_GUI(dw_tree_get_parent, handle, item);
-    Tree *t;
-    Node *n;
-    return tree_item(handle, item, &t, &n) ? n->parent->handle : 0;
 }

@@ -5,7 +5,11 @@
  * rows on the screen only, and asks the model for those rows' texts; a
  * fill touches our rows and nothing else (one "items-changed" for a whole
  * batch), so its cost does not grow with what GTK keeps per row: GTK
- * keeps nothing per row.
+ * keeps nothing per row.  Rows appended one by one reach the view together
+ * too, once the program lets the loop turn (or before any other call that
+ * needs the view): the model serves the rows it told of (told), so that
+ * GTK never sees a row it was not told of.  Told one by one, each costs the
+ * list view a walk of its own: 10^6 single appends took 13 s.
  *
  * The selection is GTK's selection model over ours (a bit set per list,
  * GtkMultiSelection, or GtkSingleSelection that selects nothing by
@@ -35,6 +39,8 @@ struct Listbox {
     GtkWidget *view;
     GtkAdjustment *vadj;          /* the view's, once it has one (held) */
     size_t laid_rows;             /* the rows the view was last laid out with */
+    size_t told;                  /* the rows the view was told of: the first ones */
+    guint telling;                /* the idle source that tells the rest, or 0 */
     long pending_top;             /* row to put at the top once laid out, -1 none */
     bool multi;
 };
@@ -57,14 +63,14 @@ static GType vantel_rows_item_type(GListModel *) { return GTK_TYPE_STRING_OBJECT
 static guint vantel_rows_n_items(GListModel *m)
 {
     Listbox *lb = reinterpret_cast<VantelRows *>(m)->lb;
-    return lb ? (guint)lb->rows.size() : 0;
+    return lb ? (guint)std::min(lb->told, lb->rows.size()) : 0;
 }
 
 /* A row's item, made when the view asks for it (the rows on the screen). */
 static gpointer vantel_rows_get_item(GListModel *m, guint i)
 {
     Listbox *lb = reinterpret_cast<VantelRows *>(m)->lb;
-    if (!lb || i >= lb->rows.size()) return nullptr;
+    if (!lb || i >= lb->told || i >= lb->rows.size()) return nullptr;
     return gtk_string_object_new(utf8(lb->rows[i]).c_str());
 }
 
@@ -83,9 +89,28 @@ static void vantel_rows_init(VantelRows *r) { r->lb = nullptr; }
 
 namespace {
 
+/* The view hears of a change of the rows it was told of. */
 void changed(Listbox *lb, size_t at, size_t removed, size_t added)
 {
+    lb->told = lb->told - removed + added;
     if (removed || added) g_list_model_items_changed(lb->model, (guint)at, (guint)removed, (guint)added);
+}
+
+/* The view hears of the rows appended since it was last told. */
+void tell(Listbox *lb)
+{
+    if (lb->telling) g_source_remove(lb->telling);
+    lb->telling = 0;
+    size_t from = lb->told;
+    if (lb->rows.size() > from) changed(lb, from, 0, lb->rows.size() - from);
+}
+
+gboolean tell_later(gpointer p)
+{
+    Listbox *lb = static_cast<Listbox *>(p);
+    lb->telling = 0;
+    tell(lb);
+    return G_SOURCE_REMOVE;
 }
 
 /* ---- the view -------------------------------------------------------------- */
@@ -128,13 +153,13 @@ void on_selection_changed(GtkSelectionModel *sel, guint position, guint n, gpoin
    whole, once the view is laid out with every row. */
 void apply_top(Listbox *lb)
 {
-    if (lb->pending_top < 0 || !lb->vadj || lb->laid_rows != lb->rows.size()) return;
+    if (lb->pending_top < 0 || !lb->vadj || lb->laid_rows != lb->told) return;
     double upper = gtk_adjustment_get_upper(lb->vadj);
-    if ((size_t)lb->pending_top >= lb->rows.size()) lb->pending_top = -1;
+    if ((size_t)lb->pending_top >= lb->told) lb->pending_top = -1;
     if (upper <= 0 || lb->pending_top < 0) return;
     /* within the range: a place past the last row is none the view knows */
     double most = upper - gtk_adjustment_get_page_size(lb->vadj);
-    double y = upper * (double)lb->pending_top / (double)lb->rows.size();
+    double y = upper * (double)lb->pending_top / (double)lb->told;
     gtk_adjustment_set_value(lb->vadj, y < most ? y : most > 0 ? most : 0);
     lb->pending_top = -1;
 }
@@ -151,7 +176,7 @@ gboolean apply_top_later(gpointer h)
 void on_laid_out(GtkAdjustment *, gpointer p)
 {
     Listbox *lb = static_cast<Listbox *>(p);
-    lb->laid_rows = lb->rows.size();
+    lb->laid_rows = lb->told;
     if (lb->pending_top >= 0) g_idle_add(apply_top_later, GUINT_TO_POINTER(lb->handle));
 }
 
@@ -160,8 +185,9 @@ bool listbox_signal_hook(Obj *o, int signal) { return o->kind == K_LISTBOX && si
 void free_listbox(void *p)
 {
     Listbox *lb = static_cast<Listbox *>(p);
+    if (lb->telling) g_source_remove(lb->telling);
     /* the view, if it is still there, hears that the rows are gone */
-    size_t n = lb->rows.size();
+    size_t n = lb->told;
     reinterpret_cast<VantelRows *>(lb->model)->lb = nullptr;
     {
         Quiet q;
@@ -182,6 +208,14 @@ Listbox *listbox_of(HWND handle)
 {
     Obj *o = ready() ? get(handle, K_LISTBOX) : nullptr;
     return o ? static_cast<Listbox *>(o->ext) : nullptr;
+}
+
+/* A list box whose view knows every row, for a call that needs the view. */
+Listbox *told_listbox(HWND handle)
+{
+    Listbox *lb = listbox_of(handle);
+    if (lb) tell(lb);
+    return lb;
 }
 
 bool valid_row(Listbox *lb, long index) { return index >= 0 && (size_t)index < lb->rows.size(); }
@@ -247,7 +281,7 @@ void dw_listbox_append(HWND handle, const char *text)
     DW_ON_GUI(dw_listbox_append, handle, text);
     if (Listbox *lb = listbox_of(handle)) {
         lb->rows.push_back(text ? text : "");
-        changed(lb, lb->rows.size() - 1, 0, 1);
+        if (!lb->telling) lb->telling = g_idle_add_full(G_PRIORITY_HIGH_IDLE, tell_later, lb, nullptr);
     }
 }
 
@@ -256,17 +290,16 @@ void dw_listbox_list_append(HWND handle, char **text, int count)
     DW_ON_GUI(dw_listbox_list_append, handle, text, count);
     if (count <= 0 || !text) return;
     if (Listbox *lb = listbox_of(handle)) {
-        size_t first = lb->rows.size();
         lb->rows.reserve((size_t)count, (size_t)count * 12);
         for (int i = 0; i < count; ++i) lb->rows.push_back(text[i] ? text[i] : "");
-        changed(lb, first, 0, (size_t)count);
+        tell(lb);
     }
 }
 
 void dw_listbox_insert(HWND handle, const char *text, int pos)
 {
     DW_ON_GUI(dw_listbox_insert, handle, text, pos);
-    if (Listbox *lb = listbox_of(handle)) {
+    if (Listbox *lb = told_listbox(handle)) {
         size_t at = pos < 0 || (size_t)pos > lb->rows.size() ? lb->rows.size() : (size_t)pos;
         lb->rows.insert(at, text ? text : "");
         Quiet q;
@@ -277,7 +310,7 @@ void dw_listbox_insert(HWND handle, const char *text, int pos)
 void dw_listbox_delete(HWND handle, int index)
 {
     DW_ON_GUI(dw_listbox_delete, handle, index);
-    Listbox *lb = listbox_of(handle);
+    Listbox *lb = told_listbox(handle);
     if (!lb || !valid_row(lb, index)) return;
     lb->rows.erase((size_t)index);
     Quiet q;
@@ -289,7 +322,9 @@ void dw_listbox_clear(HWND handle)
     DW_ON_GUI(dw_listbox_clear, handle);
     Listbox *lb = listbox_of(handle);
     if (!lb) return;
-    size_t n = lb->rows.size();
+    if (lb->telling) g_source_remove(lb->telling);
+    lb->telling = 0;
+    size_t n = lb->told;
     lb->rows.clear();
     Quiet q;
     changed(lb, 0, n, 0);
@@ -315,7 +350,7 @@ void dw_listbox_get_text(HWND handle, unsigned int index, char *buffer, unsigned
 void dw_listbox_set_text(HWND handle, unsigned int index, const char *buffer)
 {
     DW_ON_GUI(dw_listbox_set_text, handle, index, buffer);
-    Listbox *lb = listbox_of(handle);
+    Listbox *lb = told_listbox(handle);
     if (!lb || index >= lb->rows.size()) return;
     lb->rows.set(index, buffer ? buffer : "");
     /* a GListModel tells a new text as a row replaced, which the
@@ -329,7 +364,7 @@ void dw_listbox_set_text(HWND handle, unsigned int index, const char *buffer)
 void dw_listbox_select(HWND handle, int index, int state)
 {
     DW_ON_GUI(dw_listbox_select, handle, index, state);
-    Listbox *lb = listbox_of(handle);
+    Listbox *lb = told_listbox(handle);
     if (!lb || !valid_row(lb, index)) return;
     Quiet q;
     if (state) gtk_selection_model_select_item(lb->selection, (guint)index, !lb->multi);
@@ -345,7 +380,7 @@ int dw_listbox_selected(HWND handle)
 int dw_listbox_selected_multi(HWND handle, int where)
 {
     DW_ON_GUI(dw_listbox_selected_multi, handle, where);
-    Listbox *lb = listbox_of(handle);
+    Listbox *lb = told_listbox(handle);
     if (!lb || where < -1) return -1;
     GtkBitset *set = gtk_selection_model_get_selection(lb->selection);
     GtkBitsetIter it;
@@ -358,8 +393,8 @@ int dw_listbox_selected_multi(HWND handle, int where)
 void dw_listbox_set_top(HWND handle, int top)
 {
     DW_ON_GUI(dw_listbox_set_top, handle, top);
-    Listbox *lb = listbox_of(handle);
+    Listbox *lb = told_listbox(handle);
     if (!lb || !valid_row(lb, top)) return;
     lb->pending_top = top;
-    if (lb->laid_rows == lb->rows.size()) apply_top(lb);
+    if (lb->laid_rows == lb->told) apply_top(lb);
 }
