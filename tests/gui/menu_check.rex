@@ -53,6 +53,7 @@ mark: procedure
     address system '"$VINPUT" shot 10 58 8 8 png:- | convert png:- -colorspace gray -format "%[fx:mean]" info:',
         with output stem out.
     call key 'Escape'
+    call plain 5, 28, 60, 40
     return out.1 < 0.9
 
 /*== expect

@@ -20,19 +20,25 @@ clickin:
 
 /* drawn x, y, width, height: handles events until the screen's area is no
    longer plain (a menu that pops up there has drawn its texts), at most 5
-   seconds; 1 when it is drawn (uses the stem drawn_sd.) */
+   seconds; 1 when it is drawn.  plain x, y, width, height: the same until
+   the area is plain again (a menu that closed is gone from the screen) */
 drawn:
-    parse arg drawn.x, drawn.y, drawn.w, drawn.h
-    drawn.ok = 0
+    return area_plain(0, arg(1), arg(2), arg(3), arg(4)) = 0
+
+plain:
+    return area_plain(1, arg(1), arg(2), arg(3), arg(4))
+
+area_plain:
+    parse arg area.want, area.x, area.y, area.w, area.h
     call time 'R'
-    do until drawn.ok | time('E') > 5
-        address system '"$VINPUT" shot' drawn.x drawn.y drawn.w drawn.h 'png:- | convert png:- -colorspace gray',
-            '-format "%[fx:standard_deviation]" info:' with output stem drawn_sd.
-        drawn.ok = datatype(drawn_sd.1, 'N')
-        if drawn.ok then drawn.ok = drawn_sd.1 > 0.05
-        if \drawn.ok then call DW_main_iteration
+    do forever
+        address system '"$VINPUT" shot' area.x area.y area.w area.h 'png:- | convert png:- -colorspace gray',
+            '-format "%[fx:standard_deviation]" info:' with output stem area_sd.
+        area.plain = \datatype(area_sd.1, 'N')
+        if \area.plain then area.plain = area_sd.1 <= 0.05
+        if area.plain = area.want | time('E') > 5 then return area.plain
+        call DW_main_iteration
     end
-    return drawn.ok
 
 /* key name: presses and releases the key (an X keysym name, "ctrl+a" for
    a combination); settles */
