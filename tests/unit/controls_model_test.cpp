@@ -72,16 +72,16 @@ TEST(FileChooser, FiltersModesAndStart)
     for (const auto &c : plain) EXPECT_EQ(extension_pattern(c[0]), c[1]) << c[0];
     EXPECT_EQ(extension_pattern(nullptr), "");
 
-    FileChooserSpec open = file_chooser_spec(nullptr, "txt", DW_FILE_OPEN);
+    ChooserPlan open = file_chooser_plan(nullptr, "txt", DW_FILE_OPEN);
     EXPECT_EQ(open.mode, 0);
     EXPECT_STREQ(open.accept, "_Open");
     ASSERT_EQ(open.filters.size(), 2u);
     EXPECT_EQ(open.filters[0].pattern, "*.txt");
     EXPECT_EQ(open.filters[1].pattern, "*");
-    FileChooserSpec folder = file_chooser_spec(nullptr, "txt", DW_DIRECTORY_OPEN);
+    ChooserPlan folder = file_chooser_plan(nullptr, "txt", DW_DIRECTORY_OPEN);
     EXPECT_EQ(folder.mode, 2);
     EXPECT_TRUE(folder.filters.empty());
-    EXPECT_STREQ(file_chooser_spec(nullptr, nullptr, DW_FILE_SAVE).accept, "_Save");
+    EXPECT_STREQ(file_chooser_plan(nullptr, nullptr, DW_FILE_SAVE).accept, "_Save");
 
     char dir[] = "/tmp/vantel-chooser-XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);

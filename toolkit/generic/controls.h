@@ -135,13 +135,13 @@ BrowseStart browse_start(const char *defpath, int flags);
 struct ChooserFilter {
     std::string name, pattern;
 };
-struct FileChooserSpec {
+struct ChooserPlan {
     int mode;
     const char *accept;
     std::vector<ChooserFilter> filters;
     BrowseStart start;
 };
-FileChooserSpec file_chooser_spec(const char *defpath, const char *ext, int flags);
+ChooserPlan file_chooser_plan(const char *defpath, const char *ext, int flags);
 
 /* ---- texts ---- */
 

@@ -139,20 +139,20 @@ BrowseStart dwi::browse_start(const char *defpath, int flags)
     return s;
 }
 
-FileChooserSpec dwi::file_chooser_spec(const char *defpath, const char *ext, int flags)
+ChooserPlan dwi::file_chooser_plan(const char *defpath, const char *ext, int flags)
 {
     static const char *const accept[] = {"_Open", "_Save", "_Select"};
-    FileChooserSpec spec;
-    spec.mode = flags == DW_FILE_SAVE ? 1 : flags == DW_DIRECTORY_OPEN ? 2 : 0;
-    spec.accept = accept[spec.mode];
+    ChooserPlan plan;
+    plan.mode = flags == DW_FILE_SAVE ? 1 : flags == DW_DIRECTORY_OPEN ? 2 : 0;
+    plan.accept = accept[plan.mode];
     std::string pattern = extension_pattern(ext);
-    if (!pattern.empty() && spec.mode != 2) {
+    if (!pattern.empty() && plan.mode != 2) {
         std::string spare;
-        spec.filters.push_back({valid_utf8(pattern.c_str(), spare), pattern});
-        spec.filters.push_back({"All files", "*"});
+        plan.filters.push_back({valid_utf8(pattern.c_str(), spare), pattern});
+        plan.filters.push_back({"All files", "*"});
     }
-    spec.start = browse_start(defpath, flags);
-    return spec;
+    plan.start = browse_start(defpath, flags);
+    return plan;
 }
 
 /* ---- texts ------------------------------------------------------------- */

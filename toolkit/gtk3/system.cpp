@@ -28,23 +28,23 @@ GtkWidget *file_chooser_new(const char *title, const char *defpath, const char *
 {
     static const GtkFileChooserAction actions[] = {GTK_FILE_CHOOSER_ACTION_OPEN, GTK_FILE_CHOOSER_ACTION_SAVE,
                                                    GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER};
-    FileChooserSpec spec = file_chooser_spec(defpath, ext, flags);
+    ChooserPlan plan = file_chooser_plan(defpath, ext, flags);
     std::string spare;
-    GtkWidget *d = gtk_file_chooser_dialog_new(valid_utf8(title, spare), nullptr, actions[spec.mode],
+    GtkWidget *d = gtk_file_chooser_dialog_new(valid_utf8(title, spare), nullptr, actions[plan.mode],
                                                stock_label("_Cancel"), GTK_RESPONSE_CANCEL,
-                                               stock_label(spec.accept), GTK_RESPONSE_ACCEPT, nullptr);
+                                               stock_label(plan.accept), GTK_RESPONSE_ACCEPT, nullptr);
     GtkFileChooser *fc = GTK_FILE_CHOOSER(d);
     gtk_dialog_set_default_response(GTK_DIALOG(d), GTK_RESPONSE_ACCEPT);
     gtk_file_chooser_set_local_only(fc, TRUE);
-    if (spec.mode == 1) gtk_file_chooser_set_do_overwrite_confirmation(fc, TRUE);
-    for (const ChooserFilter &cf : spec.filters) {
+    if (plan.mode == 1) gtk_file_chooser_set_do_overwrite_confirmation(fc, TRUE);
+    for (const ChooserFilter &cf : plan.filters) {
         GtkFileFilter *f = gtk_file_filter_new();
         gtk_file_filter_set_name(f, cf.name.c_str());
         gtk_file_filter_add_pattern(f, cf.pattern.c_str());
         gtk_file_chooser_add_filter(fc, f);
-        if (&cf == &spec.filters.front()) gtk_file_chooser_set_filter(fc, f);
+        if (&cf == &plan.filters.front()) gtk_file_chooser_set_filter(fc, f);
     }
-    const BrowseStart &start = spec.start;
+    const BrowseStart &start = plan.start;
     if (!start.folder.empty()) gtk_file_chooser_set_current_folder(fc, start.folder.c_str());
     if (!start.name.empty() && g_utf8_validate(start.name.c_str(), -1, nullptr))
         gtk_file_chooser_set_current_name(fc, start.name.c_str());

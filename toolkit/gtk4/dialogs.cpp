@@ -77,22 +77,22 @@ char *dw_file_browse(const char *title, const char *defpath, const char *ext, in
     if (!g_get_prgname()) g_set_prgname(program_invocation_short_name);
     static const GtkFileChooserAction actions[] = {GTK_FILE_CHOOSER_ACTION_OPEN, GTK_FILE_CHOOSER_ACTION_SAVE,
                                                    GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER};
-    FileChooserSpec spec = file_chooser_spec(defpath, ext, flags);
-    GtkWidget *d = gtk_file_chooser_dialog_new(utf8(title).c_str(), nullptr, actions[spec.mode], stock_label("_Cancel"),
-                                               GTK_RESPONSE_CANCEL, stock_label(spec.accept), GTK_RESPONSE_ACCEPT,
+    ChooserPlan plan = file_chooser_plan(defpath, ext, flags);
+    GtkWidget *d = gtk_file_chooser_dialog_new(utf8(title).c_str(), nullptr, actions[plan.mode], stock_label("_Cancel"),
+                                               GTK_RESPONSE_CANCEL, stock_label(plan.accept), GTK_RESPONSE_ACCEPT,
                                                nullptr);
     GtkFileChooser *fc = GTK_FILE_CHOOSER(d);
     gtk_dialog_set_default_response(GTK_DIALOG(d), GTK_RESPONSE_ACCEPT);
-    for (const ChooserFilter &cf : spec.filters) {
+    for (const ChooserFilter &cf : plan.filters) {
         GtkFileFilter *f = gtk_file_filter_new();
         gtk_file_filter_set_name(f, cf.name.c_str());
         gtk_file_filter_add_pattern(f, cf.pattern.c_str());
         gtk_file_chooser_add_filter(fc, f);
-        if (&cf == &spec.filters.front()) gtk_file_chooser_set_filter(fc, f);
+        if (&cf == &plan.filters.front()) gtk_file_chooser_set_filter(fc, f);
         g_object_unref(f);
     }
     /* where it starts: a folder, a name to propose, a file to select */
-    const BrowseStart &start = spec.start;
+    const BrowseStart &start = plan.start;
     GFile *place[] = {start.folder.empty() ? nullptr : g_file_new_for_path(start.folder.c_str()),
                       start.file.empty() ? nullptr : g_file_new_for_path(start.file.c_str())};
     if (place[0]) gtk_file_chooser_set_current_folder(fc, place[0], nullptr);
