@@ -33,13 +33,22 @@ void on_clicked(GtkButton *button, gpointer)
     if (Obj *o = obj_of(GTK_WIDGET(button))) fire(o, S_CLICKED);
 }
 
+const char GROUPED_KEY[] = "vantel-grouped";   /* a radio button with mates */
+
 void on_toggled(GtkCheckButton *button, gpointer)
 {
     if (quiet()) return;
     Obj *o = obj_of(GTK_WIDGET(button));
     if (!o) return;
-    if (o->kind == K_RADIOBUTTON && !gtk_check_button_get_active(button)) return;
-    fire(o, S_CLICKED);
+    if (o->kind == K_RADIOBUTTON && !gtk_check_button_get_active(button)) {
+        /* one that loses a group's choice does not report; one alone is a
+           check button to GTK 4, but stays chosen as on GTK 3 (a click on
+           it is still a click) */
+        if (g_object_get_data(G_OBJECT(button), GROUPED_KEY)) return;
+        Quiet q;
+        gtk_check_button_set_active(button, TRUE);
+    }
+    if (!quiet()) fire(o, S_CLICKED);
 }
 
 /* Every creation ends here: registers the control with its id. */
@@ -71,6 +80,8 @@ void on_radio_parent(GObject *radio, GParamSpec *, gpointer)
     /* as on GTK 3: a radio button alone is chosen; one that joins a group
        leaves the group's choice as it was */
     gtk_check_button_set_group(GTK_CHECK_BUTTON(self), mate);
+    g_object_set_data(G_OBJECT(self), GROUPED_KEY, mate ? GINT_TO_POINTER(1) : nullptr);
+    if (mate) g_object_set_data(G_OBJECT(mate), GROUPED_KEY, GINT_TO_POINTER(1));
     gtk_check_button_set_active(GTK_CHECK_BUTTON(self), mate == nullptr);
 }
 
