@@ -2,20 +2,17 @@
    standard error, and gives its failure value: never a success. */
 call DW_init
 w = DW_window_new(!VANTEL.!DW_DESKTOP, 'missing', 0)
-say 'handle:' DW_calendar_new(0) DW_calendar_new(0)
-say 'error:' DW_html_raw(w, '<p>a') DW_html_raw(w, '<p>b')
-say 'url:' DW_html_url(w, 'about:blank') DW_html_url(w, 'about:blank')
-say 'text:' '"'DW_clipboard_get_text()'"'
+say 'handle:' DW_tree_new(0) DW_tree_new(0)
+say 'item:' DW_tree_insert(w, 'a') DW_tree_insert(w, 'b')
+say 'parent:' DW_tree_get_parent(w, 0) DW_tree_get_parent(w, 0)
 exit 0
 /*== expect
 stdout:
 handle: 0 0
-error: 1 1
-url: 1 1
-text: ""
+item: 0 0
+parent: 0 0
 stderr:
-vantel: dw_calendar_new is not available on the GTK 4 backend yet
-vantel: dw_html_raw is not available on the GTK 4 backend yet
-vantel: dw_html_url is not available on the GTK 4 backend yet
-vantel: dw_clipboard_get_text is not available on the GTK 4 backend yet
+vantel: dw_tree_new is not available on the GTK 4 backend yet
+vantel: dw_tree_insert is not available on the GTK 4 backend yet
+vantel: dw_tree_get_parent is not available on the GTK 4 backend yet
 ==*/
