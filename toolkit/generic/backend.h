@@ -25,6 +25,7 @@
 #define VANTEL_TOOLKIT_BACKEND_H
 
 #include "container_rows.h"
+#include "controls.h"
 #include "mle.h"
 #include "notebook.h"
 #include "menu.h"

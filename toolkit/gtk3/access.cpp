@@ -18,8 +18,6 @@ namespace {
 
 const char NAME_FROM_LABEL[] = "vantel-name-from-label";
 
-Obj *live(HWND h) { return ready() ? widget_obj(h) : nullptr; }
-
 /* The widget a control's name belongs to: the one that takes the focus. */
 GtkWidget *access_widget(Obj *o)
 {
@@ -38,23 +36,6 @@ void on_label_changed(GObject *label, GParamSpec *, gpointer)
 }
 
 }  // namespace
-
-std::string text_mnemonic_of(const char *text, bool *marked)
-{
-    std::string out;
-    *marked = false;
-    for (const char *p = text ? text : ""; *p; p++) {
-        if (*p == '~' && !*marked && g_ascii_isalnum(p[1])) {
-            out += '_';
-            *marked = true;
-        } else if (*p == '_') {
-            out += "__";
-        } else {
-            out += *p;
-        }
-    }
-    return out;
-}
 
 void set_default_name(GtkWidget *w, const char *name)
 {
@@ -110,38 +91,31 @@ gboolean on_page_keys(GtkWidget *win, GdkEventKey *e, gpointer)
 
 using namespace dwi;
 
-int dw_window_set_accessible_name(HWND handle, const char *name)
+bool dwi::backend_access_name(Obj *o, const char *name)
 {
-    DW_ON_GUI(dw_window_set_accessible_name, handle, name);
-    GtkWidget *w = access_widget(live(handle));
+    GtkWidget *w = access_widget(o);
     AtkObject *a = w ? gtk_widget_get_accessible(w) : nullptr;
-    if (!a) return DW_ERROR_GENERAL;
+    if (!a) return false;
     g_object_set_data(G_OBJECT(w), NAME_FROM_LABEL, nullptr);
-    atk_object_set_name(a, utf8(name).c_str());
-    return DW_ERROR_NONE;
+    atk_object_set_name(a, name);
+    return true;
 }
 
-int dw_window_set_accessible_description(HWND handle, const char *text)
+bool dwi::backend_access_description(Obj *o, const char *text)
 {
-    DW_ON_GUI(dw_window_set_accessible_description, handle, text);
-    GtkWidget *w = access_widget(live(handle));
+    GtkWidget *w = access_widget(o);
     AtkObject *a = w ? gtk_widget_get_accessible(w) : nullptr;
-    if (!a) return DW_ERROR_GENERAL;
-    atk_object_set_description(a, utf8(text).c_str());
-    return DW_ERROR_NONE;
+    if (!a) return false;
+    atk_object_set_description(a, text);
+    return true;
 }
 
-int dw_text_set_label_for(HWND text, HWND control)
+bool dwi::backend_label_for(Obj *t, Obj *c)
 {
-    DW_ON_GUI(dw_text_set_label_for, text, control);
-    Obj *t = live(text);
-    if (!t || t->kind != K_TEXT || !GTK_IS_LABEL(inner_of(t))) return DW_ERROR_GENERAL;
+    if (!GTK_IS_LABEL(inner_of(t))) return false;
     GtkLabel *label = GTK_LABEL(inner_of(t));
     GtkWidget *target = nullptr;
-    if (control) {
-        Obj *c = live(control);
-        if (!c || c == t || c->kind == K_TOPLEVEL || !(target = access_widget(c))) return DW_ERROR_GENERAL;
-    }
+    if (c && !(target = access_widget(c))) return false;
     if (GtkWidget *old = gtk_label_get_mnemonic_widget(label))
         if (g_object_get_data(G_OBJECT(old), NAME_FROM_LABEL) == label)
             g_object_set_data(G_OBJECT(old), NAME_FROM_LABEL, nullptr);
@@ -159,5 +133,5 @@ int dw_text_set_label_for(HWND text, HWND control)
             atk_object_set_name(a, gtk_label_get_text(label));
         }
     }
-    return DW_ERROR_NONE;
+    return true;
 }

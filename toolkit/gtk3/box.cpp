@@ -186,14 +186,6 @@ HWND dw_scrollbox_new(int type, int pad)
 
 namespace {
 
-struct Split {
-    float percent;
-    int last_max;        /* the space the percentage was last applied to */
-    bool applying;
-};
-
-void free_split(void *p) { delete static_cast<Split *>(p); }
-
 int max_position(GtkWidget *paned)
 {
     int max = 0;
@@ -203,33 +195,26 @@ int max_position(GtkWidget *paned)
 
 void apply_percent(GtkWidget *paned, Split *s, int max)
 {
-    s->last_max = max;
     s->applying = true;
-    gtk_paned_set_position(GTK_PANED(paned), (int)(s->percent * max / 100.0f + 0.5f));
+    gtk_paned_set_position(GTK_PANED(paned), split_position(s, max));
     s->applying = false;
 }
 
-Split *split_of(GtkWidget *paned)
-{
-    Obj *o = obj_of(paned);
-    return o && o->kind == K_SPLITBAR ? static_cast<Split *>(o->ext) : nullptr;
-}
+/* the model's share (generic/controls.cpp) and the view's bookkeeping */
+Split *split_at(GtkWidget *paned) { return dwi::split_of(obj_of(paned)); }
 
 void on_split_allocate(GtkWidget *paned, GdkRectangle *, gpointer)
 {
-    Split *s = split_of(paned);
+    Split *s = split_at(paned);
     if (!s) return;
     int max = max_position(paned);
-    if (max > 0 && max != s->last_max) apply_percent(paned, s, max);
+    if (max > 0 && max != s->view_max) apply_percent(paned, s, max);
 }
 
 void on_split_moved(GObject *paned, GParamSpec *, gpointer)
 {
-    Split *s = split_of(GTK_WIDGET(paned));
-    if (!s || s->applying || s->last_max <= 0) return;
-    int max = max_position(GTK_WIDGET(paned));
-    if (max != s->last_max) return;    /* GTK placing it for a new size; ours follows */
-    s->percent = 100.0f * (float)gtk_paned_get_position(GTK_PANED(paned)) / (float)max;
+    Split *s = split_at(GTK_WIDGET(paned));
+    if (s) split_dragged(s, gtk_paned_get_position(GTK_PANED(paned)), max_position(GTK_WIDGET(paned)));
 }
 
 }  // namespace
@@ -245,28 +230,18 @@ HWND dw_splitbar_new(int type, HWND topleft, HWND bottomright, unsigned long id)
     if (a) gtk_paned_pack1(GTK_PANED(paned), widget_of(a), TRUE, TRUE);
     if (b) gtk_paned_pack2(GTK_PANED(paned), widget_of(b), TRUE, TRUE);
     gtk_widget_show_all(paned);
-    HWND h = add(K_SPLITBAR, paned, nullptr, new Split{50.0f, 0, false}, free_split);
-    get(h)->id = id;
+    HWND h = add(K_SPLITBAR, paned);
+    Obj *o = get(h);
+    if (!o) return 0;
+    o->id = id;
+    split_attach(o);
     g_signal_connect_after(paned, "size-allocate", G_CALLBACK(on_split_allocate), nullptr);
     g_signal_connect(paned, "notify::position", G_CALLBACK(on_split_moved), nullptr);
     return h;
 }
 
-float dw_splitbar_get(HWND handle)
+void dwi::backend_split_show(Obj *o, Split *s)
 {
-    DW_ON_GUI(dw_splitbar_get, handle);
-    Obj *o = ready() ? get(handle, K_SPLITBAR) : nullptr;
-    return o ? static_cast<Split *>(o->ext)->percent : 0.0f;
-}
-
-void dw_splitbar_set(HWND handle, float percent)
-{
-    DW_ON_GUI(dw_splitbar_set, handle, percent);
-    Obj *o = ready() ? get(handle, K_SPLITBAR) : nullptr;
-    if (!o || !(percent >= 0.0f)) return;
-    if (percent > 100.0f) percent = 100.0f;
-    Split *s = static_cast<Split *>(o->ext);
-    s->percent = percent;
     int max = max_position(widget_of(o));
     if (max > 0 && gtk_widget_get_realized(widget_of(o))) apply_percent(widget_of(o), s, max);
 }

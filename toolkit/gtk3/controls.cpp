@@ -15,6 +15,7 @@
 #include "internal.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -40,12 +41,11 @@ void on_clicked(GtkButton *button, gpointer)
 
 void on_value_changed(GtkWidget *w, gpointer)
 {
-    if (quiet()) return;
     Obj *o = obj_of(w);
     if (!o) return;
     GtkAdjustment *adj = GTK_IS_SPIN_BUTTON(w) ? gtk_spin_button_get_adjustment(GTK_SPIN_BUTTON(w))
                                                : gtk_range_get_adjustment(GTK_RANGE(w));
-    fire_int(o, S_VALUE_CHANGED, (int)gtk_adjustment_get_value(adj));
+    range_user_set(o, lround(gtk_adjustment_get_value(adj)));
 }
 
 void on_combo_changed(GtkComboBox *combo, gpointer)
@@ -216,47 +216,15 @@ Obj *entry_obj(HWND handle)
     return GTK_IS_ENTRY(inner_of(o)) ? o : nullptr;
 }
 
-GtkSpinButton *spin_of(HWND handle)
+/* Every value control ends here: its model, then the view shown from it. */
+HWND range_make(Kind kind, unsigned long id, GtkWidget *widget, long lower, long top, long value, long page)
 {
-    Obj *o = get(handle, K_SPINBUTTON);
-    return o && GTK_IS_SPIN_BUTTON(widget_of(o)) ? GTK_SPIN_BUTTON(widget_of(o)) : nullptr;
-}
-
-GtkAdjustment *range_adj(HWND handle, Kind kind)
-{
-    Obj *o = get(handle, kind);
-    return o && GTK_IS_RANGE(widget_of(o)) ? gtk_range_get_adjustment(GTK_RANGE(widget_of(o))) : nullptr;
-}
-
-/* highest position a program or user can reach on an adjustment */
-double top_of(GtkAdjustment *adj)
-{
-    double top = gtk_adjustment_get_upper(adj) - gtk_adjustment_get_page_size(adj);
-    return top < gtk_adjustment_get_lower(adj) ? gtk_adjustment_get_lower(adj) : top;
-}
-
-void set_adj(GtkAdjustment *adj, double v)
-{
-    double low = gtk_adjustment_get_lower(adj), top = top_of(adj);
-    Quiet q;
-    gtk_adjustment_set_value(adj, v < low ? low : v > top ? top : v);
-}
-
-/* position of a slider or scroll bar, rounded; 0 for a handle of another kind */
-unsigned int range_pos(HWND handle, Kind kind)
-{
-    GtkAdjustment *adj = range_adj(handle, kind);
-    return adj ? (unsigned int)(gtk_adjustment_get_value(adj) + 0.5) : 0;
-}
-
-void range_set_pos(HWND handle, Kind kind, unsigned int position)
-{
-    if (GtkAdjustment *adj = range_adj(handle, kind)) set_adj(adj, (double)position);
-}
-
-long clamp_long(double v)
-{
-    return v < (double)INT_MIN ? INT_MIN : v > (double)INT_MAX ? INT_MAX : (long)v;
+    HWND h = make(kind, id, widget);
+    Obj *o = get(h);
+    Range *r = o ? range_attach(o, lower, top, value, page) : nullptr;
+    if (r) backend_range_show(o, *r);
+    g_signal_connect(widget, "value-changed", G_CALLBACK(on_value_changed), nullptr);
+    return h;
 }
 
 /* ---- percent bars ----------------------------------------------------- */
@@ -280,114 +248,64 @@ gboolean pulse_tick(gpointer handle)
     return G_SOURCE_CONTINUE;
 }
 
-/* ---- combo boxes ------------------------------------------------------ */
+/* ---- combo boxes (their items: generic/controls.cpp) -------------------- */
 
-GtkComboBox *combo_box(Obj *o)
+GtkComboBoxText *combo_box(Obj *o)
 {
-    return o && o->kind == K_COMBOBOX && GTK_IS_COMBO_BOX(widget_of(o)) ? GTK_COMBO_BOX(widget_of(o)) : nullptr;
+    return GTK_IS_COMBO_BOX_TEXT(widget_of(o)) ? GTK_COMBO_BOX_TEXT(widget_of(o)) : nullptr;
 }
 
 GtkListStore *combo_store(Obj *o)
 {
-    GtkComboBox *c = combo_box(o);
-    if (!c) return nullptr;
-    GtkTreeModel *m = gtk_combo_box_get_model(c);
+    GtkComboBoxText *c = combo_box(o);
+    GtkTreeModel *m = c ? gtk_combo_box_get_model(GTK_COMBO_BOX(c)) : nullptr;
     return m && GTK_IS_LIST_STORE(m) ? GTK_LIST_STORE(m) : nullptr;
 }
 
 bool combo_iter(Obj *o, int index, GtkTreeIter *it)
 {
     GtkListStore *s = combo_store(o);
-    return s && index >= 0 && gtk_tree_model_iter_nth_child(GTK_TREE_MODEL(s), it, nullptr, index);
-}
-
-int text_column(Obj *o)
-{
-    return gtk_combo_box_get_entry_text_column(combo_box(o));
+    return s && gtk_tree_model_iter_nth_child(GTK_TREE_MODEL(s), it, nullptr, index);
 }
 
 }  // namespace
 
-/* ---- internal API: combo box items (the list box calls use these) ----- */
+/* ---- the combo box's view ---------------------------------------------- */
 
 namespace dwi {
 
-void combo_append(Obj *o, const char *text)
+void backend_combo_insert(Obj *o, int index, const char *text)
 {
-    if (GtkComboBox *c = combo_box(o)) gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(c), utf8(text).c_str());
+    if (GtkComboBoxText *c = combo_box(o)) gtk_combo_box_text_insert_text(c, index, text);
 }
 
-void combo_list_append(Obj *o, char **text, int count)
-{
-    GtkListStore *s = combo_store(o);
-    if (!s || !text) return;
-    int col = text_column(o);
-    for (int i = 0; i < count; ++i) {
-        GtkTreeIter it;
-        gtk_list_store_insert_with_values(s, &it, -1, col, utf8(text[i]).c_str(), -1);
-    }
-}
-
-void combo_insert(Obj *o, const char *text, int pos)
-{
-    GtkComboBox *c = combo_box(o);
-    if (!c) return;
-    int n = combo_count(o);
-    gtk_combo_box_text_insert_text(GTK_COMBO_BOX_TEXT(c), pos < 0 || pos > n ? n : pos, utf8(text).c_str());
-}
-
-void combo_delete(Obj *o, int index)
+void backend_combo_change(Obj *o, int index, const char *text)
 {
     GtkTreeIter it;
-    if (!combo_iter(o, index, &it)) return;
-    Quiet q;
-    gtk_list_store_remove(combo_store(o), &it);
+    if (combo_iter(o, index, &it))
+        gtk_list_store_set(combo_store(o), &it, gtk_combo_box_get_entry_text_column(GTK_COMBO_BOX(combo_box(o))), text, -1);
 }
 
-void combo_clear(Obj *o)
-{
-    GtkListStore *s = combo_store(o);
-    if (!s) return;
-    Quiet q;
-    gtk_list_store_clear(s);
-}
-
-int combo_count(Obj *o)
-{
-    GtkListStore *s = combo_store(o);
-    return s ? gtk_tree_model_iter_n_children(GTK_TREE_MODEL(s), nullptr) : 0;
-}
-
-char *combo_get_text(Obj *o, int index)
+void backend_combo_delete(Obj *o, int index)
 {
     GtkTreeIter it;
-    if (!combo_iter(o, index, &it)) return nullptr;
-    char *text = nullptr;
-    gtk_tree_model_get(GTK_TREE_MODEL(combo_store(o)), &it, text_column(o), &text, -1);
-    return text ? text : g_strdup("");
+    if (combo_iter(o, index, &it)) gtk_list_store_remove(combo_store(o), &it);
 }
 
-void combo_set_text(Obj *o, int index, const char *text)
+void backend_combo_clear(Obj *o)
 {
-    GtkTreeIter it;
-    if (!combo_iter(o, index, &it)) return;
-    Quiet q;
-    gtk_list_store_set(combo_store(o), &it, text_column(o), utf8(text).c_str(), -1);
+    if (GtkListStore *s = combo_store(o)) gtk_list_store_clear(s);
 }
 
-void combo_select(Obj *o, int index, int state)
+void backend_combo_choose(Obj *o, int index)
 {
-    GtkComboBox *c = combo_box(o);
-    if (!c || index < 0 || index >= combo_count(o)) return;
-    Quiet q;
-    if (state) gtk_combo_box_set_active(c, index);
-    else if (gtk_combo_box_get_active(c) == index) gtk_combo_box_set_active(c, -1);
+    if (GtkComboBoxText *c = combo_box(o)) gtk_combo_box_set_active(GTK_COMBO_BOX(c), index);
 }
 
-int combo_selected(Obj *o)
+int backend_combo_chosen(Obj *o)
 {
-    GtkComboBox *c = combo_box(o);
-    return c ? gtk_combo_box_get_active(c) : -1;
+    GtkComboBoxText *c = combo_box(o);
+    return c ? gtk_combo_box_get_active(GTK_COMBO_BOX(c)) : -1;
 }
 
 bool text_set_style(Obj *o, unsigned long style, unsigned long mask)
@@ -507,7 +425,9 @@ HWND dw_combobox_new(const char *text, unsigned long id)
     GtkWidget *entry = gtk_bin_get_child(GTK_BIN(c));
     gtk_entry_set_text(GTK_ENTRY(entry), utf8(text).c_str());
     g_signal_connect(c, "changed", G_CALLBACK(on_combo_changed), nullptr);
-    return make(K_COMBOBOX, id, c, entry);
+    HWND h = make(K_COMBOBOX, id, c, entry);
+    combo_attach(get(h));
+    return h;
 }
 
 /* ---- texts ------------------------------------------------------------ */
@@ -524,7 +444,7 @@ HWND dw_status_text_new(const char *text, unsigned long id)
     return label_new(K_STATUSTEXT, text, id);
 }
 
-/* ---- spin buttons ----------------------------------------------------- */
+/* ---- spin buttons, sliders, scroll bars (their model: generic/controls.cpp) */
 
 HWND dw_spinbutton_new(const char *text, unsigned long id)
 {
@@ -533,105 +453,48 @@ HWND dw_spinbutton_new(const char *text, unsigned long id)
     GtkAdjustment *adj = gtk_adjustment_new(0, -65536, 65536, 1, 10, 0);
     GtkWidget *s = gtk_spin_button_new(adj, 1, 0);
     gtk_spin_button_set_numeric(GTK_SPIN_BUTTON(s), TRUE);
-    gtk_adjustment_set_value(adj, (double)strtol(text ? text : "", nullptr, 10));
-    g_signal_connect(s, "value-changed", G_CALLBACK(on_value_changed), nullptr);
-    return make(K_SPINBUTTON, id, s);
+    return range_make(K_SPINBUTTON, id, s, -65536, 65536, strtol(text ? text : "", nullptr, 10), 0);
 }
-
-long dw_spinbutton_get_pos(HWND handle)
-{
-    DW_ON_GUI(dw_spinbutton_get_pos, handle);
-    GtkSpinButton *s = spin_of(handle);
-    if (!s) return 0;
-    {
-        Quiet q;              /* takes up text the user typed but did not confirm */
-        gtk_spin_button_update(s);
-    }
-    return clamp_long(gtk_spin_button_get_value(s));
-}
-
-void dw_spinbutton_set_pos(HWND handle, long position)
-{
-    DW_ON_GUI(dw_spinbutton_set_pos, handle, position);
-    GtkSpinButton *s = spin_of(handle);
-    if (!s) return;
-    set_adj(gtk_spin_button_get_adjustment(s), (double)position);
-}
-
-void dw_spinbutton_set_limits(HWND handle, long upper, long lower)
-{
-    DW_ON_GUI(dw_spinbutton_set_limits, handle, upper, lower);
-    GtkSpinButton *s = spin_of(handle);
-    if (!s) return;
-    if (upper < lower) std::swap(upper, lower);
-    Quiet q;
-    gtk_spin_button_set_range(s, (double)lower, (double)upper);
-}
-
-/* ---- sliders and scroll bars ------------------------------------------ */
 
 HWND dw_slider_new(int vertical, int increments, unsigned long id)
 {
     DW_ON_GUI(dw_slider_new, vertical, increments, id);
     if (!ready()) return 0;
     /* positions 0 .. increments - 1 */
-    GtkAdjustment *adj = gtk_adjustment_new(0, 0, increments > 1 ? increments : 1, 1, 1, 1);
-    GtkWidget *s = gtk_scale_new(vertical ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL, adj);
+    GtkWidget *s = gtk_scale_new(vertical ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL, nullptr);
     gtk_scale_set_draw_value(GTK_SCALE(s), FALSE);
     gtk_scale_set_digits(GTK_SCALE(s), 0);
     gtk_range_set_round_digits(GTK_RANGE(s), 0);
     if (vertical) gtk_range_set_inverted(GTK_RANGE(s), TRUE);
-    g_signal_connect(s, "value-changed", G_CALLBACK(on_value_changed), nullptr);
-    return make(K_SLIDER, id, s);
-}
-
-unsigned int dw_slider_get_pos(HWND handle)
-{
-    DW_ON_GUI(dw_slider_get_pos, handle);
-    return range_pos(handle, K_SLIDER);
-}
-
-void dw_slider_set_pos(HWND handle, unsigned int position)
-{
-    DW_ON_GUI(dw_slider_set_pos, handle, position);
-    range_set_pos(handle, K_SLIDER, position);
+    return range_make(K_SLIDER, id, s, 0, increments > 1 ? increments - 1 : 0, 0, 1);
 }
 
 HWND dw_scrollbar_new(int vertical, unsigned long id)
 {
     DW_ON_GUI(dw_scrollbar_new, vertical, id);
     if (!ready()) return 0;
-    GtkAdjustment *adj = gtk_adjustment_new(0, 0, 100, 1, 1, 1);
-    GtkWidget *s = gtk_scrollbar_new(vertical ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL, adj);
+    GtkWidget *s = gtk_scrollbar_new(vertical ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL, nullptr);
     gtk_range_set_round_digits(GTK_RANGE(s), 0);
-    g_signal_connect(s, "value-changed", G_CALLBACK(on_value_changed), nullptr);
-    return make(K_SCROLLBAR, id, s);
+    return range_make(K_SCROLLBAR, id, s, 0, 99, 0, 1);
 }
 
-unsigned int dw_scrollbar_get_pos(HWND handle)
+void dwi::backend_range_show(Obj *o, const Range &r)
 {
-    DW_ON_GUI(dw_scrollbar_get_pos, handle);
-    return range_pos(handle, K_SCROLLBAR);
-}
-
-void dw_scrollbar_set_pos(HWND handle, unsigned int position)
-{
-    DW_ON_GUI(dw_scrollbar_set_pos, handle, position);
-    range_set_pos(handle, K_SCROLLBAR, position);
-}
-
-/* range: the whole length; visible: the part shown at once.  Positions run
-   from 0 to range - visible. */
-void dw_scrollbar_set_range(HWND handle, unsigned int range, unsigned int visible)
-{
-    DW_ON_GUI(dw_scrollbar_set_range, handle, range, visible);
-    GtkAdjustment *adj = range_adj(handle, K_SCROLLBAR);
+    GtkWidget *w = widget_of(o);
+    GtkAdjustment *adj = GTK_IS_SPIN_BUTTON(w) ? gtk_spin_button_get_adjustment(GTK_SPIN_BUTTON(w))
+                         : GTK_IS_RANGE(w)     ? gtk_range_get_adjustment(GTK_RANGE(w))
+                                               : nullptr;
     if (!adj) return;
-    double top = range > visible ? (double)(range - visible) : 0;
-    double v = gtk_adjustment_get_value(adj);
     Quiet q;
-    gtk_adjustment_configure(adj, v > top ? top : v, 0, (double)range, 1,
-                             visible ? (double)visible : 1, (double)visible);
+    /* a scroll bar's page is what it shows; a spin button pages by ten */
+    double page_step = o->kind == K_SPINBUTTON ? 10 : r.page > 0 ? (double)r.page : 1;
+    gtk_adjustment_configure(adj, (double)r.value, (double)r.lower, (double)(r.top + r.page), 1, page_step,
+                             (double)r.page);
+}
+
+void dwi::backend_range_commit(Obj *o)
+{
+    if (GTK_IS_SPIN_BUTTON(widget_of(o))) gtk_spin_button_update(GTK_SPIN_BUTTON(widget_of(o)));
 }
 
 /* ---- percent bars ----------------------------------------------------- */
@@ -644,18 +507,16 @@ HWND dw_percent_new(unsigned long id)
     return make(K_PERCENT, id, p, nullptr, new PercentExt{0}, free_percent_ext);
 }
 
-void dw_percent_set_pos(HWND handle, int position)
+void dwi::backend_percent_show(Obj *o, int position)
 {
-    DW_ON_GUI(dw_percent_set_pos, handle, position);
-    Obj *o = get(handle, K_PERCENT);
-    if (!o || !o->ext || !GTK_IS_PROGRESS_BAR(widget_of(o))) return;
+    if (!o->ext || !GTK_IS_PROGRESS_BAR(widget_of(o))) return;
     PercentExt *e = (PercentExt *)o->ext;
     GtkProgressBar *bar = GTK_PROGRESS_BAR(widget_of(o));
     if (position == -1) {
         if (!e->pulse) {
             gtk_progress_bar_set_pulse_step(bar, 0.05);
             gtk_progress_bar_pulse(bar);
-            e->pulse = g_timeout_add(100, pulse_tick, GUINT_TO_POINTER(handle));
+            e->pulse = g_timeout_add(100, pulse_tick, GUINT_TO_POINTER(o->handle));
         }
         return;
     }
@@ -663,11 +524,10 @@ void dw_percent_set_pos(HWND handle, int position)
         g_source_remove(e->pulse);
         e->pulse = 0;
     }
-    int p = position < 0 ? 0 : position > 100 ? 100 : position;
-    gtk_progress_bar_set_fraction(bar, p / 100.0);
+    gtk_progress_bar_set_fraction(bar, position / 100.0);
 }
 
-/* ---- calendars -------------------------------------------------------- */
+/* ---- calendars (the dates a program may set: generic/controls.cpp) ----- */
 
 HWND dw_calendar_new(unsigned long id)
 {
@@ -677,31 +537,22 @@ HWND dw_calendar_new(unsigned long id)
     return make(K_CALENDAR, id, c);
 }
 
-/* month 1 to 12, years 1 to 9999 (so that every date a program sets reads
-   back as eight digits); a date that does not exist changes nothing */
-void dw_calendar_set_date(HWND handle, unsigned int year, unsigned int month, unsigned int day)
+void dwi::backend_calendar_show(Obj *o, unsigned year, unsigned month, unsigned day)
 {
-    DW_ON_GUI(dw_calendar_set_date, handle, year, month, day);
-    Obj *o = get(handle, K_CALENDAR);
-    if (!o || !GTK_IS_CALENDAR(widget_of(o))) return;
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return;
-    if (!g_date_valid_dmy((GDateDay)day, (GDateMonth)month, (GDateYear)year)) return;
+    if (!GTK_IS_CALENDAR(widget_of(o))) return;
     GtkCalendar *cal = GTK_CALENDAR(widget_of(o));
     gtk_calendar_select_day(cal, 0);
     gtk_calendar_select_month(cal, month - 1, year);
     gtk_calendar_select_day(cal, day);
 }
 
-void dw_calendar_get_date(HWND handle, unsigned int *year, unsigned int *month, unsigned int *day)
+bool dwi::backend_calendar_read(Obj *o, unsigned *year, unsigned *month, unsigned *day)
 {
-    DW_ON_GUI(dw_calendar_get_date, handle, year, month, day);
+    if (!GTK_IS_CALENDAR(widget_of(o))) return false;
     guint y = 0, m = 0, d = 0;
-    Obj *o = get(handle, K_CALENDAR);
-    if (o && GTK_IS_CALENDAR(widget_of(o))) {
-        gtk_calendar_get_date(GTK_CALENDAR(widget_of(o)), &y, &m, &d);
-        m += 1;
-    }
-    if (year) *year = y;
-    if (month) *month = m;
-    if (day) *day = d;
+    gtk_calendar_get_date(GTK_CALENDAR(widget_of(o)), &y, &m, &d);
+    *year = y;
+    *month = m + 1;
+    *day = d;
+    return true;
 }

@@ -12,6 +12,7 @@
 #define VANTEL_TOOLKIT_INTERNAL_H
 
 #include "../generic/canvas.h"
+#include "../generic/controls.h"
 #include "../generic/toolkit.h"
 
 #include <gtk/gtk.h>
@@ -107,10 +108,6 @@ inline int spacing(long v) { return v < 0 ? 0 : v > max_spacing() ? (int)max_spa
    Ctrl+PageUp and Ctrl+PageDown switch the pages of the nearest notebook
    around the focus. */
 void set_default_name(GtkWidget *w, const char *name);
-/* A text label's mnemonic: the first "~" before a letter or digit marks it
-   (any other "~" stays, so "~/" and "file~" show as written); GTK's form,
-   with marked telling whether there is one (plain_of gives the text back). */
-std::string text_mnemonic_of(const char *text, bool *marked);
 void set_status_role(GtkWidget *w);
 bool cursor_row_point(GtkTreeView *view, GtkTreePath **path, int *x, int *y);
 gboolean on_page_keys(GtkWidget *win, GdkEventKey *e, gpointer);
@@ -141,27 +138,12 @@ void list_row_signal(GtkTreeModel *model, size_t row, ListRowChange what);
 
 /* Font names: parse_font, font_name, css_font (toolkit/generic/canvas.h). */
 
-/* ---- controls (toolkit/gtk3/controls.cpp) ----
-   Combo box items, for the list box calls on a K_COMBOBOX handle.  Each
-   does nothing (or returns 0 / -1 / nullptr) when o is not a live combo box
-   or the index is out of range; programmatic changes raise no item-select. */
-void combo_append(Obj *o, const char *text);
-void combo_list_append(Obj *o, char **text, int count);
-void combo_insert(Obj *o, const char *text, int pos);   /* pos < 0 or past the end: appends */
-void combo_delete(Obj *o, int index);
-void combo_clear(Obj *o);
-int combo_count(Obj *o);
-char *combo_get_text(Obj *o, int index);                /* g_strdup'ed, or nullptr */
-void combo_set_text(Obj *o, int index, const char *text);
-void combo_select(Obj *o, int index, int state);        /* state 0 deselects */
-int combo_selected(Obj *o);                             /* -1: none */
+/* ---- controls (toolkit/gtk3/controls.cpp; combo box items: generic/controls.h) ---- */
 /* DW_DT_ text style bits on a K_TEXT or K_STATUSTEXT (for dw_window_set_style);
    false when o is no text. */
 bool text_set_style(Obj *o, unsigned long style, unsigned long mask);
 
 /* ---- system services (toolkit/gtk3/system.cpp, taskbar.cpp) ---- */
-/* "*.ext" for an extension given as "ext", ".ext" or "*.ext"; "" for none. */
-std::string extension_pattern(const char *ext);
 /* The file chooser dw_file_browse runs, made but not shown. */
 GtkWidget *file_chooser_new(const char *title, const char *defpath, const char *ext, int flags);
 /* The status icon a carrier stands for while it is shown (no watcher took

@@ -653,16 +653,6 @@ char *get_entry(Obj *o)
     return w ? dup_text(gtk_entry_get_text(GTK_ENTRY(w))) : nullptr;
 }
 
-/* views that show a titled document (the HTML view): its title */
-char *get_document_title(Obj *o)
-{
-    GtkWidget *v = inner_of(o);
-    if (!v || !g_object_class_find_property(G_OBJECT_GET_CLASS(v), "title")) return nullptr;
-    gchar *title = nullptr;
-    g_object_get(v, "title", &title, nullptr);
-    return title ? title : dup_text("");
-}
-
 struct KindText {
     Kind kind;
     void (*set)(Obj *o, const char *text);
@@ -681,7 +671,6 @@ const KindText kind_texts[] = {
     {K_ENTRYFIELD, set_entry, get_entry},
     {K_SPINBUTTON, set_entry, get_entry},
     {K_COMBOBOX, set_entry, get_entry},
-    {K_HTML, nullptr, get_document_title},
 };
 
 }  // namespace

@@ -161,48 +161,14 @@ void dw_font_set_default(const char *fontname)
 
 namespace {
 
-struct Answer {
-    int response = GTK_RESPONSE_NONE;
-    bool given = false;
-};
-
-void on_response(GtkDialog *, int response, gpointer p)
-{
-    Answer *a = static_cast<Answer *>(p);
-    a->response = response;
-    a->given = true;
-}
-
-void on_dialog_gone(GtkWidget *, gpointer p) { static_cast<Answer *>(p)->given = true; }
-
-/* Runs a chooser above the program's active window in the toolkit's own
-   loop until it answers, is closed or the toolkit is interrupted; take sees
-   an OK before the chooser goes. */
+/* Runs a chooser (dialogs.cpp); take sees an OK before the chooser goes. */
 template <typename Take>
 void run_chooser(GtkWidget *dialog, Take take)
 {
-    gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
-    /* a dialog with no window to stay above has one that never shows (GTK 4
-       asks every dialog for one) */
-    static GtkWidget *stand_in = nullptr;
-    GtkWindow *owner = owner_window();
-    if (!owner) {
-        if (!stand_in) stand_in = gtk_window_new();
-        owner = GTK_WINDOW(stand_in);
-    }
-    gtk_window_set_transient_for(GTK_WINDOW(dialog), owner);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);   /* Return chooses */
-    Answer a;
-    g_object_ref(dialog);
-    g_signal_connect(dialog, "response", G_CALLBACK(on_response), &a);
-    g_signal_connect(dialog, "destroy", G_CALLBACK(on_dialog_gone), &a);
-    gtk_window_present(GTK_WINDOW(dialog));
-    run_until(a.given);
-    g_signal_handlers_disconnect_by_data(dialog, &a);
-    if (a.response == GTK_RESPONSE_OK) take();
-    gtk_window_destroy(GTK_WINDOW(dialog));
-    g_object_unref(dialog);
-    gdk_display_flush(gdk_display_get_default());
+    run_dialog(dialog, [&](int response) {
+        if (response == GTK_RESPONSE_OK) take();
+    });
 }
 
 }  // namespace

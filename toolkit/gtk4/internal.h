@@ -20,10 +20,13 @@
 #ifndef VANTEL_TOOLKIT_GTK4_INTERNAL_H
 #define VANTEL_TOOLKIT_GTK4_INTERNAL_H
 
+#include "../generic/controls.h"
 #include "../generic/toolkit.h"
 #include "../generic/window_style.h"
 
 #include <gtk/gtk.h>
+
+#include <functional>
 
 #include <string>
 
@@ -70,6 +73,13 @@ void destroy_later(GtkWidget *w);
 /* Takes w out of the widget it is packed into (a box, a frame, a window,
    a scroller's viewport); false when it has no parent we know. */
 bool take_out(GtkWidget *w);
+
+/* Runs a dialog modally (above the program's active window, or a window
+   of the toolkit's own that is never shown) until it answers, is closed or
+   the toolkit is interrupted; take, when given, sees the response before
+   the dialog is destroyed.  Returns the response, GTK_RESPONSE_NONE when
+   there was none.  In dialogs.cpp. */
+int run_dialog(GtkWidget *dialog, const std::function<void(int response)> &take);
 
 /* The program's window a dialog belongs to: the active top-level, else
    the latest visible one; null when none (messagebox.cpp). */

@@ -16,8 +16,8 @@
  * itself).  "item-select" carries the index of the row the user selected;
  * changes made by the program do not raise it.
  *
- * Not yet on this backend: the list box calls on combo boxes (there are
- * no combo boxes on it yet).  GTK 4.8's list view scrolls no row to the
+ * Every dw_listbox_ call also works on a combo box: it goes to the combo
+ * box's items (generic/controls.cpp).  GTK 4.8's list view scrolls no row to the
  * top: dw_listbox_set_top sets the scroll position from the rows' common
  * height, once the view is laid out with all the rows.
  */
@@ -204,6 +204,9 @@ void free_listbox(void *p)
     delete lb;
 }
 
+/* A combo box: the list box calls go to its items (generic/controls.cpp). */
+Obj *combo_obj(HWND handle) { return ready() ? get(handle, K_COMBOBOX) : nullptr; }
+
 Listbox *listbox_of(HWND handle)
 {
     Obj *o = ready() ? get(handle, K_LISTBOX) : nullptr;
@@ -279,6 +282,7 @@ HWND dw_listbox_new(unsigned long id, int multi)
 void dw_listbox_append(HWND handle, const char *text)
 {
     DW_ON_GUI(dw_listbox_append, handle, text);
+    if (Obj *c = combo_obj(handle)) return combo_append(c, text);
     if (Listbox *lb = listbox_of(handle)) {
         lb->rows.push_back(text ? text : "");
         if (!lb->telling) lb->telling = g_idle_add_full(G_PRIORITY_HIGH_IDLE, tell_later, lb, nullptr);
@@ -288,6 +292,7 @@ void dw_listbox_append(HWND handle, const char *text)
 void dw_listbox_list_append(HWND handle, char **text, int count)
 {
     DW_ON_GUI(dw_listbox_list_append, handle, text, count);
+    if (Obj *c = combo_obj(handle)) return combo_list_append(c, text, count);
     if (count <= 0 || !text) return;
     if (Listbox *lb = listbox_of(handle)) {
         lb->rows.reserve((size_t)count, (size_t)count * 12);
@@ -299,6 +304,7 @@ void dw_listbox_list_append(HWND handle, char **text, int count)
 void dw_listbox_insert(HWND handle, const char *text, int pos)
 {
     DW_ON_GUI(dw_listbox_insert, handle, text, pos);
+    if (Obj *c = combo_obj(handle)) return combo_insert(c, text, pos);
     if (Listbox *lb = told_listbox(handle)) {
         size_t at = pos < 0 || (size_t)pos > lb->rows.size() ? lb->rows.size() : (size_t)pos;
         lb->rows.insert(at, text ? text : "");
@@ -310,6 +316,7 @@ void dw_listbox_insert(HWND handle, const char *text, int pos)
 void dw_listbox_delete(HWND handle, int index)
 {
     DW_ON_GUI(dw_listbox_delete, handle, index);
+    if (Obj *c = combo_obj(handle)) return combo_delete(c, index);
     Listbox *lb = told_listbox(handle);
     if (!lb || !valid_row(lb, index)) return;
     lb->rows.erase((size_t)index);
@@ -320,6 +327,7 @@ void dw_listbox_delete(HWND handle, int index)
 void dw_listbox_clear(HWND handle)
 {
     DW_ON_GUI(dw_listbox_clear, handle);
+    if (Obj *c = combo_obj(handle)) return combo_clear(c);
     Listbox *lb = listbox_of(handle);
     if (!lb) return;
     if (lb->telling) g_source_remove(lb->telling);
@@ -333,6 +341,7 @@ void dw_listbox_clear(HWND handle)
 int dw_listbox_count(HWND handle)
 {
     DW_ON_GUI(dw_listbox_count, handle);
+    if (Obj *c = combo_obj(handle)) return combo_count(c);
     Listbox *lb = listbox_of(handle);
     return lb ? (int)lb->rows.size() : 0;
 }
@@ -342,6 +351,13 @@ void dw_listbox_get_text(HWND handle, unsigned int index, char *buffer, unsigned
     DW_ON_GUI(dw_listbox_get_text, handle, index, buffer, length);
     if (!buffer || !length) return;
     buffer[0] = '\0';
+    if (Obj *c = combo_obj(handle)) {
+        if (char *t = index <= INT32_MAX ? combo_get_text(c, (int)index) : nullptr) {
+            copy_text(buffer, length, t, strlen(t));
+            dw_free(t);
+        }
+        return;
+    }
     Listbox *lb = listbox_of(handle);
     if (!lb || index >= lb->rows.size()) return;
     copy_text(buffer, length, lb->rows[index], strlen(lb->rows[index]));
@@ -350,6 +366,10 @@ void dw_listbox_get_text(HWND handle, unsigned int index, char *buffer, unsigned
 void dw_listbox_set_text(HWND handle, unsigned int index, const char *buffer)
 {
     DW_ON_GUI(dw_listbox_set_text, handle, index, buffer);
+    if (Obj *c = combo_obj(handle)) {
+        if (index <= INT32_MAX) combo_set_text(c, (int)index, buffer);
+        return;
+    }
     Listbox *lb = told_listbox(handle);
     if (!lb || index >= lb->rows.size()) return;
     lb->rows.set(index, buffer ? buffer : "");
@@ -364,6 +384,7 @@ void dw_listbox_set_text(HWND handle, unsigned int index, const char *buffer)
 void dw_listbox_select(HWND handle, int index, int state)
 {
     DW_ON_GUI(dw_listbox_select, handle, index, state);
+    if (Obj *c = combo_obj(handle)) return combo_select(c, index, state);
     Listbox *lb = told_listbox(handle);
     if (!lb || !valid_row(lb, index)) return;
     Quiet q;
@@ -374,6 +395,7 @@ void dw_listbox_select(HWND handle, int index, int state)
 int dw_listbox_selected(HWND handle)
 {
     DW_ON_GUI(dw_listbox_selected, handle);
+    if (Obj *c = combo_obj(handle)) return combo_selected(c);
     return dw_listbox_selected_multi(handle, -1);
 }
 

@@ -12,8 +12,9 @@
 
 namespace {
 
-/* Before dw_init every function fails as on any backend, quietly. */
-void say_missing(std::atomic_flag &said, const char *name)
+/* Before dw_init every function fails as on any backend, quietly.  (While
+   missing.def has no rows, nothing calls it.) */
+[[maybe_unused]] void say_missing(std::atomic_flag &said, const char *name)
 {
     if (dwi::gui_started() && !said.test_and_set()) fprintf(stderr, "vantel: %s is not available on the GTK 4 backend yet\n", name);
 }

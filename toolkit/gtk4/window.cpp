@@ -383,15 +383,23 @@ char *get_check_label(Obj *o)
     return b ? dup_text(plain_of(gtk_check_button_get_label(b)).c_str()) : nullptr;
 }
 
+/* a text label's "~" marks its mnemonic (generic/controls.h), and reads back */
 void set_label(Obj *o, const char *t)
 {
-    if (GtkLabel *l = text_of<GtkLabel>(o, GTK_TYPE_LABEL)) gtk_label_set_text(l, t);
+    GtkLabel *l = text_of<GtkLabel>(o, GTK_TYPE_LABEL);
+    if (!l) return;
+    bool marked = false;
+    std::string gtk_form = o->kind == K_TEXT ? text_mnemonic_of(t, &marked) : std::string();
+    if (marked) gtk_label_set_text_with_mnemonic(l, gtk_form.c_str());
+    else gtk_label_set_text(l, t);
 }
 
 char *get_label(Obj *o)
 {
     GtkLabel *l = text_of<GtkLabel>(o, GTK_TYPE_LABEL);
-    return l ? dup_text(gtk_label_get_text(l)) : nullptr;
+    if (!l) return nullptr;
+    if (gtk_label_get_use_underline(l)) return dup_text(plain_of(gtk_label_get_label(l)).c_str());
+    return dup_text(gtk_label_get_text(l));
 }
 
 void set_entry(Obj *o, const char *t)
@@ -421,6 +429,8 @@ const KindText kind_texts[] = {
     {K_TEXT, set_label, get_label},
     {K_STATUSTEXT, set_label, get_label},
     {K_ENTRYFIELD, set_entry, get_entry},
+    {K_SPINBUTTON, set_entry, get_entry},
+    {K_COMBOBOX, set_entry, get_entry},
 };
 
 }  // namespace
