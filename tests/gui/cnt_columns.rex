@@ -136,24 +136,8 @@ steady:
     last = now
     return 0
 
-/* shows(control, dx, width, colour): pixels of that colour in the strip
-   of the control from dx on, width wide */
-shows: procedure
-    parse arg sc, sdx, swidth, scolour
-    parse value DW_window_get_pos_size(sc) with sx sy . sh
-    return onscreen(sx + sdx, sy, swidth, sh, scolour)
-
-/* walk(flags): the titles of the matching rows in brackets */
-walk:
-    walk.s = ''
-    walk.t = DW_container_query_start(c, arg(1))
-    do walk.n = 1 while walk.t \= '' & walk.n < 20
-        walk.s = walk.s walk.t
-        walk.t = DW_container_query_next(c, arg(1))
-    end
-    return '['strip(walk.s)']'
 /*== expect
-include: try events images pixels
+include: try events images pixels containers
 stdout:
 stems show the same cells: 1
 from row 1, longer than the block: 3 3
