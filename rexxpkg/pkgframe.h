@@ -226,6 +226,9 @@ int SetRexxVariable(DoVidoageContext *ctx, char *name, size_t namelen,
 int DropRexxVariable(DoVidoageContext *ctx, char *name, size_t namelen);
 /* The texts live in the array's own block: RxFreeArray gives back both. */
 int RxStemToCharArray(DoVidoageContext *ctx, PRXSTRING stem, char ***out);
+/* The same for the first elements only, at most limit of them (the stem's
+   name and count are checked as above; the rest is not read). */
+int RxStemToCharArrayUpTo(DoVidoageContext *ctx, PRXSTRING stem, int limit, char ***out);
 /* RxStemToCharArray for texts that reach the system as C strings: an
    element holding a NUL byte refuses the stem (-1, after "*ERROR* Element N
    of stem \"%s\" holds a NUL byte in call to \"%s\".\n"). */

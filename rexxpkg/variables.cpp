@@ -6,6 +6,7 @@
 #include "internal.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -370,7 +371,7 @@ int FetchTextElements(DoVidoageContext *ctx, const std::string &stem, int count,
     return count;
 }
 
-int StemToTexts(DoVidoageContext *ctx, PRXSTRING stem, char ***out, bool c_strings)
+int StemToTexts(DoVidoageContext *ctx, PRXSTRING stem, char ***out, bool c_strings, int limit = INT_MAX)
 {
     std::string name = ArgText(stem);
     if (!IsStemName(name)) {
@@ -379,6 +380,7 @@ int StemToTexts(DoVidoageContext *ctx, PRXSTRING stem, char ***out, bool c_strin
         return -1;
     }
     int count = StemCount(ctx, name);
+    if (count > limit) count = std::max(limit, 0);
     if (count <= 0) {
         if (count == 0) *out = nullptr;
         return count;
@@ -391,6 +393,11 @@ int StemToTexts(DoVidoageContext *ctx, PRXSTRING stem, char ***out, bool c_strin
 int RxStemToCharArray(DoVidoageContext *ctx, PRXSTRING stem, char ***out)
 {
     return StemToTexts(ctx, stem, out, false);
+}
+
+int RxStemToCharArrayUpTo(DoVidoageContext *ctx, PRXSTRING stem, int limit, char ***out)
+{
+    return StemToTexts(ctx, stem, out, false, limit);
 }
 
 int RxStemToCStringArray(DoVidoageContext *ctx, PRXSTRING stem, char ***out)

@@ -530,6 +530,9 @@ int dw_filesystem_get_column_type(HWND handle, int column);
    its cells once it is filled. */
 enum { DW_CONTAINER_BLOCK_MAX = 1000000 };
 HCONTBLOCK dw_container_alloc(HWND handle, int rowcount);   /* 0 on failure */
+/* The rows of a block of this container; 0 when it is none (stale, of
+   another container, or from before the columns were declared anew). */
+int dw_container_block_rows(HWND handle, HCONTBLOCK block);
 void dw_container_set_item(HWND handle, HCONTBLOCK block, int column, int row, void *data);
 void dw_filesystem_set_item(HWND handle, HCONTBLOCK block, int column, int row, void *data);
 void dw_filesystem_set_file(HWND handle, HCONTBLOCK block, int row, const char *filename, HICN icon);

@@ -99,15 +99,24 @@ struct CellData {
     DWTime time;
 };
 
+/* A column of a type (0: not declared); false after the report. */
+bool column_known(Call &c, int column, int type)
+{
+    if (type == 0) c.error("*ERROR* Unable to determine column type for column %d.", column);
+    return type != 0;
+}
+
 /* Builds the cell data of argument v for a column of this type; false
    after the report.  icon_message: a bad icon number gets the message that
-   names the type. */
-bool cell_data(Call &c, int column, int type, ULONG v, bool icon_message, CellData &d, void **data)
+   names the type.  text: argument v as a C string when the caller has one
+   that lives as long as the cell data (else a copy is made). */
+bool cell_data(Call &c, int column, int type, ULONG v, bool icon_message, CellData &d, void **data,
+               const char *text = nullptr)
 {
+    if (!text && (type == DW_CFA_STRING || type == DW_CFA_DATE || type == DW_CFA_TIME)) text = c.text(v);
     switch (type) {
     case 0:
-        c.error("*ERROR* Unable to determine column type for column %d.", column);
-        return false;
+        return column_known(c, column, type);
     case DW_CFA_BITMAPORICON:
     case DW_CFA_ULONG: {
         if (type == DW_CFA_BITMAPORICON && icon_message) {
@@ -124,7 +133,7 @@ bool cell_data(Call &c, int column, int type, ULONG v, bool icon_message, CellDa
         return true;
     }
     case DW_CFA_STRING:
-        d.text = c.text(v);
+        d.text = text;
         *data = &d.text;
         return true;
     case DW_CFA_DATE: {
@@ -132,7 +141,7 @@ bool cell_data(Call &c, int column, int type, ULONG v, bool icon_message, CellDa
             c.error("*ERROR* Invalid date length; must be 8.");
             return false;
         }
-        const char *s = c.text(v);
+        const char *s = text;
         d.date.year = (uint16_t)number_piece(s, 0, 4);
         d.date.month = (uint8_t)number_piece(s, 4, 2);
         d.date.day = (uint8_t)number_piece(s, 6, 2);
@@ -144,7 +153,7 @@ bool cell_data(Call &c, int column, int type, ULONG v, bool icon_message, CellDa
             c.error("*ERROR* Invalid time length; must be 8.");
             return false;
         }
-        const char *s = c.text(v);
+        const char *s = text;
         d.time = {(uint8_t)number_piece(s, 0, 2), (uint8_t)number_piece(s, 3, 2), (uint8_t)number_piece(s, 6, 2), 0};
         *data = &d.time;
         return true;
@@ -189,6 +198,68 @@ int change_item(Call &c)
     return c.empty();
 }
 
+/* The values of a stem (argument `stem`, stem.0 the count) for the rows of
+   a block from `first` on, as many as both have: each(cell, text, row) with
+   the element as argument `stem` of a call record that is c's otherwise, so
+   that a conversion reads and reports it as that argument of a one-cell
+   call.  The elements beyond the block are not read.  Result: the rows set. */
+template <typename Each>
+int each_value(Call &c, HWND h, HCONTBLOCK block, int first, ULONG stem, Each each)
+{
+    int rows = dw_container_block_rows(h, block);
+    int room = first >= 0 && first < rows ? rows - first : 0;
+    char **values = nullptr;
+    int n = RxStemToCharArrayUpTo(c.ctx, c.arg(stem), room, &values);
+    if (n < 0) {
+        c.error("*ERROR* Unable to convert Values stem: \"%s\".", c.text(stem));
+        return 1;
+    }
+    std::vector<RXSTRING> args(c.argv, c.argv + stem);
+    int set = 0;
+    for (; set < n; ++set) {
+        args[stem - 1].strptr = values[set];
+        args[stem - 1].strlength = strlen(values[set]);
+        Call cell(c.ctx, c.name, stem, args.data(), c.result);
+        if (!each(cell, values[set], first + set)) break;
+    }
+    RxFreeArray(c.ctx, values, n);
+    return set < n ? 1 : c.number(set);
+}
+
+/* DW_container_set_column and DW_filesystem_set_column: container, block,
+   column, first row, stem; each value is the fifth argument of a set_item
+   call (the stem's own place). */
+template <int (*Type)(HWND, int), void (*Set)(HWND, HCONTBLOCK, int, int, void *), bool IconMessage>
+int set_column(Call &c)
+{
+    HWND h;
+    HCONTBLOCK block;
+    int column, first;
+    if (!c.handle(1, &h) || !c.handle(2, &block) || !c.int_(3, &column) || !c.int_(4, &first)) return 1;
+    int type = Type(h, column);
+    if (!column_known(c, column, type)) return 1;
+    return each_value(c, h, block, first, 5, [&](Call &cell, const char *text, int row) {
+        CellData d{};
+        void *data = nullptr;
+        if (!cell_data(cell, column, type, 5, IconMessage, d, &data, text)) return false;
+        Set(h, block, column, row, data);
+        return true;
+    });
+}
+
+/* DW_container_set_row_titles: container, block, first row, stem. */
+int set_row_titles(Call &c)
+{
+    HWND h;
+    HCONTBLOCK block;
+    int first;
+    if (!c.handle(1, &h) || !c.handle(2, &block) || !c.int_(3, &first)) return 1;
+    return each_value(c, h, block, first, 4, [&](Call &, const char *text, int row) {
+        dw_container_set_row_title(block, row, text);
+        return true;
+    });
+}
+
 }  // namespace
 
 extern const FamilyRow container_rows[] = {
@@ -204,13 +275,16 @@ extern const FamilyRow container_rows[] = {
     ROW(DW_container_query_next,       wrap<dw_container_query_next>,                        2, 2),
     ROW(DW_container_query_start,      wrap<dw_container_query_start>,                       2, 2),
     ROW(DW_container_scroll,           wrap<dw_container_scroll>,                            3, 3),
+    ROW(DW_container_set_column,       (set_column<dw_container_get_column_type, dw_container_set_item, false>), 5, 5),
     ROW(DW_container_set_column_width, wrap<dw_container_set_column_width>,                  3, 3),
     ROW(DW_container_set_item,         (set_item<dw_container_get_column_type, dw_container_set_item, false>), 5, 6),
     ROW(DW_container_set_row_title,    wrap<dw_container_set_row_title>,                     3, 3),
+    ROW(DW_container_set_row_titles,   set_row_titles,                                       4, 4),
     ROW(DW_container_set_stripe,       wrap<dw_container_set_stripe>,                        3, 3),
     ROW(DW_container_setup,            container_setup,                                      3, 4),
     ROW(DW_filesystem_change_file,     wrap<dw_filesystem_change_file>,                      4, 4),
     ROW(DW_filesystem_change_item,     (change_item<dw_filesystem_get_column_type, dw_filesystem_change_item>), 4, 5),
+    ROW(DW_filesystem_set_column,      (set_column<dw_filesystem_get_column_type, dw_filesystem_set_item, true>), 5, 5),
     ROW(DW_filesystem_set_file,        wrap<dw_filesystem_set_file>,                         5, 5),
     ROW(DW_filesystem_set_item,        (set_item<dw_filesystem_get_column_type, dw_filesystem_set_item, true>), 5, 6),
     ROW(DW_filesystem_setup,           filesystem_setup,                                     3, 3),

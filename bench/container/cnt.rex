@@ -2,8 +2,11 @@
    container: one block, four cells and a title a row, one insert; timed
    until drawn and idle (bench/settle.rex: the rule of bench/settle.h, as
    cnt_gtk.c and cnt_tk.tcl wait; no paint is awaited for no rows).  Prints
-   "fill <seconds>", then "calls <seconds>" for the calls alone. */
-parse arg n
+   "fill <seconds>", then "calls <seconds>" for the calls alone.  Mode
+   "stems": the program builds a stem for each column and one of the
+   titles, and fills the block with four DW_container_set_column calls and
+   one DW_container_set_row_titles (the building of the stems is timed). */
+parse arg n mode
 if n = '' then n = 10000
 call time 'R'   /* the clock the routines below read (each call inherits it) */
 call DW_init
@@ -25,7 +28,22 @@ call DW_main_sleep 500
 call settle begin(0)
 start = begin(n > 0)
 b = DW_container_alloc(c, n)
-do i = 0 to n - 1
+if mode = 'stems' then do
+    do i = 1 to n
+        k = i - 1
+        name.i = 'Item' k
+        size.i = k * 7
+        date.i = '202401'right(k // 28 + 1, 2, 0)
+        time.i = right(k // 24, 2, 0)':'right(k // 60, 2, 0)':'right(k // 59, 2, 0)
+    end
+    name.0 = n; size.0 = n; date.0 = n; time.0 = n
+    call DW_container_set_column c, b, 0, 0, 'name.'
+    call DW_container_set_column c, b, 1, 0, 'size.'
+    call DW_container_set_column c, b, 2, 0, 'date.'
+    call DW_container_set_column c, b, 3, 0, 'time.'
+    call DW_container_set_row_titles c, b, 0, 'name.'
+end
+else do i = 0 to n - 1
     name = 'Item' i
     call DW_container_set_item c, b, 0, i, name
     call DW_container_set_item c, b, 1, i, i * 7

@@ -5,7 +5,11 @@
 # ttk::treeview and a plain C GTK 3 TreeView over a detached ListStore in
 # fixed-height mode, all in the same run, median of RUNS runs; vantel runs on
 # both backends ("vantel" GTK 3, "vantel4" VANTEL_TOOLKIT=gtk4), the sides
-# taking turns within every round.
+# taking turns within every round.  "vantels" and "vantel4s" are the same
+# program in its "stems" mode: it builds a stem per column and one of the
+# titles and fills the block with DW_container_set_column and
+# DW_container_set_row_titles (five calls in all; the building is timed).
+# WHO picks sides (default: all).
 #
 # "Drawn and idle" is one rule on every side, that of bench/settle.h (C),
 # bench/settle.rex and bench/settle.tcl: the loop runs in 2 ms slices, a
@@ -33,10 +37,12 @@ bench_build "tk" bench_cnt_gtk bench/container/bench_cnt_gtk
 
 vantel() { VANTEL_TOOLKIT=gtk3 "$B/vantel" bench/container/cnt.rex "$1"; }
 vantel4() { VANTEL_TOOLKIT=gtk4 "$B/vantel" bench/container/cnt.rex "$1"; }
+vantels() { VANTEL_TOOLKIT=gtk3 "$B/vantel" bench/container/cnt.rex "$1" stems; }
+vantel4s() { VANTEL_TOOLKIT=gtk4 "$B/vantel" bench/container/cnt.rex "$1" stems; }
 tk() { wish bench/container/cnt_tk.tcl "$1"; }
 tkplain() { wish bench/container/cnt_tk.tcl "$1" plain; }
 gtk() { "$B/bench/container/bench_cnt_gtk" "$1"; }
-WHO="vantel vantel4 tkplain gtk tk"
+WHO=${WHO:-"vantel vantel4 vantels vantel4s tkplain gtk tk"}
 
 out=/tmp/vantel_cnt_bench.$$
 for r in $(seq $RUNS); do
@@ -53,6 +59,8 @@ done | awk '
   END {
     label["vantel"]="vantel GTK 3 (alloc, 4 x set_item, set_row_title; insert)"
     label["vantel4"]="vantel GTK 4 (the same calls)"
+    label["vantels"]="vantel GTK 3, stems (4 x set_column, set_row_titles)"
+    label["vantel4s"]="vantel GTK 4, stems (the same calls)"
     label["tk"]="Tk ttk::treeview (insert a row, clock format) [extra]"
     label["tkplain"]="Tk ttk::treeview (insert a row, plain texts)"
     label["gtk"]="C GTK 3 ListStore, detached, fixed height"
@@ -63,6 +71,9 @@ done | awk '
            f[at["vantel4"]]/f[at["gtk"]], f[at["vantel4"]]/f[at["vantel"]]
     printf "  after the calls (drawn less calls): vantel GTK 3 %.3f, vantel GTK 4 %.3f\n",
            f[at["vantel"]] - c[at["vantel"]], f[at["vantel4"]] - c[at["vantel4"]]
+    if (at["vantels"] && at["gtk"])
+        printf "  stems: vantel GTK 3/C GTK 3: %.2f x; vantel GTK 4/C GTK 3: %.2f x; GTK 4 stems/GTK 4 per cell: %.2f x\n",
+               f[at["vantels"]]/f[at["gtk"]], f[at["vantel4s"]]/f[at["gtk"]], f[at["vantel4s"]]/f[at["vantel4"]]
   }'
 # the ratios of each round (its runs of the two sides)
 awk '$3 == "fill" { v[$1, $2] = $4; if ($2 > n) n = $2 }
@@ -89,11 +100,14 @@ if [ "${CALLGRIND:-0}" != 0 ]; then
         case $who in
             vantel) set -- env VANTEL_TOOLKIT=gtk3 "$B/vantel" bench/container/cnt.rex ;;
             vantel4) set -- env VANTEL_TOOLKIT=gtk4 "$B/vantel" bench/container/cnt.rex ;;
+            vantels) set -- env VANTEL_TOOLKIT=gtk3 "$B/vantel" bench/container/cnt.rex ;;
+            vantel4s) set -- env VANTEL_TOOLKIT=gtk4 "$B/vantel" bench/container/cnt.rex ;;
             tk|tkplain) set -- wish bench/container/cnt_tk.tcl ;;
             gtk) set -- "$B/bench/container/bench_cnt_gtk" ;;
         esac
         extra=""
         [ $who = tkplain ] && extra=plain
+        case $who in vantels|vantel4s) extra=stems ;; esac
         full=$(ir "$@" $N $extra)
         none=$(ir "$@" 0 $extra)
         echo "$who $full $none" | awk '{ printf "  %-10s %10.1f\n", $1, ($2 - $3) / 1e6 }'

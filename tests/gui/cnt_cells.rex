@@ -139,17 +139,8 @@ say 'a block at the limit:' (DW_container_alloc(c, 1000000) > 0)
 call tryeach calls
 exit 0
 
-/* walk(flags): the titles of the matching rows in brackets */
-walk:
-    walk.s = ''
-    walk.t = DW_container_query_start(c, arg(1))
-    do walk.n = 1 while walk.t \= '' & walk.n < 20
-        walk.s = walk.s walk.t
-        walk.t = DW_container_query_next(c, arg(1))
-    end
-    return '['strip(walk.s)']'
 /*== expect
-include: try
+include: try containers
 stdout:
 before init: 0 "" ""
 marked for titles: ""

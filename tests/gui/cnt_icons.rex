@@ -46,14 +46,8 @@ call DW_filesystem_change_file fs, 1, 'file 1', green
 say 'changed:' waitfor('shows(fs, 0, 100, "00FF00") = 16 * 16') (shows(fs, 0, 100, 'FF0000') = 16 * 16)
 exit 0
 
-/* shows(control, dx, width, colour): pixels of that colour in the strip
-   of the control from dx on, width wide */
-shows: procedure
-    parse arg sc, sdx, swidth, scolour
-    parse value DW_window_get_pos_size(sc) with sx sy . sh
-    return onscreen(sx + sdx, sy, swidth, sh, scolour)
 /*== expect
-include: events images
+include: events images containers
 stdout:
 icon column: 1 tall at 16: 1 1
 file column: 1

@@ -98,23 +98,12 @@ edge:
     end
     return hi
 
-/* walk(flags): the titles of the matching rows in brackets */
-walk:
-    walk.s = ''
-    walk.t = DW_container_query_start(c, arg(1))
-    do walk.n = 1 while walk.t \= '' & walk.n < 20
-        walk.s = walk.s walk.t
-        walk.t = DW_container_query_next(c, arg(1))
-    end
-    if walk.t \= '' then walk.s = walk.s '...'
-    return '['strip(walk.s)']'
-
 key:
     '"$VINPUT" key' arg(1)
     call settle
     return
 /*== expect
-include: events
+include: events containers
 stdout:
 Enter after the cursor: 1 "row 3" / cursor [row 3]
 left: [row 2 row 3 row 4 row 5 row 6 row 7 row 8 row 9]

@@ -24,7 +24,7 @@ do i = 1 to n
 end
 say 'checked' bad unregistered
 /* the rows are, one for one and in its order, the names of the package's
-   registration order (all 250 of them), and the interpreter knows every one */
+   registration order (all 253 of them), and the interpreter knows every one */
 order = value('CASE_DIR', , 'ENVIRONMENT')'/../../package/function_order.def'
 listed = 0; mismatch = ''; unknown = ''
 do while lines(order) > 0
@@ -51,6 +51,6 @@ stem 0 0 1
 tail DW_QUERYFUNCTION DW_OR DW_AND DW_RED_VALUE DW_GREEN_VALUE
 tail DW_BLUE_VALUE DW_RGB DW_WINDOW_SET_ACCESSIBLE_NAME DW_WINDOW_SET_ACCESSIBLE_DESCRIPTION DW_TEXT_SET_LABEL_FOR
 checked 0 0
-in order 250 1 [] unknown []
+in order 253 1 [] unknown []
 lower stem 0 1 1
 ==*/

@@ -211,6 +211,10 @@ TEST_F(Container, BlocksAreRefusedOnceInsertedOrWhenForeign)
     EXPECT_EQ(dw_container_alloc(cont, 0), 0u);
     EXPECT_EQ(dw_container_alloc(cont, -3), 0u);
     EXPECT_EQ(dw_container_alloc(window, 1), 0u);
+    EXPECT_EQ(dw_container_block_rows(cont, mine), 2);
+    EXPECT_EQ(dw_container_block_rows(cont, theirs), 0) << "another container's block has no rows here";
+    EXPECT_EQ(dw_container_block_rows(other, theirs), 1);
+    EXPECT_EQ(dw_container_block_rows(window, mine), 0);
 
     dw_container_set_item(cont, theirs, 0, 0, &text);   /* another container's block: nothing */
     dw_container_insert(cont, theirs, 1);
@@ -223,6 +227,7 @@ TEST_F(Container, BlocksAreRefusedOnceInsertedOrWhenForeign)
     dw_container_insert(cont, mine, 5);                 /* more than the block has: all of it */
     EXPECT_EQ(gtk_tree_model_iter_n_children(model, nullptr), 2);
     EXPECT_EQ(get(mine), nullptr) << "an inserted block's handle dies";
+    EXPECT_EQ(dw_container_block_rows(cont, mine), 0) << "an inserted block has no rows";
     dw_container_insert(cont, mine, 2);                 /* stale: nothing */
     dw_container_set_row_title(mine, 0, "stale");
     EXPECT_EQ(gtk_tree_model_iter_n_children(model, nullptr), 2);

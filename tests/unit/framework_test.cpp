@@ -1010,9 +1010,9 @@ const char *const registration_order[] = {
 
 TEST(FunctionTable, EveryNameOfTheOrderFileInItsOrder)
 {
-    /* the order file: the package's 250 functions, none twice */
+    /* the order file: the package's 253 functions, none twice */
     const size_t listed = sizeof registration_order / sizeof registration_order[0];
-    EXPECT_EQ(listed, 250u);
+    EXPECT_EQ(listed, 253u);
     std::set<std::string> distinct(std::begin(registration_order), std::end(registration_order));
     EXPECT_EQ(distinct.size(), listed) << "a name twice in function_order.def";
 

@@ -96,6 +96,14 @@ HCONTBLOCK dw_container_alloc(HWND handle, int rowcount)
     return h;
 }
 
+int dw_container_block_rows(HWND handle, HCONTBLOCK block)
+{
+    DW_ON_GUI(dw_container_block_rows, handle, block);
+    ContainerModel *c = container_model(handle);
+    Block *b = c ? block_of(c, block) : nullptr;
+    return b ? (int)b->rows.size() : 0;
+}
+
 void dw_container_set_item(HWND handle, HCONTBLOCK block, int column, int row, void *data)
 {
     DW_ON_GUI(dw_container_set_item, handle, block, column, row, data);
