@@ -24,9 +24,10 @@ do while cases \= ''
     start = dir
     if mode = save then start = dir'/new.txt'
     got = DW_file_browse(title, start, ext, mode)
+    call answered
     say title '['changestr(dir, got, '~')']'
 end
-'rm -rf' dir
+'rm -rf' dir dir'.answered'
 
 signal on syntax
 call DW_file_browse 'Bad', '', '', 'x'
@@ -38,16 +39,26 @@ exit 0
 /* answer title, keys: once the dialog with that title is up and has the
    focus, sends the keys (vinput commands separated by ";"); while the
    dialog is still up, the last one again (the chooser may still be
-   reading the folder typed into it, and then lets Enter pass) */
+   reading the folder typed into it, and then lets Enter pass); then
+   leaves the file <dir>.answered */
 answer:
     parse arg answer.title, answer.keys
+    'rm -f' dir'.answered'
     answer.last = '"$VINPUT"' substr(answer.keys, lastpos(';', answer.keys) + 1)
     answer.cmd = '"$VINPUT"' translate(answer.keys, ' ', ';')
     answer.win = '"^'answer.title'$"'
     '(for i in $(seq 100); do',
     'if "$VINPUT" shown' answer.win '&& "$VINPUT" focus' answer.win'; then' answer.cmd';',
     'for j in $(seq 50); do sleep 0.2; "$VINPUT" shown' answer.win '|| break;' answer.last'; done; break; fi;',
-    'sleep 0.1; done) </dev/null >/dev/null 2>&1 &'
+    'sleep 0.1; done; : >'dir'.answered) </dev/null >/dev/null 2>&1 &'
+    return
+
+/* answered: handles events until the answer's keys are all sent (a key
+   sent again while one dialog closes would reach the next one) */
+answered:
+    do while stream(dir'.answered', 'c', 'query exists') = ''
+        call DW_main_iteration
+    end
     return
 /*== expect
 timeout: 150
