@@ -21,8 +21,8 @@ call stream tmp.1, 'c', 'close'
    own left out */
 'for t in /proc/$PPID/task/*; do [ ${t##*/} = $PPID ] && continue;',
     'grep -q "^SigBlk:.*[0-9a-f]$" $t/status || continue;',
-    'b=$(sed -n "s/^SigBlk:[[:space:]]*//p" $t/status);',
-    '[ $(( 0x$b & 0x4000 )) = 0 ] && echo ${t##*/}; done >' tmp.1
+    'b=$(sed -n "s/^SigBlk:[[:space:]]*//p" $t/status 2>/dev/null); [ -n "$b" ] || continue;',
+    'if [ $(( 0x$b & 0x4000 )) = 0 ]; then echo ${t##*/}; fi; done >' tmp.1
 threads = 0
 do while lines(tmp.1) > 0
     threads = threads + 1
