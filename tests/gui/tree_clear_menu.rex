@@ -21,6 +21,7 @@ call DW_signal_connect t, !VANTEL.!DW_ITEM_SELECT_EVENT, 'onselect'
 call fill
 call DW_window_show w
 call DW_main_sleep 300
+call mapped 'tree_clear_menu'
 do i = 1 to words(actions)
     /* the user selects the second row, then chooses the action */
     before = selects
