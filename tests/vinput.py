@@ -33,6 +33,8 @@ matches (re.search; "^Title$" for an exact title).
   geometry TITLE        prints "x y width height" of the window
   title TITLE           prints the window's whole title
   pid TITLE             prints the process id of the window's program
+  icon-sizes TITLE      prints the sizes of the window's icons ("16x16
+                        32x32"; X11 only: Wayland has no window icons)
   shot X Y W H FILE     the screen's area into FILE (ImageMagick's
                         "FORMAT:name" forms, e.g. txt:- or rgb:/tmp/a), 8 bits
   shot-window TITLE FILE  the window's area likewise
@@ -50,7 +52,7 @@ import json, os, re, socket, subprocess, sys, time
 
 ARITY = {"move": 2, "move-in": 3, "click": None, "down": 1, "up": 1, "scroll": 2, "key": None,
          "keydown": 1, "keyup": 1, "type": 1, "wait": 1, "gone": 1, "shown": 1, "focus": 1, "close": 1, "size": 3,
-         "geometry": 1, "title": 1, "pid": 1, "shot": 5, "shot-window": 2, "clip-get": 0, "clip-set": 0}
+         "geometry": 1, "title": 1, "pid": 1, "icon-sizes": 1, "shot": 5, "shot-window": 2, "clip-get": 0, "clip-set": 0}
 LIMIT = 20.0
 
 
@@ -169,6 +171,11 @@ class X11:
 
     def pid(self, title):
         return int(self.xdo("getwindowpid", self.window(title)))
+
+    def icon_sizes(self, title):
+        # xprop draws each icon of _NET_WM_ICON under a line "Icon (W x H):"
+        out = run(["xprop", "-id", self.window(title), "_NET_WM_ICON"]).decode()
+        return " ".join(f"{w}x{h}" for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", out))
 
     def shown(self, title):
         return self.find(title) is not None
@@ -289,6 +296,9 @@ class Wayland:
     def pid(self, title):
         return int(self.window(title)["pid"])
 
+    def icon_sizes(self, title):
+        raise Fail("windows have no icons on Wayland")
+
     def shown(self, title):
         return self.find(title) is not None
 
@@ -367,6 +377,8 @@ def main(argv):
             out.write((impl.title(args[0]) + "\n").encode())
         elif verb == "pid":
             out.write(f"{impl.pid(args[0])}\n".encode())
+        elif verb == "icon-sizes":
+            out.write((impl.icon_sizes(args[0]) + "\n").encode())
         elif verb == "shot":
             impl.shot(*nums(args[:4]), args[4])
         elif verb == "shot-window":

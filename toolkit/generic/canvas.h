@@ -30,7 +30,9 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <pango/pangocairo.h>
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 namespace dwi {
 
@@ -144,6 +146,30 @@ struct IconImage {
 };
 GdkPixbuf *pixbuf_of(HICN icon);                /* the icon's plain image, or null */
 const IconImage *icon_of(HICN icon);            /* the icon's images, or null */
+/* The icon's image for a view of that scale factor: the dense one when the
+   view's scale reaches the icon's, else the plain one; *scale tells its
+   image pixels a pixel (borrowed; null for no icon). */
+GdkPixbuf *icon_image_for(HICN icon, int view_scale, int *scale);
+/* The same no higher than height logical pixels (a taller one scaled
+   down), as a cairo surface of its device scale: a new one, or null. */
+cairo_surface_t *icon_surface_within(HICN icon, int view_scale, int height);
+/* One key for an icon and a scale factor (1 to 255) in a view's store. */
+inline uint64_t icon_key(HICN icon, int view_scale)
+{
+    return (uint64_t)icon << 8 | (uint64_t)(view_scale < 1 ? 1 : view_scale > 255 ? 255 : view_scale);
+}
+/* The icons as one view shows them, no higher than height logical pixels:
+   one surface for each icon and scale factor, made when first asked for. */
+struct IconSurfaces {
+    int height;
+    std::unordered_map<uint64_t, cairo_surface_t *> held;   /* our own references */
+    explicit IconSurfaces(int h) : height(h) {}
+    IconSurfaces(const IconSurfaces &) = delete;
+    IconSurfaces &operator=(const IconSurfaces &) = delete;
+    ~IconSurfaces();
+    cairo_surface_t *get(HICN icon, int view_scale);   /* borrowed, or null */
+    int width(HICN icon, int view_scale);              /* in logical pixels */
+};
 HICN icon_add(GdkPixbuf *pixbuf);               /* adds its own reference; the caller keeps its one */
 /* The scale factor icons are loaded at: the screen's. */
 int backend_screen_scale();

@@ -296,6 +296,52 @@ GdkPixbuf *pixbuf_of(HICN icon)
     return i ? i->plain : nullptr;
 }
 
+GdkPixbuf *icon_image_for(HICN icon, int view_scale, int *scale)
+{
+    const IconImage *i = icon_of(icon);
+    bool dense = i && i->dense && view_scale >= i->scale;
+    *scale = dense ? i->scale : 1;
+    return i ? (dense ? i->dense : i->plain) : nullptr;
+}
+
+cairo_surface_t *icon_surface_within(HICN icon, int view_scale, int height)
+{
+    int scale = 1;
+    GdkPixbuf *pb = icon_image_for(icon, view_scale, &scale);
+    if (!pb) return nullptr;
+    int w = gdk_pixbuf_get_width(pb), h = gdk_pixbuf_get_height(pb), most = std::max(1, height) * scale;
+    GdkPixbuf *small = h <= most ? GDK_PIXBUF(g_object_ref(pb))
+                                 : gdk_pixbuf_scale_simple(pb, std::max(1, w * most / h), most, GDK_INTERP_BILINEAR);
+    if (!small) return nullptr;
+    cairo_surface_t *s = surface_of(small, scale);
+    g_object_unref(small);
+    return s;
+}
+
+IconSurfaces::~IconSurfaces()
+{
+    for (auto &it : held)
+        if (it.second) cairo_surface_destroy(it.second);
+}
+
+cairo_surface_t *IconSurfaces::get(HICN icon, int view_scale)
+{
+    if (!icon) return nullptr;
+    uint64_t key = icon_key(icon, view_scale);
+    auto it = held.find(key);
+    if (it != held.end()) return it->second;
+    return held[key] = icon_surface_within(icon, view_scale, height);
+}
+
+int IconSurfaces::width(HICN icon, int view_scale)
+{
+    cairo_surface_t *s = get(icon, view_scale);
+    if (!s) return 0;
+    double sx = 1, sy = 1;
+    cairo_surface_get_device_scale(s, &sx, &sy);
+    return (int)(cairo_image_surface_get_width(s) / std::max(1.0, sx));
+}
+
 HICN icon_add(GdkPixbuf *pixbuf)
 {
     if (!ready() || !pixbuf) return 0;

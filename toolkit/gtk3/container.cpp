@@ -16,6 +16,8 @@
 #include "internal.h"
 #include "../generic/container_rows.h"
 
+#include <cairo-gobject.h>
+
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -35,7 +37,7 @@ struct Container : ContainerModel {
     GtkTreeModel *model;
     std::vector<GtkTreeViewColumn *> view_columns;       /* one per model column */
     size_t shown;                                        /* rows the view has been told of */
-    std::unordered_map<HICN, GdkPixbuf *> small_icons;   /* our own references */
+    IconSurfaces icons{CELL_ICON_SIZE};
     PangoLayout *layout;                                 /* for measuring, made on demand */
 };
 
@@ -53,21 +55,14 @@ gint cont_columns(void *p) { return stripe_column((Container *)p) + 1; }
 GType cont_column_type(void *p, gint col)
 {
     if (col == stripe_column((Container *)p)) return GDK_TYPE_RGBA;
-    return col % 2 == 0 ? GDK_TYPE_PIXBUF : G_TYPE_STRING;
+    return col % 2 == 0 ? CAIRO_GOBJECT_TYPE_SURFACE : G_TYPE_STRING;
 }
 
-/* The icon as a cell shows it: no higher than CELL_ICON_SIZE. */
-GdkPixbuf *small_icon(Container *c, HICN icon)
+/* The icon as a cell shows it: no higher than CELL_ICON_SIZE, drawn from
+   its dense image on a dense screen. */
+cairo_surface_t *cell_icon(Container *c, HICN icon)
 {
-    GdkPixbuf *pb = icon ? pixbuf_of(icon) : nullptr;
-    if (!pb || gdk_pixbuf_get_height(pb) <= CELL_ICON_SIZE) return pb;
-    auto it = c->small_icons.find(icon);
-    if (it != c->small_icons.end()) return it->second;
-    int h = gdk_pixbuf_get_height(pb), w = gdk_pixbuf_get_width(pb);
-    int sw = std::max(1, w * CELL_ICON_SIZE / h);
-    GdkPixbuf *small = gdk_pixbuf_scale_simple(pb, sw, CELL_ICON_SIZE, GDK_INTERP_BILINEAR);
-    c->small_icons[icon] = small;
-    return small;
+    return c->icons.get(icon, gtk_widget_get_scale_factor(GTK_WIDGET(c->view)));
 }
 
 void cont_get_value(void *p, size_t row, gint col, GValue *value)
@@ -88,8 +83,8 @@ void cont_get_value(void *p, size_t row, gint col, GValue *value)
        than there are */
     const Cell &cell = row < c->rows.size() ? cell_at(c->rows[row], k) : BLANK_CELL;
     if (col % 2 == 0) {
-        g_value_init(value, GDK_TYPE_PIXBUF);
-        if (column_has_icon(column) && cell.set) g_value_set_object(value, small_icon(c, cell.n));
+        g_value_init(value, CAIRO_GOBJECT_TYPE_SURFACE);
+        if (column_has_icon(column) && cell.set) g_value_set_boxed(value, cell_icon(c, cell.n));
         return;
     }
     g_value_init(value, G_TYPE_STRING);
@@ -110,7 +105,6 @@ void free_container(void *p)
     list_model_orphan(c->model);
     g_object_unref(c->model);
     g_object_unref(c->selection);
-    for (auto &it : c->small_icons) g_object_unref(it.second);
     if (c->layout) g_object_unref(c->layout);
     delete c;
 }
@@ -179,7 +173,7 @@ void add_column(Container *c, size_t k)
     if (column_has_icon(column)) {
         GtkCellRenderer *pix = gtk_cell_renderer_pixbuf_new();
         gtk_tree_view_column_pack_start(col, pix, FALSE);
-        gtk_tree_view_column_set_attributes(col, pix, "pixbuf", (gint)(2 * k), "cell-background-rgba", stripe,
+        gtk_tree_view_column_set_attributes(col, pix, "surface", (gint)(2 * k), "cell-background-rgba", stripe,
                                             nullptr);
         if (!column.file) g_object_set(pix, "xalign", xalign, nullptr);
     }
@@ -372,8 +366,8 @@ int dwi::backend_container_text_width(ContainerModel *m, const char *text) { ret
 
 int dwi::backend_container_icon_width(ContainerModel *m, HICN icon)
 {
-    GdkPixbuf *pb = small_icon(view_of(m), icon);
-    return pb ? gdk_pixbuf_get_width(pb) : 0;
+    Container *c = view_of(m);
+    return c->icons.width(icon, gtk_widget_get_scale_factor(GTK_WIDGET(c->view)));
 }
 
 void dwi::backend_container_redraw(ContainerModel *m) { gtk_widget_queue_draw(GTK_WIDGET(view_of(m)->view)); }

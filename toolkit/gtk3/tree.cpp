@@ -192,9 +192,13 @@ void items_model_init(GtkTreeModelIface *iface)
 /* Rows                                                                */
 /* ------------------------------------------------------------------ */
 
+/* Rows show their icons at the icons' own size. */
+constexpr int ICON_MOST = 4096;
+
 struct Tree : TreeModel {
     GtkTreeModel *model;     /* our own reference */
     GtkTreeView *view;
+    IconSurfaces icons{ICON_MOST};   /* the rows' icons as the view draws them */
 };
 
 Tree *tree_of(HWND handle)
@@ -205,6 +209,15 @@ Tree *tree_of(HWND handle)
 
 /* The view of a model, or null when its tree has none. */
 Tree *view_of(TreeModel *m) { return m ? tree_of(m->handle) : nullptr; }
+
+/* A row's icon, drawn from its dense image on a dense screen. */
+void show_icon(GtkTreeViewColumn *, GtkCellRenderer *cell, GtkTreeModel *m, GtkTreeIter *iter, gpointer p)
+{
+    Tree *t = static_cast<Tree *>(p);
+    Node *n = node_of(m, iter);
+    cairo_surface_t *s = n ? t->icons.get(n->icon, gtk_widget_get_scale_factor(GTK_WIDGET(t->view))) : nullptr;
+    g_object_set(cell, "surface", s, nullptr);
+}
 
 /* The nodes go to the GtkTreeModel, which frees them when it goes. */
 void free_tree(void *p)
@@ -372,7 +385,7 @@ HWND dw_tree_new(unsigned long id)
     GtkTreeViewColumn *col = gtk_tree_view_column_new();
     GtkCellRenderer *icon = gtk_cell_renderer_pixbuf_new();
     gtk_tree_view_column_pack_start(col, icon, FALSE);
-    gtk_tree_view_column_add_attribute(col, icon, "pixbuf", COL_ICON);
+    gtk_tree_view_column_set_cell_data_func(col, icon, show_icon, t, nullptr);
     GtkCellRenderer *text = gtk_cell_renderer_text_new();
     gtk_tree_view_column_pack_start(col, text, TRUE);
     gtk_tree_view_column_add_attribute(col, text, "text", COL_TITLE);

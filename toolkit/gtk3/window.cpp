@@ -558,9 +558,15 @@ void dw_window_set_icon(HWND handle, HICN icon)
     DW_ON_GUI(dw_window_set_icon, handle, icon);
     Obj *o = toplevel(handle);
     if (!o) return;
-    GdkPixbuf *p = pixbuf_of(icon);
-    if (icon && !p) return;
-    gtk_window_set_icon(GTK_WINDOW(widget_of(o)), p);
+    const IconImage *i = icon_of(icon);
+    if (icon && !i) return;
+    /* the window manager picks the size it draws from the list: the dense
+       image serves a dense screen */
+    GList *sizes = nullptr;
+    if (i && i->dense) sizes = g_list_prepend(sizes, i->dense);
+    if (i) sizes = g_list_prepend(sizes, i->plain);
+    gtk_window_set_icon_list(GTK_WINDOW(widget_of(o)), sizes);
+    g_list_free(sizes);
 }
 
 /* ---- text and font ---------------------------------------------------- */

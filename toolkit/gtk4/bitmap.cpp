@@ -121,3 +121,20 @@ HWND dw_bitmapbutton_new_from_data(const char *text, unsigned long id, const cha
     dw_window_set_bitmap_from_data(h, 0, data, len);
     return h;
 }
+
+dwi::IconTextures::~IconTextures()
+{
+    for (auto &it : held)
+        if (it.second) g_object_unref(it.second);
+}
+
+GdkTexture *dwi::IconTextures::get(HICN icon, GtkWidget *view)
+{
+    if (!icon) return nullptr;
+    int view_scale = view ? gtk_widget_get_scale_factor(view) : 1, scale = 1;
+    uint64_t key = icon_key(icon, view_scale);
+    auto it = held.find(key);
+    if (it != held.end()) return it->second;
+    GdkPixbuf *pb = icon_image_for(icon, view_scale, &scale);
+    return held[key] = pb ? gdk_texture_new_for_pixbuf(pb) : nullptr;
+}

@@ -56,7 +56,7 @@ struct Container : ContainerModel {
     long cursor;                         /* -1: none */
     GtkCssProvider *stripes;             /* made with the first stripe */
     PangoLayout *layout;                 /* for measuring, made on demand */
-    std::unordered_map<HICN, GdkTexture *> icons;   /* the icons shown, our own references */
+    IconTextures icons;                  /* the icons shown */
     std::string css_class;               /* "vantel-cnt-<handle>" */
 };
 
@@ -145,16 +145,7 @@ const char *const STRIPE_CLASS[2] = {"vantel-odd", "vantel-even"};
 
 /* An icon as cells show it (the image scales it to CELL_ICON_SIZE), null
    for none. */
-GdkTexture *texture_of(Container *c, HICN icon)
-{
-    auto it = c->icons.find(icon);
-    if (it != c->icons.end()) return it->second;
-    GdkPixbuf *pb = icon ? pixbuf_of(icon) : nullptr;
-    if (!pb) return nullptr;
-    GdkTexture *t = gdk_texture_new_for_pixbuf(pb);
-    c->icons[icon] = t;
-    return t;
-}
+GdkTexture *texture_of(Container *c, HICN icon) { return c->icons.get(icon, GTK_WIDGET(c->view)); }
 
 /* What a bound cell shows: the cell of its row in its column. */
 void fill(Container *c, const Bound &b)
@@ -403,7 +394,6 @@ void free_container(void *p)
         g_object_unref(c->stripes);
     }
     if (c->layout) g_object_unref(c->layout);
-    for (auto &it : c->icons) g_object_unref(it.second);
     g_object_unref(c->selection);
     g_object_unref(c->model);
     delete c;

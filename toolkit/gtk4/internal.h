@@ -26,7 +26,9 @@
 
 #include <gtk/gtk.h>
 
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 
 #include <string>
 
@@ -106,6 +108,19 @@ void window_origin(GtkWidget *window, long *x, long *y);
 
 /* Registers the texts per kind (window.cpp); dw_init calls it. */
 void register_window_texts();
+
+/* The icons as one view draws them: a texture for each icon and scale
+   factor, from the icon's dense image when the view's scale reaches it
+   (drawn at the icon's logical size it is sharp), made when first asked
+   for (bitmap.cpp). */
+struct IconTextures {
+    std::unordered_map<uint64_t, GdkTexture *> held;   /* our own references */
+    IconTextures() = default;
+    IconTextures(const IconTextures &) = delete;
+    IconTextures &operator=(const IconTextures &) = delete;
+    ~IconTextures();
+    GdkTexture *get(HICN icon, GtkWidget *view);       /* borrowed, or null */
+};
 
 }  // namespace dwi
 

@@ -131,7 +131,7 @@ struct Tree : TreeModel {
     std::unordered_map<HTREEITEM, GtkWidget *> shown;   /* the rows on the screen: their expanders */
     std::vector<VantelTreeKids *> untold;               /* models with rows GTK is not told of yet (held) */
     guint telling;                                      /* the idle source that tells them, or 0 */
-    std::unordered_map<HICN, GdkTexture *> images;      /* the icons as the view draws them (held) */
+    IconTextures images;                                /* the icons as the view draws them */
 };
 
 Tree *tree_of(HWND handle)
@@ -210,15 +210,10 @@ Node *node_at(Tree *t, guint position)
 }
 
 /* The icon's image as the view draws it (icons live for the run: one
-   texture each, made when a row first shows it). */
+   texture each for each scale, made when a row first shows it). */
 GdkPaintable *image_of(Tree *t, HICN icon)
 {
-    if (!icon) return nullptr;
-    auto found = t->images.find(icon);
-    if (found != t->images.end()) return found->second ? GDK_PAINTABLE(found->second) : nullptr;
-    GdkPixbuf *pb = pixbuf_of(icon);
-    GdkTexture *texture = pb ? gdk_texture_new_for_pixbuf(pb) : nullptr;
-    t->images[icon] = texture;
+    GdkTexture *texture = t->images.get(icon, GTK_WIDGET(t->view));
     return texture ? GDK_PAINTABLE(texture) : nullptr;
 }
 
@@ -431,8 +426,6 @@ void free_tree(void *p)
     tree_free_nodes(root, t->release);
     g_object_unref(t->selection);
     g_object_unref(t->top);
-    for (auto &image : t->images)
-        if (image.second) g_object_unref(image.second);
     delete t;
 }
 

@@ -16,8 +16,11 @@
 
 #include "../generic/canvas.h"
 
+#include <vector>
+
 #ifdef GDK_WINDOWING_X11
 #include <gdk/x11/gdkx.h>
+#include <X11/Xatom.h>
 #endif
 
 using namespace dwi;
@@ -90,10 +93,46 @@ void move_now(GtkWidget *win, long x, long y)
 #endif
 }
 
+/* The window's icon (kept on the window as its handle): on X11 the window
+   manager is told its images, the plain one and the dense one, as
+   _NET_WM_ICON (each image's width, height, then its pixels as ARGB); it
+   picks the size it draws.  GTK 4 itself takes icon names only. */
+void show_icon(GtkWidget *win)
+{
+#ifdef GDK_WINDOWING_X11
+    Display *d;
+    Window xid;
+    if (!x_window(win, &d, &xid)) return;
+    const IconImage *icon = icon_of((HICN)GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(win), "vantel-icon")));
+    Atom prop = XInternAtom(d, "_NET_WM_ICON", False);
+    std::vector<unsigned long> data;
+    for (GdkPixbuf *pb : {icon ? icon->plain : nullptr, icon ? icon->dense : nullptr}) {
+        const int most = 512;   /* larger than any window manager draws */
+        if (!pb || gdk_pixbuf_get_width(pb) > most || gdk_pixbuf_get_height(pb) > most) continue;
+        int w = gdk_pixbuf_get_width(pb), h = gdk_pixbuf_get_height(pb), n = gdk_pixbuf_get_n_channels(pb);
+        int stride = gdk_pixbuf_get_rowstride(pb);
+        bool alpha = gdk_pixbuf_get_has_alpha(pb);
+        const guchar *pixels = gdk_pixbuf_read_pixels(pb);
+        data.push_back((unsigned long)w);
+        data.push_back((unsigned long)h);
+        for (int y = 0; y < h; ++y)
+            for (const guchar *p = pixels + (size_t)y * stride, *end = p + (size_t)w * n; p < end; p += n)
+                data.push_back((unsigned long)(alpha ? p[3] : 255) << 24 | (unsigned long)p[0] << 16 |
+                               (unsigned long)p[1] << 8 | p[2]);
+    }
+    if (data.empty()) XDeleteProperty(d, xid, prop);
+    else XChangeProperty(d, xid, prop, XA_CARDINAL, 32, PropModeReplace,
+                         reinterpret_cast<const unsigned char *>(data.data()), (int)data.size());
+#else
+    (void)win;
+#endif
+}
+
 void on_realize(GtkWidget *win, gpointer h)
 {
     Obj *o = get((HWND)GPOINTER_TO_UINT(h));
     if (o && o->peer->place && o->peer->place->placed) move_now(win, o->peer->place->x, o->peer->place->y);
+    if (g_object_get_data(G_OBJECT(win), "vantel-icon")) show_icon(win);
 }
 
 }  // namespace
@@ -650,10 +689,10 @@ void dw_window_set_pointer(HWND handle, int pointertype)
 void dw_window_set_icon(HWND handle, HICN icon)
 {
     DW_ON_GUI(dw_window_set_icon, handle, icon);
-    /* a window's icon on GTK 4 is a name of the icon theme: an icon the
-       program made has none, so the window keeps the desktop's */
-    (void)toplevel(handle);
-    (void)icon;
+    Obj *o = toplevel(handle);
+    if (!o || (icon && !icon_of(icon))) return;
+    g_object_set_data(G_OBJECT(widget_of(o)), "vantel-icon", GUINT_TO_POINTER(icon));
+    show_icon(widget_of(o));
 }
 
 void dw_window_set_tooltip(HWND handle, const char *text)
