@@ -50,6 +50,32 @@ std::string bmp(int w, int h, unsigned char r, unsigned char g, unsigned char b)
            le(2835, 4) + le(0, 4) + le(0, 4) + pixels;
 }
 
+/* A picture as a cell shows it, described by its size in pixels of the
+   view (a surface's device scale taken out) and the colour of its middle
+   pixel ("16x16 ff0000"); "" for none. */
+std::string picture_of(cairo_surface_t *s)
+{
+    if (!s || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE) return "";
+    cairo_surface_flush(s);
+    double sx = 1, sy = 1;
+    cairo_surface_get_device_scale(s, &sx, &sy);
+    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const unsigned char *row = cairo_image_surface_get_data(s) + (h / 2) * cairo_image_surface_get_stride(s);
+    uint32_t px = reinterpret_cast<const uint32_t *>(row)[w / 2] & 0xffffffu;
+    char buf[64];
+    snprintf(buf, sizeof buf, "%dx%d %06x", (int)(w / sx), (int)(h / sy), (unsigned)px);
+    return buf;
+}
+
+std::string picture_of(GdkPixbuf *pb)
+{
+    if (!pb) return "";
+    cairo_surface_t *s = gdk_cairo_surface_create_from_pixbuf(pb, 1, nullptr);
+    std::string d = picture_of(s);
+    cairo_surface_destroy(s);
+    return d;
+}
+
 class Container : public ::testing::Test {
 protected:
     HWND window = 0, cont = 0;
@@ -85,13 +111,15 @@ protected:
         g_free(t);
         return s;
     }
-    GdkPixbuf *icon_shown(int row, int k)
+    /* the picture of a cell (picture_of), "" for none */
+    std::string icon_shown(int row, int k)
     {
         GtkTreeIter it;
-        GdkPixbuf *pb = nullptr;
-        if (gtk_tree_model_iter_nth_child(model, &it, nullptr, row)) gtk_tree_model_get(model, &it, 2 * k, &pb, -1);
-        if (pb) g_object_unref(pb);
-        return pb;
+        cairo_surface_t *s = nullptr;
+        if (gtk_tree_model_iter_nth_child(model, &it, nullptr, row)) gtk_tree_model_get(model, &it, 2 * k, &s, -1);
+        std::string d = picture_of(s);
+        if (s) cairo_surface_destroy(s);
+        return d;
     }
     /* one row, filled the way the package fills it */
     void add_row(HWND c, const char *title, const char *text, uint32_t n, DWDate d, DWTime t, HICN icon)
@@ -140,12 +168,12 @@ TEST_F(Container, CellsAreShownByTheirColumnType)
     EXPECT_EQ(shown(0, 1), "4294967295");
     EXPECT_EQ(shown(0, 2), strftime_of("%x", date));
     EXPECT_EQ(shown(0, 3), strftime_of("%X", time));
-    EXPECT_EQ(icon_shown(0, 4), pixbuf_of(icon));
+    EXPECT_EQ(icon_shown(0, 4), "16x16 ff0000");
     EXPECT_EQ(shown(1, 0), "bad \xef\xbf\xbd") << "bad UTF-8 repaired";
     EXPECT_EQ(shown(1, 1), "0");
     date.tm_mon = -1;
     EXPECT_EQ(shown(1, 2), strftime_of("%x", date)) << "month 0 is shown as it is";
-    EXPECT_EQ(icon_shown(1, 4), nullptr) << "icon 0 is no icon";
+    EXPECT_EQ(icon_shown(1, 4), "") << "icon 0 is no icon";
     EXPECT_EQ(dw_container_get_column_type(cont, 2), DW_CFA_DATE);
     EXPECT_EQ(dw_container_get_column_type(cont, 5), 0);
     EXPECT_EQ(dw_container_get_column_type(cont, -1), 0);
@@ -257,6 +285,7 @@ TEST_F(Container, FilesystemColumnsComeAfterTheFileColumn)
     EXPECT_EQ(dw_filesystem_get_column_type(cont, 2), 0);
     EXPECT_EQ(dw_container_get_column_type(cont, 0), DW_CFA_STRING);
     GdkPixbuf *pb = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 32, 32);
+    gdk_pixbuf_fill(pb, 0x00ff00ff);
     HICN icon = icon_add(pb);
     g_object_unref(pb);
     HCONTBLOCK b = dw_container_alloc(cont, 1);
@@ -267,14 +296,12 @@ TEST_F(Container, FilesystemColumnsComeAfterTheFileColumn)
     dw_container_insert(cont, b, 1);
     EXPECT_EQ(shown(0, 0), "readme.txt");
     EXPECT_EQ(shown(0, 1), "1234");
-    GdkPixbuf *small = icon_shown(0, 0);
-    ASSERT_NE(small, nullptr);
-    EXPECT_EQ(gdk_pixbuf_get_height(small), 16) << "cells show big icons at 16 pixels";
+    EXPECT_EQ(icon_shown(0, 0), "16x16 00ff00") << "cells show big icons at 16 pixels";
     dw_filesystem_change_file(cont, 0, "other.txt", 0);
     size = 7;
     dw_filesystem_change_item(cont, 0, 0, &size);
     EXPECT_EQ(shown(0, 0), "other.txt");
-    EXPECT_EQ(icon_shown(0, 0), nullptr);
+    EXPECT_EQ(icon_shown(0, 0), "");
     EXPECT_EQ(shown(0, 1), "7");
     /* the filesystem calls on a plain container do nothing */
     five_columns(cont);
@@ -330,7 +357,7 @@ TEST_F(Container, RowsOfABlockLeftUnfilledShowEmptyCells)
         EXPECT_EQ(shown(0, k), "") << "column " << k;
         EXPECT_EQ(shown(2, k), "") << "column " << k;
     }
-    EXPECT_EQ(icon_shown(0, 4), nullptr);
+    EXPECT_EQ(icon_shown(0, 4), "");
     EXPECT_EQ(shown(1, 0), "middle");
     EXPECT_EQ(shown(1, 1), "7");
     EXPECT_EQ(shown(1, 2), "");
@@ -691,22 +718,23 @@ std::string rendered_text(GtkTreeView *tv, int row, int k)
     return s;
 }
 
-/* The picture the renderer for column k is given for a row (no reference
-   is kept), nullptr for none. */
-GdkPixbuf *rendered_icon(GtkTreeView *tv, int row, int k)
+/* The picture the renderer for column k is given for a row (picture_of),
+   "" for none. */
+std::string rendered_icon(GtkTreeView *tv, int row, int k)
 {
     GtkTreeModel *m = gtk_tree_view_get_model(tv);
     GtkTreeViewColumn *col = gtk_tree_view_get_column(tv, k);
     GtkTreeIter it;
-    if (!m || !col || !gtk_tree_model_iter_nth_child(m, &it, nullptr, row)) return nullptr;
+    if (!m || !col || !gtk_tree_model_iter_nth_child(m, &it, nullptr, row)) return "?";
     gtk_tree_view_column_cell_set_cell_data(col, m, &it, FALSE, FALSE);
-    GdkPixbuf *pb = nullptr;
+    cairo_surface_t *s = nullptr;
     GList *cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(col));
     for (GList *l = cells; l; l = l->next)
-        if (GTK_IS_CELL_RENDERER_PIXBUF(l->data)) g_object_get(l->data, "pixbuf", &pb, nullptr);
+        if (GTK_IS_CELL_RENDERER_PIXBUF(l->data)) g_object_get(l->data, "surface", &s, nullptr);
     g_list_free(cells);
-    if (pb) g_object_unref(pb);   /* the renderer still holds it */
-    return pb;
+    std::string d = picture_of(s);
+    if (s) cairo_surface_destroy(s);
+    return d;
 }
 
 /* A REXX program declares the five column types and fills the cells from
@@ -776,9 +804,9 @@ TEST(ContainerCells, TextsFromRexxAreShownAsWritten)
     EXPECT_EQ(rendered_text(tv, 0, 1), "0");
     EXPECT_EQ(rendered_text(tv, 1, 1), "4294967295");
     EXPECT_EQ(rendered_text(tv, 2, 1), "12");
-    EXPECT_EQ(rendered_icon(tv, 0, 4), nullptr) << "icon 0 is no icon";
-    EXPECT_EQ(rendered_icon(tv, 1, 4), pixbuf_of((HICN)icon));
-    EXPECT_EQ(rendered_icon(tv, 2, 4), pixbuf_of((HICN)icon)) << "a changed icon";
+    EXPECT_EQ(rendered_icon(tv, 0, 4), "") << "icon 0 is no icon";
+    EXPECT_EQ(rendered_icon(tv, 1, 4), picture_of(pixbuf_of((HICN)icon)));
+    EXPECT_EQ(rendered_icon(tv, 2, 4), picture_of(pixbuf_of((HICN)icon))) << "a changed icon";
     ASSERT_NE(pixbuf_of((HICN)icon), nullptr);
     EXPECT_EQ(gdk_pixbuf_get_width(pixbuf_of((HICN)icon)), 16);
 
