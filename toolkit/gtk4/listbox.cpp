@@ -197,10 +197,10 @@ void fire_row_context(Listbox *lb, long pos, double x, double y)
 /* A right click: the row under the pointer; then, as a click would, the
    row is selected (in a multiple-selection list alone, unless it is
    selected already) and the focus goes to the list. */
-void on_right_press(GtkGestureClick *g, int n, double x, double y, gpointer h)
+void on_right_press(GtkGestureClick *g, int, double x, double y, gpointer h)
 {
     Obj *o = get((HWND)GPOINTER_TO_UINT(h), K_LISTBOX);
-    if (quiet() || n != 1 || !o || !o->ext) return;
+    if (quiet() || !o || !o->ext) return;
     Listbox *lb = static_cast<Listbox *>(o->ext);
     GtkWidget *view = gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(g));
     long pos = list_row_at(view, x, y);
