@@ -254,6 +254,21 @@ void free_listbox(void *p)
     delete lb;
 }
 
+/* List boxes take their rows' height from GTK 3's: 23 pixels for the
+   default font (rows of a taller font grow), with little room beside the
+   text. */
+void ensure_style()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    GtkCssProvider *css = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(css, "listview.vantel-listbox > row { min-height: 23px; padding: 0 4px; }", -1);
+    gtk_style_context_add_provider_for_display(gdk_display_get_default(), GTK_STYLE_PROVIDER(css),
+                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(css);
+}
+
 /* A combo box: the list box calls go to its items (generic/controls.cpp). */
 Obj *combo_obj(HWND handle) { return ready() ? get(handle, K_COMBOBOX) : nullptr; }
 
@@ -311,6 +326,8 @@ HWND dw_listbox_new(unsigned long id, int multi)
     g_signal_connect(factory, "bind", G_CALLBACK(on_bind), nullptr);
     /* the view takes a reference of its own on the selection */
     lb->view = gtk_list_view_new(GTK_SELECTION_MODEL(g_object_ref(lb->selection)), factory);
+    ensure_style();
+    gtk_widget_add_css_class(lb->view, "vantel-listbox");
     GtkWidget *scroller = gtk_scrolled_window_new();
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
     gtk_scrolled_window_set_has_frame(GTK_SCROLLED_WINDOW(scroller), TRUE);
