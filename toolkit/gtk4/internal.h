@@ -110,12 +110,14 @@ void window_origin(GtkWidget *window, long *x, long *y);
    the screen (on Wayland: in its window); the position of a GtkListView's
    row under a point of the view, or -1 (a row's widgets carry their
    GtkListItem as "list-item"); the focused row's position, or -1, and the
-   middle of its left end in the view; Shift+F10 and the Menu key call
-   on_key on the view. */
+   middle of its left end in the view; a right click on the view calls
+   on_right (before the view's own handlers), Shift+F10 and the Menu key
+   call on_key. */
 void screen_point(GtkWidget *w, double x, double y, int *sx, int *sy);
 long list_row_at(GtkWidget *view, double x, double y);
 long list_focus_row(GtkWidget *view, double *x, double *y);
-void add_menu_keys(GtkWidget *view, GtkShortcutFunc on_key, gpointer data);
+void add_context_input(GtkWidget *view, void (*on_right)(GtkGestureClick *, int, double, double, gpointer),
+                       GtkShortcutFunc on_key, gpointer data);
 
 /* Registers the texts per kind (window.cpp); dw_init calls it. */
 void register_window_texts();

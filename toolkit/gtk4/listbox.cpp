@@ -343,12 +343,7 @@ HWND dw_listbox_new(unsigned long id, int multi)
         g_signal_connect(lb->vadj, "changed", G_CALLBACK(on_laid_out), lb);
     }
     g_signal_connect(lb->selection, "selection-changed", G_CALLBACK(on_selection_changed), GUINT_TO_POINTER(h));
-    GtkGesture *right = gtk_gesture_click_new();
-    gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(right), GDK_BUTTON_SECONDARY);
-    gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(right), GTK_PHASE_CAPTURE);
-    g_signal_connect(right, "pressed", G_CALLBACK(on_right_press), GUINT_TO_POINTER(h));
-    gtk_widget_add_controller(lb->view, GTK_EVENT_CONTROLLER(right));
-    add_menu_keys(lb->view, on_menu_key, GUINT_TO_POINTER(h));
+    add_context_input(lb->view, on_right_press, on_menu_key, GUINT_TO_POINTER(h));
     return h;
 }
 

@@ -68,7 +68,7 @@ long dwi::list_focus_row(GtkWidget *view, double *x, double *y)
     return pos;
 }
 
-void dwi::add_menu_keys(GtkWidget *view, GtkShortcutFunc on_key, gpointer data)
+static void add_menu_keys(GtkWidget *view, GtkShortcutFunc on_key, gpointer data)
 {
     GtkEventController *keys = gtk_shortcut_controller_new();
     GtkShortcutAction *menu = gtk_callback_action_new(on_key, data, nullptr);
@@ -78,4 +78,15 @@ void dwi::add_menu_keys(GtkWidget *view, GtkShortcutFunc on_key, gpointer data)
                                                      gtk_keyval_trigger_new(GDK_KEY_Menu, (GdkModifierType)0)),
                          menu));
     gtk_widget_add_controller(view, keys);
+}
+
+void dwi::add_context_input(GtkWidget *view, void (*on_right)(GtkGestureClick *, int, double, double, gpointer),
+                            GtkShortcutFunc on_key, gpointer data)
+{
+    GtkGesture *right = gtk_gesture_click_new();
+    gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(right), GDK_BUTTON_SECONDARY);
+    gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(right), GTK_PHASE_CAPTURE);
+    g_signal_connect(right, "pressed", G_CALLBACK(on_right), data);
+    gtk_widget_add_controller(view, GTK_EVENT_CONTROLLER(right));
+    add_menu_keys(view, on_key, data);
 }

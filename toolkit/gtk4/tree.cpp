@@ -427,12 +427,7 @@ HWND dw_tree_new(unsigned long id)
     g_signal_connect(factory, "bind", G_CALLBACK(on_bind), GUINT_TO_POINTER(h));
     g_signal_connect(factory, "unbind", G_CALLBACK(on_unbind), GUINT_TO_POINTER(h));
     g_signal_connect(t->selection, "selection-changed", G_CALLBACK(on_selection_changed), GUINT_TO_POINTER(h));
-    GtkGesture *right = gtk_gesture_click_new();
-    gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(right), GDK_BUTTON_SECONDARY);
-    gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(right), GTK_PHASE_CAPTURE);
-    g_signal_connect(right, "pressed", G_CALLBACK(on_right_press), GUINT_TO_POINTER(h));
-    gtk_widget_add_controller(t->view, GTK_EVENT_CONTROLLER(right));
-    add_menu_keys(t->view, on_menu_key, GUINT_TO_POINTER(h));
+    add_context_input(t->view, on_right_press, on_menu_key, GUINT_TO_POINTER(h));
     return h;
 }
 
