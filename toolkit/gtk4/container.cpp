@@ -19,10 +19,6 @@
 #include "../generic/canvas.h"
 #include "../generic/container_rows.h"
 
-#ifdef GDK_WINDOWING_X11
-#include <gdk/x11/gdkx.h>
-#endif
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -268,30 +264,6 @@ void follow_focus(Container *c)
     if (i >= 0) c->cursor = i;
 }
 
-/* A point of the view on the screen (on Wayland: in its window). */
-void screen_point(Container *c, double x, double y, int *sx, int *sy)
-{
-    GtkWidget *w = GTK_WIDGET(c->view);
-    GtkNative *native = gtk_widget_get_native(w);
-    graphene_point_t in = GRAPHENE_POINT_INIT((float)x, (float)y), out = in;
-    double tx = 0, ty = 0;
-    if (native) {
-        if (!gtk_widget_compute_point(w, GTK_WIDGET(native), &in, &out)) out = in;
-        gtk_native_get_surface_transform(native, &tx, &ty);
-    }
-    int ox = 0, oy = 0;
-#ifdef GDK_WINDOWING_X11
-    GdkSurface *s = native ? gtk_native_get_surface(native) : nullptr;
-    if (s && GDK_IS_X11_SURFACE(s)) {
-        Display *d = gdk_x11_display_get_xdisplay(gdk_surface_get_display(s));
-        Window child;
-        XTranslateCoordinates(d, gdk_x11_surface_get_xid(s), DefaultRootWindow(d), 0, 0, &ox, &oy, &child);
-    }
-#endif
-    *sx = ox + (int)(out.x + tx);
-    *sy = oy + (int)(out.y + ty);
-}
-
 /* ---- events ---------------------------------------------------------------- */
 
 void on_activate(GtkColumnView *, guint position, gpointer data)
@@ -346,7 +318,7 @@ void on_pressed(GtkGestureClick *g, int n, double x, double y, gpointer data)
     }
     if (button != GDK_BUTTON_SECONDARY || n != 1) return;
     int sx, sy;
-    screen_point(c, x, y, &sx, &sy);
+    screen_point(GTK_WIDGET(c->view), x, y, &sx, &sy);
     container_context(c, row, sx, sy);
 }
 
@@ -365,7 +337,7 @@ gboolean on_key_pressed(GtkEventControllerKey *, guint keyval, guint, GdkModifie
     if (!menu || quiet() || !o || !has_conn(o, S_CONTAINER_CONTEXT)) return FALSE;
     follow_focus(c);
     int sx, sy;
-    screen_point(c, 0, 0, &sx, &sy);
+    screen_point(GTK_WIDGET(c->view), 0, 0, &sx, &sy);
     container_context(c, c->cursor, sx, sy);
     return TRUE;
 }

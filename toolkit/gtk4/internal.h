@@ -106,6 +106,19 @@ int key_state(GdkModifierType state);           /* -> DW_KC_ sum */
    surface; 0, 0 where a program knows no screen position (window.cpp). */
 void window_origin(GtkWidget *window, long *x, long *y);
 
+/* The list views' context event (listview.cpp): a point of a widget on
+   the screen (on Wayland: in its window); the position of a GtkListView's
+   row under a point of the view, or -1 (a row's widgets carry their
+   GtkListItem as "list-item"); the focused row's position, or -1, and the
+   middle of its left end in the view; a right click on the view calls
+   on_right (before the view's own handlers), Shift+F10 and the Menu key
+   call on_key. */
+void screen_point(GtkWidget *w, double x, double y, int *sx, int *sy);
+long list_row_at(GtkWidget *view, double x, double y);
+long list_focus_row(GtkWidget *view, double *x, double *y);
+void add_context_input(GtkWidget *view, void (*on_right)(GtkGestureClick *, int, double, double, gpointer),
+                       GtkShortcutFunc on_key, gpointer data);
+
 /* Registers the texts per kind (window.cpp); dw_init calls it. */
 void register_window_texts();
 

@@ -120,6 +120,7 @@ void on_setup(GtkSignalListItemFactory *, GtkListItem *item, gpointer)
     GtkWidget *label = gtk_label_new(nullptr);
     gtk_label_set_xalign(GTK_LABEL(label), 0.0f);
     gtk_label_set_ellipsize(GTK_LABEL(label), PANGO_ELLIPSIZE_END);
+    g_object_set_data(G_OBJECT(label), "list-item", item);
     gtk_list_item_set_child(item, label);
 }
 
@@ -180,7 +181,56 @@ void on_laid_out(GtkAdjustment *, gpointer p)
     if (lb->pending_top >= 0) g_idle_add(apply_top_later, GUINT_TO_POINTER(lb->handle));
 }
 
-bool listbox_signal_hook(Obj *o, int signal) { return o->kind == K_LISTBOX && signal == S_ITEM_SELECT; }
+/* The context event: the row's text (also as its data), at a point of
+   the view; "" off the rows. */
+void fire_row_context(Listbox *lb, long pos, double x, double y)
+{
+    Obj *o = get(lb->handle, K_LISTBOX);
+    if (!o || !has_conn(o, S_CONTAINER_CONTEXT)) return;
+    char *text = pos >= 0 && (size_t)pos < lb->told && (size_t)pos < lb->rows.size() ? g_strdup(lb->rows[pos]) : nullptr;
+    int sx, sy;
+    screen_point(lb->view, x, y, &sx, &sy);
+    fire_context(o, text, sx, sy, text);
+    g_free(text);
+}
+
+/* A right click: the row under the pointer; then, as a click would, the
+   row is selected (in a multiple-selection list alone, unless it is
+   selected already) and the focus goes to the list. */
+void on_right_press(GtkGestureClick *g, int, double x, double y, gpointer h)
+{
+    Obj *o = get((HWND)GPOINTER_TO_UINT(h), K_LISTBOX);
+    if (quiet() || !o || !o->ext) return;
+    Listbox *lb = static_cast<Listbox *>(o->ext);
+    GtkWidget *view = gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(g));
+    long pos = list_row_at(view, x, y);
+    fire_row_context(lb, pos, x, y);
+    /* the handler may have destroyed the list box */
+    o = get((HWND)GPOINTER_TO_UINT(h), K_LISTBOX);
+    if (!o || !o->ext || pos < 0) return;
+    lb = static_cast<Listbox *>(o->ext);
+    if ((size_t)pos >= lb->told) return;
+    gtk_widget_grab_focus(lb->view);
+    if (!gtk_selection_model_is_selected(lb->selection, (guint)pos))
+        gtk_selection_model_select_item(lb->selection, (guint)pos, TRUE);
+}
+
+/* Shift+F10 or the Menu key: the focused row, at its left end. */
+gboolean on_menu_key(GtkWidget *view, GVariant *, gpointer h)
+{
+    Obj *o = get((HWND)GPOINTER_TO_UINT(h), K_LISTBOX);
+    if (quiet() || !o || !o->ext || !has_conn(o, S_CONTAINER_CONTEXT)) return FALSE;
+    double x, y;
+    long pos = list_focus_row(view, &x, &y);
+    fire_row_context(static_cast<Listbox *>(o->ext), pos, x, y);
+    return TRUE;
+}
+
+/* A list box raises "item-select" and "item-context". */
+bool listbox_signal_hook(Obj *o, int signal)
+{
+    return o->kind == K_LISTBOX && (signal == S_ITEM_SELECT || signal == S_CONTAINER_CONTEXT);
+}
 
 void free_listbox(void *p)
 {
@@ -202,6 +252,21 @@ void free_listbox(void *p)
     g_object_unref(lb->selection);
     g_object_unref(lb->model);
     delete lb;
+}
+
+/* List boxes take their rows' height from GTK 3's: 23 pixels for the
+   default font (rows of a taller font grow), with little room beside the
+   text. */
+void ensure_style()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    GtkCssProvider *css = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(css, "listview.vantel-listbox > row { min-height: 23px; padding: 0 4px; }", -1);
+    gtk_style_context_add_provider_for_display(gdk_display_get_default(), GTK_STYLE_PROVIDER(css),
+                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(css);
 }
 
 /* A combo box: the list box calls go to its items (generic/controls.cpp). */
@@ -261,6 +326,8 @@ HWND dw_listbox_new(unsigned long id, int multi)
     g_signal_connect(factory, "bind", G_CALLBACK(on_bind), nullptr);
     /* the view takes a reference of its own on the selection */
     lb->view = gtk_list_view_new(GTK_SELECTION_MODEL(g_object_ref(lb->selection)), factory);
+    ensure_style();
+    gtk_widget_add_css_class(lb->view, "vantel-listbox");
     GtkWidget *scroller = gtk_scrolled_window_new();
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
     gtk_scrolled_window_set_has_frame(GTK_SCROLLED_WINDOW(scroller), TRUE);
@@ -276,6 +343,7 @@ HWND dw_listbox_new(unsigned long id, int multi)
         g_signal_connect(lb->vadj, "changed", G_CALLBACK(on_laid_out), lb);
     }
     g_signal_connect(lb->selection, "selection-changed", G_CALLBACK(on_selection_changed), GUINT_TO_POINTER(h));
+    add_context_input(lb->view, on_right_press, on_menu_key, GUINT_TO_POINTER(h));
     return h;
 }
 

@@ -305,35 +305,6 @@ void on_selection_changed(GtkSelectionModel *, guint, guint, gpointer h)
     if (Node *n = node_at(t, pos)) fire_select(o, n);
 }
 
-/* The row under a point of the view (its position), or -1. */
-long position_at(GtkWidget *view, double x, double y)
-{
-    for (GtkWidget *w = gtk_widget_pick(view, x, y, GTK_PICK_DEFAULT); w && w != view; w = gtk_widget_get_parent(w)) {
-        if (GtkListItem *li = static_cast<GtkListItem *>(g_object_get_data(G_OBJECT(w), "list-item"))) {
-            guint pos = gtk_list_item_get_position(li);
-            return pos == GTK_INVALID_LIST_POSITION ? -1 : (long)pos;
-        }
-    }
-    return -1;
-}
-
-/* A point of a widget on the screen: its window's place (X11; elsewhere
-   the place the program gave it, if any) plus the point in the window. */
-void screen_point(GtkWidget *w, double x, double y, int *sx, int *sy)
-{
-    GtkNative *native = gtk_widget_get_native(w);
-    double nx = x, ny = y, ox = 0, oy = 0;
-    if (native) {
-        gtk_widget_translate_coordinates(w, GTK_WIDGET(native), x, y, &nx, &ny);
-        gtk_native_get_surface_transform(native, &ox, &oy);
-    }
-    long wx = 0, wy = 0;
-    unsigned long ww, wh;
-    if (Obj *top = native ? obj_of(GTK_WIDGET(native)) : nullptr) dw_window_get_pos_size(top->handle, &wx, &wy, &ww, &wh);
-    *sx = (int)(wx + nx + ox);
-    *sy = (int)(wy + ny + oy);
-}
-
 /* A row is chosen (a right click, dw_tree_item_select): it is selected
    and the cursor goes there, so that the arrow keys walk on from it.  The
    view follows its focused row; while the focus is in the view, the
@@ -364,7 +335,7 @@ void on_right_press(GtkGestureClick *g, int, double x, double y, gpointer h)
     Tree *t = tree_of((HWND)GPOINTER_TO_UINT(h));
     if (!t) return;
     GtkWidget *view = gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(g));
-    long pos = position_at(view, x, y);
+    long pos = list_row_at(view, x, y);
     if (has_conn(get(t->handle), S_CONTAINER_CONTEXT)) {
         int sx, sy;
         screen_point(view, x, y, &sx, &sy);
@@ -384,23 +355,8 @@ gboolean on_menu_key(GtkWidget *view, GVariant *, gpointer h)
 {
     Tree *t = tree_of((HWND)GPOINTER_TO_UINT(h));
     if (!t || !has_conn(get(t->handle), S_CONTAINER_CONTEXT)) return FALSE;
-    GtkWidget *focus = gtk_root_get_focus(gtk_widget_get_root(view));
-    long pos = -1;
-    GtkWidget *row = nullptr;
-    for (GtkWidget *w = focus; w && w != view; w = gtk_widget_get_parent(w)) {
-        if (gtk_widget_get_parent(w) == view) row = w;
-    }
-    double rx = 0, ry = 0;
-    if (row) {
-        GtkWidget *child = gtk_widget_get_first_child(row);
-        GtkListItem *li = child ? static_cast<GtkListItem *>(g_object_get_data(G_OBJECT(child), "list-item")) : nullptr;
-        if (li && gtk_list_item_get_position(li) != GTK_INVALID_LIST_POSITION) pos = gtk_list_item_get_position(li);
-        graphene_rect_t r;
-        if (gtk_widget_compute_bounds(row, view, &r)) {
-            rx = r.origin.x;
-            ry = r.origin.y + r.size.height / 2;
-        }
-    }
+    double rx, ry;
+    long pos = list_focus_row(view, &rx, &ry);
     int sx, sy;
     screen_point(view, rx, ry, &sx, &sy);
     context_at(t, pos, sx, sy);
@@ -471,19 +427,7 @@ HWND dw_tree_new(unsigned long id)
     g_signal_connect(factory, "bind", G_CALLBACK(on_bind), GUINT_TO_POINTER(h));
     g_signal_connect(factory, "unbind", G_CALLBACK(on_unbind), GUINT_TO_POINTER(h));
     g_signal_connect(t->selection, "selection-changed", G_CALLBACK(on_selection_changed), GUINT_TO_POINTER(h));
-    GtkGesture *right = gtk_gesture_click_new();
-    gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(right), GDK_BUTTON_SECONDARY);
-    gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(right), GTK_PHASE_CAPTURE);
-    g_signal_connect(right, "pressed", G_CALLBACK(on_right_press), GUINT_TO_POINTER(h));
-    gtk_widget_add_controller(t->view, GTK_EVENT_CONTROLLER(right));
-    GtkEventController *keys = gtk_shortcut_controller_new();
-    GtkShortcutAction *menu = gtk_callback_action_new(on_menu_key, GUINT_TO_POINTER(h), nullptr);
-    gtk_shortcut_controller_add_shortcut(
-        GTK_SHORTCUT_CONTROLLER(keys),
-        gtk_shortcut_new(gtk_alternative_trigger_new(gtk_keyval_trigger_new(GDK_KEY_F10, GDK_SHIFT_MASK),
-                                                     gtk_keyval_trigger_new(GDK_KEY_Menu, (GdkModifierType)0)),
-                         menu));
-    gtk_widget_add_controller(t->view, keys);
+    add_context_input(t->view, on_right_press, on_menu_key, GUINT_TO_POINTER(h));
     return h;
 }
 
