@@ -317,10 +317,12 @@ void dw_window_get_pos_size(HWND handle, long *x, long *y, unsigned long *width,
             }
         } else if (gtk_widget_get_mapped(wid)) {
             /* the widget's bounds (its border box: GTK 4's own width
-               leaves out the padding and the border) in its parent's space */
+               leaves out the padding and the border) in the space GTK 3
+               gives: its window's, or that of the scrolled view it is in */
             graphene_rect_t r;
-            GtkWidget *parent = gtk_widget_get_parent(wid);
-            if (gtk_widget_compute_bounds(wid, parent ? parent : wid, &r)) {
+            GtkWidget *space = gtk_widget_get_parent(wid);
+            while (space && !GTK_IS_ROOT(space) && !GTK_IS_VIEWPORT(space)) space = gtk_widget_get_parent(space);
+            if (gtk_widget_compute_bounds(wid, space ? space : wid, &r)) {
                 px = (long)r.origin.x;
                 py = (long)r.origin.y;
                 w = (int)(r.size.width + 0.5f);
