@@ -22,6 +22,26 @@ struct WindowState {
     std::string font;                /* the font the program set ("size.name"), "" for none */
 };
 
+/* Numbers from programs that become toolkit sizes.  GTK keeps margins in
+   16 bits and X windows are at most 32767 pixels wide; a window adds up the
+   sizes, pads and borders inside it, so each alone stays well below that
+   (no screen is near either limit): sizes up to MAX_SIZE, pads and borders
+   up to MAX_SPACING.  Where a window's picture is the program's own memory
+   (GTK 3 on Wayland, GTK 4 on every display: a 16383 pixel square is a
+   gigabyte, whose size in bytes GDK keeps in an int and the compositor
+   refuses) the limits are OWN_BUFFER_MAX_SIZE and OWN_BUFFER_MAX_SPACING.
+   Every family passes such numbers through these: size_request (-1, the
+   natural size, for a negative value) and spacing. */
+constexpr long MAX_SIZE = 16383, MAX_SPACING = 2047;
+constexpr long OWN_BUFFER_MAX_SIZE = 8191, OWN_BUFFER_MAX_SPACING = 511;
+/* True when the window pictures are the program's own memory; each backend
+   says (only after dw_init). */
+bool own_window_buffers();
+inline long max_size() { return own_window_buffers() ? OWN_BUFFER_MAX_SIZE : MAX_SIZE; }
+inline long max_spacing() { return own_window_buffers() ? OWN_BUFFER_MAX_SPACING : MAX_SPACING; }
+inline int size_request(long v) { return v < 0 ? -1 : v > max_size() ? (int)max_size() : (int)v; }
+inline int spacing(long v) { return v < 0 ? 0 : v > max_spacing() ? (int)max_spacing() : (int)v; }
+
 /* dw_window_set_gravity's values as kept. */
 void set_gravity(WindowState &s, int horz, int vert);
 /* A window's place from the program's x, y under its gravity, on a screen

@@ -31,6 +31,8 @@ void keep_settings_in_memory_without_bus()
 namespace dwi {
 
 bool on_wayland() { return wayland_display; }
+/* on X a window's picture is the server's */
+bool own_window_buffers() { return wayland_display; }
 
 }  // namespace dwi
 

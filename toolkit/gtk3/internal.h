@@ -14,6 +14,7 @@
 #include "../generic/canvas.h"
 #include "../generic/controls.h"
 #include "../generic/toolkit.h"
+#include "../generic/window_style.h"
 
 #include <gtk/gtk.h>
 
@@ -82,21 +83,7 @@ inline const char *stock_label(const char *label) { return g_dgettext("gtk30", l
    is the program's own memory).  Only after dw_init. */
 bool on_wayland();
 
-/* Numbers from programs that become GTK sizes.  GTK keeps margins in 16
-   bits and X windows are at most 32767 pixels wide; a window adds up the
-   sizes, pads and borders inside it, so each alone stays well below that
-   (no screen is near either limit): sizes up to MAX_SIZE, pads and borders
-   up to MAX_SPACING.  On Wayland the window's buffer is the program's own
-   memory, whose size in bytes GDK keeps in an int (at most 23170 pixels
-   square): there the limits are WAYLAND_MAX_SIZE and WAYLAND_MAX_SPACING.
-   Every family passes such numbers through these: size_request (-1, the
-   natural size, for a negative value) and spacing. */
-constexpr long MAX_SIZE = 16383, MAX_SPACING = 2047;
-constexpr long WAYLAND_MAX_SIZE = 8191, WAYLAND_MAX_SPACING = 511;
-inline long max_size() { return on_wayland() ? WAYLAND_MAX_SIZE : MAX_SIZE; }
-inline long max_spacing() { return on_wayland() ? WAYLAND_MAX_SPACING : MAX_SPACING; }
-inline int size_request(long v) { return v < 0 ? -1 : v > max_size() ? (int)max_size() : (int)v; }
-inline int spacing(long v) { return v < 0 ? 0 : v > max_spacing() ? (int)max_spacing() : (int)v; }
+/* Size bounds: ../generic/window_style.h (own_window_buffers: on Wayland). */
 
 /* Accessibility and keys (access.cpp).  set_default_name names a widget's
    accessible when nothing has named it yet (the package's defaults: a

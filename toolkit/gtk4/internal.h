@@ -95,10 +95,7 @@ GtkWindow *owner_window();
 GtkWidget *sized_box_new(GtkOrientation orientation, GtkWidget **box);
 bool set_resize_handler(GtkWidget *box, void (*on_resize)(GtkWidget *box, int width, int height));
 
-/* Numbers from programs that become GTK sizes (as in the GTK 3 half). */
-constexpr long MAX_SIZE = 16383, MAX_SPACING = 2047;
-inline int size_request(long v) { return v < 0 ? -1 : v > MAX_SIZE ? (int)MAX_SIZE : (int)v; }
-inline int spacing(long v) { return v < 0 ? 0 : v > MAX_SPACING ? (int)MAX_SPACING : (int)v; }
+/* Size bounds: ../generic/window_style.h (own_window_buffers: always). */
 
 int key_state(GdkModifierType state);           /* -> DW_KC_ sum */
 

@@ -137,6 +137,9 @@ void on_realize(GtkWidget *win, gpointer h)
 
 }  // namespace
 
+/* GTK 4 draws every window in the program's memory, on X as on Wayland */
+bool dwi::own_window_buffers() { return true; }
+
 /* ---- creation ----------------------------------------------------------- */
 
 HWND dw_window_new(HWND owner, const char *title, unsigned long flags)
@@ -255,8 +258,8 @@ void dw_window_set_size(HWND handle, unsigned long width, unsigned long height)
     DW_ON_GUI(dw_window_set_size, handle, width, height);
     Obj *o = live(handle);
     if (!o) return;
-    int w = width > (unsigned long)MAX_SIZE ? (int)MAX_SIZE : (int)width;
-    int h = height > (unsigned long)MAX_SIZE ? (int)MAX_SIZE : (int)height;
+    int w = width > (unsigned long)max_size() ? (int)max_size() : (int)width;
+    int h = height > (unsigned long)max_size() ? (int)max_size() : (int)height;
     if (o->kind != K_TOPLEVEL) {
         gtk_widget_set_size_request(widget_of(o), w > 0 ? w : -1, h > 0 ? h : -1);
         return;
