@@ -393,6 +393,28 @@ void backend_tree_changed(TreeModel *t, Node *n);
 void backend_tree_expand(TreeModel *t, Node *n, bool open);
 void backend_tree_select(TreeModel *t, Node *n);
 
+/* The list box's view (listbox.h, listbox.cpp), told after the model
+   changed.  A view serves only the rows it was told of: it may tell itself
+   of rows appended at the end later (once the loop turns), and does so
+   before any other hook.
+     rows_inserted: rows[first .. first+n) are new;
+     rows_deleted:  the n rows that were at first are gone;
+     row_changed:   row's text;
+     rows_reset:    every row is gone (the model has none);
+     select:        row is selected (on) or not (a single-selection view
+                    drops the row selected before);
+     next_selected: the first selected row after row after (-1: the
+                    first) into *row; false when none;
+     set_top:       row goes to the top of the view (once it is laid out). */
+struct ListboxModel;
+void backend_listbox_rows_inserted(ListboxModel *l, size_t first, size_t n);
+void backend_listbox_rows_deleted(ListboxModel *l, size_t first, size_t n);
+void backend_listbox_row_changed(ListboxModel *l, size_t row);
+void backend_listbox_rows_reset(ListboxModel *l);
+void backend_listbox_select(ListboxModel *l, size_t row, bool on);
+bool backend_listbox_next_selected(ListboxModel *l, long after, size_t *row);
+void backend_listbox_set_top(ListboxModel *l, size_t row);
+
 }  // namespace dwi
 
 #include "handover.h"

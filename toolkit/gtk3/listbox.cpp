@@ -19,11 +19,11 @@
  * multiple-selection list the row the user just clicked).  Changes made by
  * the program do not raise it.
  *
- * Every dw_listbox_ call also works on a combo box: it goes to the combo box
- * functions of controls.cpp.
+ * The calls, their checks and the rows are generic/listbox.cpp's; this is
+ * the view and its peer hooks (backend_listbox_*).
  */
 #include "internal.h"
-#include "../generic/rowtexts.h"
+#include "../generic/listbox.h"
 
 #include <algorithm>
 #include <cstring>
@@ -38,17 +38,14 @@ namespace {
    rebuilds the view's tree for every row); otherwise row by row. */
 constexpr size_t SWAP_BATCH = 2000;
 
-struct Listbox {
-    RowTexts rows;
+struct Listbox : ListboxModel {
     size_t shown;                 /* rows the view knows about: rows[0 .. shown) */
-    HWND handle;
     GtkTreeView *view;
     GtkTreeSelection *selection;
     GtkTreeModel *model;
     guint idle;                   /* pending announcement, 0 when none */
     int pending_top;              /* row to scroll to the top once laid out, -1 none */
     double pending_y;             /* scroll position to restore once laid out, -1 none */
-    bool multi;
     bool sel_valid;               /* sel_cache holds the selected rows, ascending */
     std::vector<int> sel_cache;
 };
@@ -57,13 +54,14 @@ struct Listbox {
 /* The rows as the view sees them (a flat model, listmodel.cpp)        */
 /* ------------------------------------------------------------------ */
 
-size_t rows_shown(void *p) { return ((Listbox *)p)->shown; }
+size_t rows_shown(void *p) { return std::min(((Listbox *)p)->shown, ((Listbox *)p)->rows.size()); }
 gint rows_columns(void *) { return 1; }
 GType rows_column_type(void *, gint) { return G_TYPE_STRING; }
 
 void rows_get_value(void *p, size_t i, gint, GValue *value)
 {
     g_value_init(value, G_TYPE_STRING);
+    if (i >= ((Listbox *)p)->rows.size()) return;
     const char *row = ((Listbox *)p)->rows[i];
     /* the view copies the text into its renderer at once; rows keep the
        program's bytes, the view gets valid UTF-8 */
@@ -245,9 +243,12 @@ void on_view_allocated(GtkWidget *, GdkRectangle *, gpointer data)
     }
 }
 
+/* The view of a model, or null (a model without one). */
+Listbox *view_of(ListboxModel *l) { return l && l->peer ? static_cast<Listbox *>(l) : nullptr; }
+
 void free_listbox(void *p)
 {
-    Listbox *lb = (Listbox *)p;
+    Listbox *lb = view_of(static_cast<ListboxModel *>(p));
     if (lb->idle) g_source_remove(lb->idle);
     /* the view may still drop its selection while it goes */
     g_signal_handlers_disconnect_by_data(lb->selection, lb);
@@ -300,56 +301,16 @@ gboolean on_list_popup_menu(GtkWidget *w, gpointer data)
     return TRUE;
 }
 
-/* "item-select" is raised from the selection handler connected at creation,
-   "item-context" from the view's right click and popup-menu handlers. */
-bool listbox_signal_hook(Obj *o, int signal)
-{
-    return o->kind == K_LISTBOX && (signal == S_ITEM_SELECT || signal == S_CONTAINER_CONTEXT);
-}
-
-/* The list box behind a handle, with the view told about every row. */
-Listbox *listbox_of(HWND handle)
-{
-    Obj *o = get(handle, K_LISTBOX);
-    if (!o || !o->ext) return nullptr;
-    Listbox *lb = (Listbox *)o->ext;
-    announce(lb);
-    return lb;
-}
-
-/* Appends without announcing: the idle step does that. */
-Listbox *appendable(HWND handle)
-{
-    Obj *o = get(handle, K_LISTBOX);
-    return o ? (Listbox *)o->ext : nullptr;
-}
-
-Obj *combo_of(HWND handle) { return get(handle, K_COMBOBOX); }
-
-/* As much of the text as fits with its NUL, never ending inside a UTF-8
-   character. */
-void copy_text(char *buffer, unsigned int length, const char *s, size_t size)
-{
-    size_t n = std::min(size, (size_t)length - 1);
-    if (n < size)
-        while (n > 0 && ((unsigned char)s[n] & 0xC0) == 0x80) --n;
-    memcpy(buffer, s, n);
-    buffer[n] = '\0';
-}
-
 }  // namespace
 
 HWND dw_listbox_new(unsigned long id, int multi)
 {
     DW_ON_GUI(dw_listbox_new, id, multi);
     if (!ready()) return 0;
-    static bool hooked = false;
-    if (!hooked) {
-        add_signal_hook(listbox_signal_hook);
-        hooked = true;
-    }
+    listbox_hook_signals();
     Listbox *lb = new Listbox{};
     lb->multi = multi != 0;
+    lb->peer = lb;
     lb->pending_top = -1;
     lb->pending_y = -1;
     lb->model = list_model_new(&rows_ops, lb);
@@ -374,174 +335,92 @@ HWND dw_listbox_new(unsigned long id, int multi)
 
     GtkWidget *scroller = scrolled(view, GTK_SHADOW_IN);
 
-    HWND h = add(K_LISTBOX, scroller, view, lb, free_listbox);
+    HWND h = add(K_LISTBOX, scroller, view, static_cast<ListboxModel *>(lb), free_listbox);
     Obj *o = get(h);
     if (o) o->id = id;
     lb->handle = h;
     return h;
 }
 
-void dw_listbox_append(HWND handle, const char *text)
-{
-    DW_ON_GUI(dw_listbox_append, handle, text);
-    if (Listbox *lb = appendable(handle)) {
-        lb->rows.push_back(text ? text : "");
-        schedule(lb);
-    } else if (Obj *o = combo_of(handle)) {
-        combo_append(o, text ? text : "");
-    }
-}
+/* ---- the peer hooks ----------------------------------------------------- */
 
-void dw_listbox_list_append(HWND handle, char **text, int count)
+/* Rows told of at once, where the view has rows after them; at the end,
+   from the idle step (all the rows appended until then in one go). */
+void dwi::backend_listbox_rows_inserted(ListboxModel *l, size_t first, size_t n)
 {
-    DW_ON_GUI(dw_listbox_list_append, handle, text, count);
-    if (count <= 0 || !text) return;
-    if (Listbox *lb = appendable(handle)) {
-        lb->rows.reserve((size_t)count, (size_t)count * 12);
-        for (int i = 0; i < count; ++i) lb->rows.push_back(text[i] ? text[i] : "");
-        schedule(lb);
-    } else if (Obj *o = combo_of(handle)) {
-        combo_list_append(o, text, count);
-    }
-}
-
-void dw_listbox_insert(HWND handle, const char *text, int pos)
-{
-    DW_ON_GUI(dw_listbox_insert, handle, text, pos);
-    if (Listbox *lb = listbox_of(handle)) {
-        long at = pos < 0 || (size_t)pos > lb->rows.size() ? (long)lb->rows.size() : pos;
-        lb->rows.insert((size_t)at, text ? text : "");
-        ++lb->shown;
+    Listbox *lb = view_of(l);
+    if (!lb) return;
+    if (first < lb->shown) {
         lb->sel_valid = false;
-        Quiet q;
-        row_signal(lb, at, ROW_INSERTED);
-    } else if (Obj *o = combo_of(handle)) {
-        combo_insert(o, text ? text : "", pos);
+        for (size_t i = 0; i < n; ++i) {
+            ++lb->shown;
+            row_signal(lb, (long)(first + i), ROW_INSERTED);
+        }
     }
+    schedule(lb);
 }
 
-void dw_listbox_delete(HWND handle, int index)
+void dwi::backend_listbox_rows_deleted(ListboxModel *l, size_t first, size_t n)
 {
-    DW_ON_GUI(dw_listbox_delete, handle, index);
-    if (Listbox *lb = listbox_of(handle)) {
-        if (!valid_row(lb, index)) return;
-        lb->rows.erase((size_t)index);
+    Listbox *lb = view_of(l);
+    if (!lb) return;
+    lb->sel_valid = false;
+    for (size_t i = 0; i < n && first < lb->shown; ++i) {
         --lb->shown;
-        lb->sel_valid = false;
-        Quiet q;
-        row_signal(lb, index, ROW_DELETED);
-    } else if (Obj *o = combo_of(handle)) {
-        combo_delete(o, index);
+        row_signal(lb, (long)first, ROW_DELETED);
     }
 }
 
-void dw_listbox_clear(HWND handle)
+void dwi::backend_listbox_row_changed(ListboxModel *l, size_t row)
 {
-    DW_ON_GUI(dw_listbox_clear, handle);
-    Obj *o = get(handle, K_LISTBOX);
-    if (o && o->ext) {
-        Listbox *lb = (Listbox *)o->ext;
-        if (lb->idle) {
-            g_source_remove(lb->idle);
-            lb->idle = 0;
-        }
-        reattach(lb, 0, [lb] {
-            lb->rows.clear();
-        });
-    } else if (Obj *c = combo_of(handle)) {
-        combo_clear(c);
-    }
+    Listbox *lb = view_of(l);
+    if (!lb) return;
+    if (row < lb->shown) row_signal(lb, (long)row, ROW_CHANGED);
 }
 
-int dw_listbox_count(HWND handle)
+void dwi::backend_listbox_rows_reset(ListboxModel *l)
 {
-    DW_ON_GUI(dw_listbox_count, handle);
-    if (Listbox *lb = appendable(handle)) return (int)lb->rows.size();
-    if (Obj *o = combo_of(handle)) return combo_count(o);
-    return 0;
+    Listbox *lb = view_of(l);
+    if (!lb) return;
+    if (lb->idle) {
+        g_source_remove(lb->idle);
+        lb->idle = 0;
+    }
+    reattach(lb, 0, [] {});
 }
 
-void dw_listbox_get_text(HWND handle, unsigned int index, char *buffer, unsigned int length)
+void dwi::backend_listbox_select(ListboxModel *l, size_t row, bool on)
 {
-    DW_ON_GUI(dw_listbox_get_text, handle, index, buffer, length);
-    if (!buffer || !length) return;
-    buffer[0] = '\0';
-    if (Listbox *lb = appendable(handle)) {
-        if (index >= lb->rows.size()) return;
-        copy_text(buffer, length, lb->rows[index], strlen(lb->rows[index]));
-    } else if (Obj *o = combo_of(handle)) {
-        if (index > INT32_MAX) return;
-        if (char *t = combo_get_text(o, (int)index)) {
-            copy_text(buffer, length, t, strlen(t));
-            g_free(t);
-        }
-    }
+    Listbox *lb = view_of(l);
+    if (!lb) return;
+    announce(lb);
+    GtkTreePath *path = path_of((long)row);
+    if (on) gtk_tree_selection_select_path(lb->selection, path);
+    else gtk_tree_selection_unselect_path(lb->selection, path);
+    gtk_tree_path_free(path);
 }
 
-void dw_listbox_set_text(HWND handle, unsigned int index, const char *buffer)
+bool dwi::backend_listbox_next_selected(ListboxModel *l, long after, size_t *row)
 {
-    DW_ON_GUI(dw_listbox_set_text, handle, index, buffer);
-    if (Listbox *lb = appendable(handle)) {
-        if (index >= lb->rows.size()) return;
-        lb->rows.set(index, buffer ? buffer : "");
-        if (index < lb->shown) row_signal(lb, index, ROW_CHANGED);
-    } else if (Obj *o = combo_of(handle)) {
-        if (index <= INT32_MAX) combo_set_text(o, (int)index, buffer ? buffer : "");
-    }
+    Listbox *lb = view_of(l);
+    if (!lb) return false;
+    announce(lb);
+    std::vector<int> &sel = selected_rows(lb);
+    auto it = std::upper_bound(sel.begin(), sel.end(), (int)std::min(after, (long)INT32_MAX));
+    if (it == sel.end()) return false;
+    *row = (size_t)*it;
+    return true;
 }
 
-void dw_listbox_select(HWND handle, int index, int state)
+void dwi::backend_listbox_set_top(ListboxModel *l, size_t row)
 {
-    DW_ON_GUI(dw_listbox_select, handle, index, state);
-    if (Listbox *lb = listbox_of(handle)) {
-        if (!valid_row(lb, index)) return;
-        GtkTreePath *path = path_of(index);
-        {
-            Quiet q;
-            if (state) gtk_tree_selection_select_path(lb->selection, path);
-            else gtk_tree_selection_unselect_path(lb->selection, path);
-        }
-        gtk_tree_path_free(path);
-    } else if (Obj *o = combo_of(handle)) {
-        combo_select(o, index, state);
-    }
-}
-
-int dw_listbox_selected(HWND handle)
-{
-    DW_ON_GUI(dw_listbox_selected, handle);
-    if (Listbox *lb = listbox_of(handle)) {
-        std::vector<int> &sel = selected_rows(lb);
-        return sel.empty() ? -1 : sel.front();
-    }
-    if (Obj *o = combo_of(handle)) return combo_selected(o);
-    return -1;
-}
-
-int dw_listbox_selected_multi(HWND handle, int where)
-{
-    DW_ON_GUI(dw_listbox_selected_multi, handle, where);
-    if (Listbox *lb = listbox_of(handle)) {
-        std::vector<int> &sel = selected_rows(lb);
-        auto it = std::upper_bound(sel.begin(), sel.end(), where);
-        return it == sel.end() ? -1 : *it;
-    }
-    if (Obj *o = combo_of(handle)) {
-        int sel = combo_selected(o);
-        return sel > where ? sel : -1;
-    }
-    return -1;
-}
-
-void dw_listbox_set_top(HWND handle, int top)
-{
-    DW_ON_GUI(dw_listbox_set_top, handle, top);
-    Listbox *lb = listbox_of(handle);
-    if (!lb || !valid_row(lb, top)) return;
+    Listbox *lb = view_of(l);
+    if (!lb) return;
+    announce(lb);
     lb->pending_top = -1;
     lb->pending_y = -1;
-    if (!jump_to(lb, top)) {
-        lb->pending_top = top;
+    if (!jump_to(lb, (int)row)) {
+        lb->pending_top = (int)row;
         gtk_widget_queue_resize(GTK_WIDGET(lb->view));
     }
 }

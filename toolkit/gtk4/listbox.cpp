@@ -16,13 +16,14 @@
  * itself).  "item-select" carries the index of the row the user selected;
  * changes made by the program do not raise it.
  *
- * Every dw_listbox_ call also works on a combo box: it goes to the combo
- * box's items (generic/controls.cpp).  GTK 4.8's list view scrolls no row to the
- * top: dw_listbox_set_top sets the scroll position from the rows' common
- * height, once the view is laid out with all the rows.
+ * The calls, their checks and the rows are generic/listbox.cpp's; this is
+ * the view and its peer hooks (backend_listbox_*).  GTK 4.8's list view
+ * scrolls no row to the top: the set_top hook sets the scroll position
+ * from the rows' common height, once the view is laid out with all the
+ * rows.
  */
 #include "internal.h"
-#include "../generic/rowtexts.h"
+#include "../generic/listbox.h"
 
 #include <algorithm>
 #include <cstring>
@@ -31,9 +32,7 @@ using namespace dwi;
 
 namespace {
 
-struct Listbox {
-    RowTexts rows;
-    HWND handle;
+struct Listbox : ListboxModel {
     GListModel *model;            /* VantelRows over rows */
     GtkSelectionModel *selection;
     GtkWidget *view;
@@ -42,8 +41,10 @@ struct Listbox {
     size_t told;                  /* the rows the view was told of: the first ones */
     guint telling;                /* the idle source that tells the rest, or 0 */
     long pending_top;             /* row to put at the top once laid out, -1 none */
-    bool multi;
 };
+
+/* The view of a model, or null (a model without one). */
+Listbox *view_of(ListboxModel *l) { return l && l->peer ? static_cast<Listbox *>(l) : nullptr; }
 
 }  // namespace
 
@@ -137,7 +138,7 @@ void on_selection_changed(GtkSelectionModel *sel, guint position, guint n, gpoin
     if (!o || !o->ext) return;
     /* the row the user chose: the selected one of the rows that changed;
        in a multiple-selection list also one the user just deselected */
-    Listbox *lb = static_cast<Listbox *>(o->ext);
+    Listbox *lb = view_of(static_cast<ListboxModel *>(o->ext));
     if (lb->multi && n == 1) {
         fire_int(o, S_ITEM_SELECT, (int)position);
         return;
@@ -168,7 +169,7 @@ void apply_top(Listbox *lb)
 gboolean apply_top_later(gpointer h)
 {
     Obj *o = get((HWND)GPOINTER_TO_UINT(h), K_LISTBOX);
-    if (o && o->ext) apply_top(static_cast<Listbox *>(o->ext));
+    if (o && o->ext) apply_top(view_of(static_cast<ListboxModel *>(o->ext)));
     return G_SOURCE_REMOVE;
 }
 
@@ -201,14 +202,14 @@ void on_right_press(GtkGestureClick *g, int, double x, double y, gpointer h)
 {
     Obj *o = get((HWND)GPOINTER_TO_UINT(h), K_LISTBOX);
     if (quiet() || !o || !o->ext) return;
-    Listbox *lb = static_cast<Listbox *>(o->ext);
+    Listbox *lb = view_of(static_cast<ListboxModel *>(o->ext));
     GtkWidget *view = gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(g));
     long pos = list_row_at(view, x, y);
     fire_row_context(lb, pos, x, y);
     /* the handler may have destroyed the list box */
     o = get((HWND)GPOINTER_TO_UINT(h), K_LISTBOX);
     if (!o || !o->ext || pos < 0) return;
-    lb = static_cast<Listbox *>(o->ext);
+    lb = view_of(static_cast<ListboxModel *>(o->ext));
     if ((size_t)pos >= lb->told) return;
     gtk_widget_grab_focus(lb->view);
     if (!gtk_selection_model_is_selected(lb->selection, (guint)pos))
@@ -222,19 +223,13 @@ gboolean on_menu_key(GtkWidget *view, GVariant *, gpointer h)
     if (quiet() || !o || !o->ext || !has_conn(o, S_CONTAINER_CONTEXT)) return FALSE;
     double x, y;
     long pos = list_focus_row(view, &x, &y);
-    fire_row_context(static_cast<Listbox *>(o->ext), pos, x, y);
+    fire_row_context(view_of(static_cast<ListboxModel *>(o->ext)), pos, x, y);
     return TRUE;
-}
-
-/* A list box raises "item-select" and "item-context". */
-bool listbox_signal_hook(Obj *o, int signal)
-{
-    return o->kind == K_LISTBOX && (signal == S_ITEM_SELECT || signal == S_CONTAINER_CONTEXT);
 }
 
 void free_listbox(void *p)
 {
-    Listbox *lb = static_cast<Listbox *>(p);
+    Listbox *lb = view_of(static_cast<ListboxModel *>(p));
     if (lb->telling) g_source_remove(lb->telling);
     /* the view, if it is still there, hears that the rows are gone */
     size_t n = lb->told;
@@ -269,47 +264,16 @@ void ensure_style()
     g_object_unref(css);
 }
 
-/* A combo box: the list box calls go to its items (generic/controls.cpp). */
-Obj *combo_obj(HWND handle) { return ready() ? get(handle, K_COMBOBOX) : nullptr; }
-
-Listbox *listbox_of(HWND handle)
-{
-    Obj *o = ready() ? get(handle, K_LISTBOX) : nullptr;
-    return o ? static_cast<Listbox *>(o->ext) : nullptr;
-}
-
-/* A list box whose view knows every row, for a call that needs the view. */
-Listbox *told_listbox(HWND handle)
-{
-    Listbox *lb = listbox_of(handle);
-    if (lb) tell(lb);
-    return lb;
-}
-
-bool valid_row(Listbox *lb, long index) { return index >= 0 && (size_t)index < lb->rows.size(); }
-
-void copy_text(char *buffer, unsigned int length, const char *s, size_t size)
-{
-    size_t n = std::min(size, (size_t)length - 1);
-    if (n < size)
-        while (n > 0 && ((unsigned char)s[n] & 0xC0) == 0x80) --n;
-    memcpy(buffer, s, n);
-    buffer[n] = '\0';
-}
-
 }  // namespace
 
 HWND dw_listbox_new(unsigned long id, int multi)
 {
     DW_ON_GUI(dw_listbox_new, id, multi);
     if (!ready()) return 0;
-    static bool hooked = false;
-    if (!hooked) {
-        add_signal_hook(listbox_signal_hook);
-        hooked = true;
-    }
+    listbox_hook_signals();
     Listbox *lb = new Listbox{};
     lb->multi = multi != 0;
+    lb->peer = lb;
     VantelRows *rows = reinterpret_cast<VantelRows *>(g_object_new(vantel_rows_get_type(), nullptr));
     rows->lb = lb;
     lb->model = G_LIST_MODEL(rows);
@@ -332,7 +296,7 @@ HWND dw_listbox_new(unsigned long id, int multi)
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
     gtk_scrolled_window_set_has_frame(GTK_SCROLLED_WINDOW(scroller), TRUE);
     gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(scroller), lb->view);
-    HWND h = add(K_LISTBOX, scroller, lb->view, lb, free_listbox);
+    HWND h = add(K_LISTBOX, scroller, lb->view, static_cast<ListboxModel *>(lb), free_listbox);
     if (!h) return 0;
     get(h)->id = id;
     lb->handle = h;
@@ -347,144 +311,76 @@ HWND dw_listbox_new(unsigned long id, int multi)
     return h;
 }
 
-void dw_listbox_append(HWND handle, const char *text)
+/* ---- the peer hooks ------------------------------------------------------ */
+
+/* Rows told of at once, where the view has rows after them; at the end,
+   once the loop turns (all the rows appended until then in one go). */
+void dwi::backend_listbox_rows_inserted(ListboxModel *l, size_t first, size_t n)
 {
-    DW_ON_GUI(dw_listbox_append, handle, text);
-    if (Obj *c = combo_obj(handle)) return combo_append(c, text);
-    if (Listbox *lb = listbox_of(handle)) {
-        lb->rows.push_back(text ? text : "");
-        if (!lb->telling) lb->telling = g_idle_add_full(G_PRIORITY_HIGH_IDLE, tell_later, lb, nullptr);
-    }
+    Listbox *lb = view_of(l);
+    if (!lb) return;
+    if (first < lb->told) changed(lb, first, 0, n);
+    if (!lb->telling && lb->rows.size() > lb->told)
+        lb->telling = g_idle_add_full(G_PRIORITY_HIGH_IDLE, tell_later, lb, nullptr);
 }
 
-void dw_listbox_list_append(HWND handle, char **text, int count)
+void dwi::backend_listbox_rows_deleted(ListboxModel *l, size_t first, size_t n)
 {
-    DW_ON_GUI(dw_listbox_list_append, handle, text, count);
-    if (Obj *c = combo_obj(handle)) return combo_list_append(c, text, count);
-    if (count <= 0 || !text) return;
-    if (Listbox *lb = listbox_of(handle)) {
-        lb->rows.reserve((size_t)count, (size_t)count * 12);
-        for (int i = 0; i < count; ++i) lb->rows.push_back(text[i] ? text[i] : "");
-        tell(lb);
-    }
+    Listbox *lb = view_of(l);
+    if (!lb) return;
+    if (first < lb->told) changed(lb, first, std::min(n, lb->told - first), 0);
 }
 
-void dw_listbox_insert(HWND handle, const char *text, int pos)
+/* A GListModel tells a new text as a row replaced, which the selection
+   forgets: the row keeps its selection. */
+void dwi::backend_listbox_row_changed(ListboxModel *l, size_t row)
 {
-    DW_ON_GUI(dw_listbox_insert, handle, text, pos);
-    if (Obj *c = combo_obj(handle)) return combo_insert(c, text, pos);
-    if (Listbox *lb = told_listbox(handle)) {
-        size_t at = pos < 0 || (size_t)pos > lb->rows.size() ? lb->rows.size() : (size_t)pos;
-        lb->rows.insert(at, text ? text : "");
-        Quiet q;
-        changed(lb, at, 0, 1);
-    }
+    Listbox *lb = view_of(l);
+    if (!lb) return;
+    if (row >= lb->told) return;
+    bool selected = gtk_selection_model_is_selected(lb->selection, (guint)row);
+    changed(lb, row, 1, 1);
+    if (selected) gtk_selection_model_select_item(lb->selection, (guint)row, FALSE);
 }
 
-void dw_listbox_delete(HWND handle, int index)
+void dwi::backend_listbox_rows_reset(ListboxModel *l)
 {
-    DW_ON_GUI(dw_listbox_delete, handle, index);
-    if (Obj *c = combo_obj(handle)) return combo_delete(c, index);
-    Listbox *lb = told_listbox(handle);
-    if (!lb || !valid_row(lb, index)) return;
-    lb->rows.erase((size_t)index);
-    Quiet q;
-    changed(lb, (size_t)index, 1, 0);
-}
-
-void dw_listbox_clear(HWND handle)
-{
-    DW_ON_GUI(dw_listbox_clear, handle);
-    if (Obj *c = combo_obj(handle)) return combo_clear(c);
-    Listbox *lb = listbox_of(handle);
+    Listbox *lb = view_of(l);
     if (!lb) return;
     if (lb->telling) g_source_remove(lb->telling);
     lb->telling = 0;
-    size_t n = lb->told;
-    lb->rows.clear();
-    Quiet q;
-    changed(lb, 0, n, 0);
+    changed(lb, 0, lb->told, 0);
 }
 
-int dw_listbox_count(HWND handle)
+void dwi::backend_listbox_select(ListboxModel *l, size_t row, bool on)
 {
-    DW_ON_GUI(dw_listbox_count, handle);
-    if (Obj *c = combo_obj(handle)) return combo_count(c);
-    Listbox *lb = listbox_of(handle);
-    return lb ? (int)lb->rows.size() : 0;
+    Listbox *lb = view_of(l);
+    if (!lb) return;
+    tell(lb);
+    if (on) gtk_selection_model_select_item(lb->selection, (guint)row, !lb->multi);
+    else gtk_selection_model_unselect_item(lb->selection, (guint)row);
 }
 
-void dw_listbox_get_text(HWND handle, unsigned int index, char *buffer, unsigned int length)
+bool dwi::backend_listbox_next_selected(ListboxModel *l, long after, size_t *row)
 {
-    DW_ON_GUI(dw_listbox_get_text, handle, index, buffer, length);
-    if (!buffer || !length) return;
-    buffer[0] = '\0';
-    if (Obj *c = combo_obj(handle)) {
-        if (char *t = index <= INT32_MAX ? combo_get_text(c, (int)index) : nullptr) {
-            copy_text(buffer, length, t, strlen(t));
-            dw_free(t);
-        }
-        return;
-    }
-    Listbox *lb = listbox_of(handle);
-    if (!lb || index >= lb->rows.size()) return;
-    copy_text(buffer, length, lb->rows[index], strlen(lb->rows[index]));
-}
-
-void dw_listbox_set_text(HWND handle, unsigned int index, const char *buffer)
-{
-    DW_ON_GUI(dw_listbox_set_text, handle, index, buffer);
-    if (Obj *c = combo_obj(handle)) {
-        if (index <= INT32_MAX) combo_set_text(c, (int)index, buffer);
-        return;
-    }
-    Listbox *lb = told_listbox(handle);
-    if (!lb || index >= lb->rows.size()) return;
-    lb->rows.set(index, buffer ? buffer : "");
-    /* a GListModel tells a new text as a row replaced, which the
-       selection forgets: the row keeps its selection */
-    Quiet q;
-    bool selected = gtk_selection_model_is_selected(lb->selection, index);
-    changed(lb, index, 1, 1);
-    if (selected) gtk_selection_model_select_item(lb->selection, index, FALSE);
-}
-
-void dw_listbox_select(HWND handle, int index, int state)
-{
-    DW_ON_GUI(dw_listbox_select, handle, index, state);
-    if (Obj *c = combo_obj(handle)) return combo_select(c, index, state);
-    Listbox *lb = told_listbox(handle);
-    if (!lb || !valid_row(lb, index)) return;
-    Quiet q;
-    if (state) gtk_selection_model_select_item(lb->selection, (guint)index, !lb->multi);
-    else gtk_selection_model_unselect_item(lb->selection, (guint)index);
-}
-
-int dw_listbox_selected(HWND handle)
-{
-    DW_ON_GUI(dw_listbox_selected, handle);
-    if (Obj *c = combo_obj(handle)) return combo_selected(c);
-    return dw_listbox_selected_multi(handle, -1);
-}
-
-int dw_listbox_selected_multi(HWND handle, int where)
-{
-    DW_ON_GUI(dw_listbox_selected_multi, handle, where);
-    Listbox *lb = told_listbox(handle);
-    if (!lb || where < -1) return -1;
+    Listbox *lb = view_of(l);
+    if (!lb) return false;
+    tell(lb);
+    if (after >= (long)G_MAXUINT) return false;
     GtkBitset *set = gtk_selection_model_get_selection(lb->selection);
     GtkBitsetIter it;
     guint value = 0;
-    bool found = gtk_bitset_iter_init_at(&it, set, (guint)(where + 1), &value);
+    bool found = gtk_bitset_iter_init_at(&it, set, (guint)(after + 1), &value);
     gtk_bitset_unref(set);
-    return found && value <= (guint)INT32_MAX ? (int)value : -1;
+    if (found) *row = value;
+    return found;
 }
 
-void dw_listbox_set_top(HWND handle, int top)
+void dwi::backend_listbox_set_top(ListboxModel *l, size_t row)
 {
-    DW_ON_GUI(dw_listbox_set_top, handle, top);
-    Listbox *lb = told_listbox(handle);
-    if (!lb || !valid_row(lb, top)) return;
-    lb->pending_top = top;
+    Listbox *lb = view_of(l);
+    if (!lb) return;
+    tell(lb);
+    lb->pending_top = (long)row;
     if (lb->laid_rows == lb->told) apply_top(lb);
 }
