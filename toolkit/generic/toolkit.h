@@ -249,6 +249,16 @@ struct MenuEntry {
 typedef void (*TextSetter)(Obj *o, const char *text);
 typedef char *(*TextGetter)(Obj *o);
 void register_text(Kind kind, TextSetter set, TextGetter get);
+/* A backend's table of them, one row a kind, registered at once. */
+struct TextRow {
+    Kind kind;
+    TextSetter set;
+    TextGetter get;
+};
+template <size_t N> void register_texts(const TextRow (&rows)[N])
+{
+    for (const TextRow &r : rows) register_text(r.kind, r.set, r.get);
+}
 
 /* ---- boxes (box.cpp): the packing model ---- */
 enum PackWhere { PACK_START, PACK_END, PACK_INDEX };

@@ -659,13 +659,7 @@ char *get_entry(Obj *o)
     return w ? dup_text(gtk_entry_get_text(GTK_ENTRY(w))) : nullptr;
 }
 
-struct KindText {
-    Kind kind;
-    void (*set)(Obj *o, const char *text);
-    char *(*get)(Obj *o);
-};
-
-const KindText kind_texts[] = {
+const TextRow kind_texts[] = {
     {K_TOPLEVEL, set_title, get_title},
     {K_GROUPBOX, set_frame_label, get_frame_label},
     {K_BUTTON, set_button_label, get_button_label},
@@ -683,7 +677,7 @@ const KindText kind_texts[] = {
 
 void dwi::register_window_texts()
 {
-    for (const KindText &k : kind_texts) register_text(k.kind, k.set, k.get);
+    register_texts(kind_texts);
 }
 
 int dw_window_set_font(HWND handle, const char *fontname)

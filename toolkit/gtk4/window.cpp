@@ -458,13 +458,7 @@ char *get_entry(Obj *o)
     return e ? dup_text(gtk_editable_get_text(e)) : nullptr;
 }
 
-struct KindText {
-    Kind kind;
-    void (*set)(Obj *o, const char *text);
-    char *(*get)(Obj *o);
-};
-
-const KindText kind_texts[] = {
+const TextRow kind_texts[] = {
     {K_TOPLEVEL, set_title, get_title},
     {K_GROUPBOX, set_frame_label, get_frame_label},
     {K_BUTTON, set_button_label, get_button_label},
@@ -481,7 +475,7 @@ const KindText kind_texts[] = {
 
 void dwi::register_window_texts()
 {
-    for (const KindText &k : kind_texts) register_text(k.kind, k.set, k.get);
+    register_texts(kind_texts);
 }
 
 /* ---- the window functions' extras --------------------------------------- */
