@@ -118,8 +118,10 @@ deeper:
     call click 205, 38
     return
 
-/* open File and click the item at height y of its pull-down menu */
+/* open File and click the item at height y of its pull-down menu (once a
+   menu closed before has left the screen) */
 choose:
+    call plain 5, 28, 60, 40
     call click 15, 10
     call drawn 5, 28, 60, 40
     call click 30, arg(1)
